@@ -12,7 +12,7 @@ namespace marevo {
 /// Rows of RGBA bytes, top row first.
 struct Image {
     int width = 0, height = 0;
-    bool premultiplied = false;  // whether the colours have been multiplied by their alpha
+    bool premultiplied = false;   // whether the colours have been multiplied by their alpha
     std::vector<uint8_t> pixels;  // width * height * 4
 
     /// PNG or JPEG, told apart by their first bytes. `premultiply` belongs to this one decoding and no other, so two
