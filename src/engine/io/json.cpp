@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/io/text_place.h"
+
 namespace marevo {
 namespace {
 
@@ -28,16 +30,6 @@ bool sameIgnoringCase(const Node& name, std::string_view wanted) {
         if (lower(text[i]) != lower(wanted[i])) return false;
     }
     return true;
-}
-
-// Line and column, counted from 1, of a byte offset into the text.
-std::string placeOf(std::string_view text, size_t offset) {
-    offset = std::min(offset, text.size());
-    const std::string_view before = text.substr(0, offset);
-    const size_t line = 1 + std::count(before.begin(), before.end(), '\n');
-    const size_t lineStart = before.rfind('\n');
-    const size_t column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-    return fmt::format("line {}, column {}", line, column);
 }
 
 template <class Number>

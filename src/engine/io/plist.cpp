@@ -12,7 +12,9 @@
 #include <limits>
 
 #include "engine/base/log.h"
+#include "engine/io/base64.h"
 #include "engine/io/files.h"
+#include "engine/io/text_place.h"
 
 namespace marevo {
 namespace {
@@ -23,15 +25,6 @@ constexpr int kMaxDepth = 256;
 const PlistValue& none() {
     static const PlistValue empty;
     return empty;
-}
-
-std::string placeOf(std::string_view text, ptrdiff_t offset) {
-    offset = std::clamp<ptrdiff_t>(offset, 0, static_cast<ptrdiff_t>(text.size()));
-    const std::string_view before = text.substr(0, offset);
-    const size_t line = 1 + std::count(before.begin(), before.end(), '\n');
-    const size_t lineStart = before.rfind('\n');
-    return fmt::format("line {}, column {}", line,
-                       offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1);
 }
 
 pugi::xml_node firstElement(pugi::xml_node node) {
@@ -51,50 +44,6 @@ std::string_view trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-std::optional<std::string> fromBase64(std::string_view text) {
-    std::string bytes;
-    unsigned bits = 0;
-    int count = 0, padding = 0;
-    for (const char c : text) {
-        int value;
-        if (c >= 'A' && c <= 'Z')
-            value = c - 'A';
-        else if (c >= 'a' && c <= 'z')
-            value = c - 'a' + 26;
-        else if (c >= '0' && c <= '9')
-            value = c - '0' + 52;
-        else if (c == '+')
-            value = 62;
-        else if (c == '/')
-            value = 63;
-        else if (c == '=') {
-            ++padding;
-            continue;
-        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            continue;
-        else
-            return std::nullopt;
-        if (padding) return std::nullopt;  // nothing follows the padding
-        bits = (bits << 6) | static_cast<unsigned>(value);
-        if (++count % 4 == 0) {
-            bytes += static_cast<char>(bits >> 16);
-            bytes += static_cast<char>(bits >> 8);
-            bytes += static_cast<char>(bits);
-            bits = 0;
-        }
-    }
-    switch (count % 4) {
-        case 0: break;
-        case 2: bytes += static_cast<char>(bits >> 4); break;
-        case 3:
-            bytes += static_cast<char>(bits >> 10);
-            bytes += static_cast<char>(bits >> 2);
-            break;
-        default: return std::nullopt;
-    }
-    return bytes;
 }
 
 // "2016-06-01T12:30:05Z", the only form that property lists write.
@@ -189,7 +138,8 @@ public:
     }
 
     bool fail(pugi::xml_node element, std::string_view reason) {
-        error = fmt::format("{}: {}", placeOf(_text, element.offset_debug()), reason);
+        error = fmt::format(
+            "{}: {}", placeOf(_text, static_cast<size_t>(std::max<ptrdiff_t>(0, element.offset_debug()))), reason);
         return false;
     }
 
@@ -240,7 +190,8 @@ std::optional<PlistValue> PlistValue::parse(std::string_view xml, std::string* e
     const pugi::xml_parse_result parsed =
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
     if (!parsed) {
-        if (error) *error = fmt::format("{}: {}", placeOf(xml, parsed.offset), parsed.description());
+        if (error)
+            *error = fmt::format("{}: {}", placeOf(xml, static_cast<size_t>(parsed.offset)), parsed.description());
         return std::nullopt;
     }
     pugi::xml_node root = document.document_element();

@@ -95,6 +95,7 @@ TEST(Files, AReplacedReaderFiltersEveryReadOnManyThreads) {
         });
     }
     for (auto& thread : threads) thread.join();
+    files.setReader({});
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(filtered, 2 * kThreads * kRounds);
 }
