@@ -41,6 +41,7 @@ void Audio::end() {
     stopAll();
     _clips.reset();
     _output.reset();
+    _allVolume = 1;
 }
 
 bool Audio::isSilent() const { return !_output || _output->isSilent(); }

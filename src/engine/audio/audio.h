@@ -81,8 +81,8 @@ public:
     /// Whether the module has started, and then whether it is heard.
     bool isStarted() const { return _output != nullptr; }
     bool isSilent() const;
-    /// Stops every sound, forgets every decoding and closes the device; the next play starts the module again. Ids
-    /// go on counting.
+    /// Stops every sound, forgets every decoding, closes the device and sets the master volume back to 1; the next
+    /// play starts the module again. Ids go on counting.
     void end();
 
     Audio(const Audio&) = delete;

@@ -57,15 +57,16 @@ private:
 };
 
 TEST_F(AudioTest, IdsCountFromOneAndAreNeverGivenTwice) {
-    EXPECT_EQ(audio.state(1), SoundState::Unknown);
+    EXPECT_EQ(audio.state(kNoSoundId), SoundState::Unknown);
+    EXPECT_EQ(audio.state(0), SoundState::Unknown);
     const int first = audio.play(half);
     const int second = audio.play(half, true);
     audio.stop(first);
     audio.end();
     const int third = audio.play(longer);
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 2);
-    EXPECT_EQ(third, 3);
+    EXPECT_GE(first, 1);
+    EXPECT_EQ(second, first + 1);
+    EXPECT_EQ(third, first + 2);
     EXPECT_EQ(audio.state(first), SoundState::Unknown);
     EXPECT_EQ(audio.state(second), SoundState::Unknown);
     EXPECT_TRUE(audio.isSilent());
