@@ -241,9 +241,11 @@ def read_wav(path: Path) -> tuple[array, int, int]:
         return pcm, w.getframerate(), w.getnchannels()
 
 
-def encode(wav: Path, mp3: Path, kbps: int) -> None:
+def encode(wav: Path, mp3: Path, kbps: int, gain: float = 1.0) -> None:
+    """Writes the MP3, scaling the samples by `gain` on the way."""
     mp3.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["lame", "--quiet", "--noreplaygain", "-b", str(kbps), str(wav), str(mp3)], check=True)
+    subprocess.run(["lame", "--quiet", "--noreplaygain", "--scale", f"{gain:.5f}", "-b", str(kbps), str(wav),
+                    str(mp3)], check=True)
 
 
 def write_mp3(path: Path, x: list[float], kbps: int = 48) -> None:
