@@ -5,6 +5,7 @@ formants (one period is built as a table, then read at the moving pitch); conson
 or a hummed nasal. The melody comes from the mood: a telling line drifts down, a question rises at its end, praise
 starts high and bounces, regret sinks slowly and breathes.
 """
+import functools
 import math
 import random
 import re
@@ -28,7 +29,8 @@ CONSONANTS = {
     "h": (1600, 0.6, 0.06, False), "m": (0, 0, 0.06, True), "n": (0, 0, 0.055, True), "l": (0, 0, 0.035, True),
     "w": (0, 0, 0.04, True), "": (0, 0, 0.0, True),
 }
-TABLE = 512
+TABLE = 256
+SINE = [math.sin(2 * math.pi * i / TABLE) for i in range(TABLE)]
 
 
 @dataclass(frozen=True)
@@ -131,6 +133,14 @@ def plan(text: str, voice: Voice, mood: str, rng: random.Random) -> list[Syllabl
 
 def vowel_table(vowel: str, f0: float, voice: Voice) -> list[float]:
     """One period of the voiced vowel at pitch f0, its harmonics weighted by the formants."""
+    # Tables a quarter of a semitone apart sound alike (only the weights of the harmonics differ), so syllables
+    # share them.
+    return _vowel_table(vowel, round(48 * math.log2(f0)), voice)
+
+
+@functools.lru_cache(maxsize=4096)
+def _vowel_table(vowel: str, pitch_step: int, voice: Voice) -> list[float]:
+    f0 = 2 ** (pitch_step / 48)
     amps = []
     k = 1
     while k * f0 < min(0.45 * dsp.RATE, 7000):
@@ -143,9 +153,9 @@ def vowel_table(vowel: str, f0: float, voice: Voice) -> list[float]:
         amps.append(gain * k ** -(1.0 / voice.bright) + 0.02 / k)
         k += 1
     table = [0.0] * (TABLE + 1)
-    for i in range(TABLE):
-        ph = dsp.TAU * i / TABLE
-        table[i] = sum(a * math.sin((h + 1) * ph) for h, a in enumerate(amps))
+    for h, a in enumerate(amps, 1):
+        wave = [SINE[(h * i) % TABLE] for i in range(TABLE)]
+        table[:TABLE] = map(lambda v, w, a=a: v + a * w, table[:TABLE], wave)
     table[TABLE] = table[0]
     top = max(abs(v) for v in table) or 1.0
     return [v / top for v in table]
@@ -159,16 +169,18 @@ def voiced(voice: Voice, table: list[float], f0: float, slide: float, t: float, 
     wander = 0.0
     vib = dsp.TAU * voice.vibrato_rate / dsp.RATE
     start = rng.random() * dsp.TAU
+    step = 0.0
     for i in range(n):
-        if voice.jitter and i % 64 == 0:
-            wander = 0.7 * wander + 0.3 * voice.jitter * (2 * rng.random() - 1)
-        semis = slide * i / n + voice.vibrato * math.sin(start + vib * i) + wander
-        ph += TABLE * f0 * 2 ** (semis / 12) / dsp.RATE
+        if i % 32 == 0:  # the pitch moves slowly enough to be set every 32 samples
+            if voice.jitter and i % 64 == 0:
+                wander = 0.7 * wander + 0.3 * voice.jitter * (2 * rng.random() - 1)
+            semis = slide * i / n + voice.vibrato * math.sin(start + vib * i) + wander
+            step = TABLE * f0 * 2 ** (semis / 12) / dsp.RATE
+        ph += step
         if ph >= TABLE:
-            ph -= TABLE * int(ph / TABLE)
+            ph -= TABLE
         j = int(ph)
-        frac = ph - j
-        out[i] = (table[j] + (table[j + 1] - table[j]) * frac) * envelope[i]
+        out[i] = (table[j] + (table[j + 1] - table[j]) * (ph - j)) * envelope[i]
     return out
 
 

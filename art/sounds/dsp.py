@@ -4,6 +4,7 @@ Everything here is plain Python: a sound of the game is short, and a loop of a f
 a second. Samples lie in -1..1; the level of a finished sound is set once, by `finish`.
 """
 import math
+import operator
 import random
 import subprocess
 import tempfile
@@ -42,8 +43,9 @@ def mix(dst: list[float], src: list[float], at: float = 0.0, gain: float = 1.0) 
     end = start + len(src)
     if end > len(dst):
         dst.extend([0.0] * (end - len(dst)))
-    for i, v in enumerate(src, start):
-        dst[i] += v * gain
+    if gain != 1.0:
+        src = scale(src, gain)
+    dst[start:end] = map(operator.add, dst[start:end], src)
     return dst
 
 
@@ -52,7 +54,7 @@ def scale(x: list[float], gain: float) -> list[float]:
 
 
 def multiply(x: list[float], env: list[float]) -> list[float]:
-    return [a * b for a, b in zip(x, env)]
+    return list(map(operator.mul, x, env))
 
 
 # --- sources ---
@@ -64,8 +66,11 @@ def tone(freq, t: float, shape: str = "sine", phase: float = 0.0) -> list[float]
     out = [0.0] * n
     f = freq if callable(freq) else (lambda _t, c=freq: c)
     ph = phase
+    step = 0.0
     for i in range(n):
-        ph += f(i / RATE) / RATE
+        if i % 16 == 0:  # a frequency that moves is followed every 16 samples
+            step = f(i / RATE) / RATE
+        ph += step
         p = ph - math.floor(ph)
         if shape == "sine":
             out[i] = math.sin(TAU * p)
@@ -115,27 +120,27 @@ def ring(freq: float, t: float, decay: float, phase: float = 0.0) -> list[float]
 def envelope(t: float, points: list[tuple[float, float]]) -> list[float]:
     """Straight lines between (time, level) points; before the first and after the last the level holds."""
     n = samples(t)
-    out = [0.0] * n
-    k = 0
-    for i in range(n):
-        now = i / RATE
-        while k + 1 < len(points) and points[k + 1][0] <= now:
-            k += 1
-        t0, v0 = points[k]
-        if k + 1 < len(points) and now > t0:
-            t1, v1 = points[k + 1]
-            out[i] = v0 + (v1 - v0) * (now - t0) / (t1 - t0)
-        else:
-            out[i] = v0
-    return out
+    out: list[float] = [points[0][1]] * min(n, samples(points[0][0]))
+    for (t0, v0), (t1, v1) in zip(points, points[1:]):
+        a, b = samples(t0), min(n, samples(t1))
+        if b > a:
+            step = (v1 - v0) / (b - a)
+            out.extend(v0 + step * i for i in range(b - a))
+    out.extend([points[-1][1]] * (n - len(out)))
+    return out[:n]
 
 
 def decay(t: float, attack: float, half_life: float) -> list[float]:
     """A quick rise, then a fall that halves every `half_life` seconds."""
     n = samples(t)
     a = max(1, samples(attack))
-    k = math.log(0.5) / max(1e-4, half_life * RATE)
-    return [(i / a if i < a else math.exp(k * (i - a))) for i in range(n)]
+    fall = 0.5 ** (1 / max(1e-4, half_life * RATE))
+    out = [i / a for i in range(min(a, n))]
+    level = 1.0
+    for _ in range(n - len(out)):
+        out.append(level)
+        level *= fall
+    return out
 
 
 def fade(x: list[float], fade_in: float = EDGE_SECONDS, fade_out: float = EDGE_SECONDS) -> list[float]:
@@ -203,7 +208,7 @@ def echo(x: list[float], delay: float, feedback: float, tail: float = 0.0) -> li
 
 
 def peak(x) -> float:
-    return max((abs(v) for v in x), default=0.0)
+    return max(max(x, default=0.0), -min(x, default=0.0))
 
 
 def normalise(x: list[float], peak_db: float) -> list[float]:
@@ -241,11 +246,12 @@ def read_wav(path: Path) -> tuple[array, int, int]:
         return pcm, w.getframerate(), w.getnchannels()
 
 
-def encode(wav: Path, mp3: Path, kbps: int, gain: float = 1.0) -> None:
-    """Writes the MP3, scaling the samples by `gain` on the way."""
+def encode(wav: Path, mp3: Path, kbps: int, gain: float = 1.0, quality: int = 7) -> None:
+    """Writes the MP3, scaling the samples by `gain` on the way. LAME's `quality` 7 is its quick search: at these
+    bit rates it sounds no different and costs half the time."""
     mp3.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["lame", "--quiet", "--noreplaygain", "--scale", f"{gain:.5f}", "-b", str(kbps), str(wav),
-                    str(mp3)], check=True)
+    subprocess.run(["lame", "--quiet", "--noreplaygain", "-q", str(quality), "--scale", f"{gain:.5f}", "-b",
+                    str(kbps), str(wav), str(mp3)], check=True)
 
 
 def write_mp3(path: Path, x: list[float], kbps: int = 48) -> None:

@@ -74,7 +74,7 @@ def render(tune: Tune, work: Path) -> tuple[array, int]:
     """The tune as interleaved stereo 16-bit samples, cut but not yet levelled, with its rate."""
     (work / "tune.abc").write_text(tune.abc())
     subprocess.run(["abc2midi", "tune.abc", "-o", "tune.mid"], cwd=work, check=True, capture_output=True)
-    subprocess.run(["fluidsynth", "-ni", "-q", "-g", "0.5", "-r", str(MUSIC_RATE), "-F", "tune.wav", SOUND_FONT,
+    subprocess.run(["fluidsynth", "-ni", "-q", "-C0", "-o", "synth.cpu-cores=1", "-g", "0.5", "-r", str(MUSIC_RATE), "-F", "tune.wav", SOUND_FONT,
                     "tune.mid"], cwd=work, check=True, capture_output=True)
     pcm, rate, channels = dsp.read_wav(work / "tune.wav")
     if channels != 2:
