@@ -592,14 +592,14 @@ BY_NAME = {e.name: e for e in EFFECTS}
 
 
 def origins(path: str, names) -> dict[str, str]:
-    """"file:line" of each row's first line, for the baker's messages."""
+    """"file:line" of the line that first names each row, for the baker's messages; rows made in a loop get the
+    loop's line, and names that the file builds get its first line."""
     lines = Path(path).read_text().splitlines()
     found = {}
     for number, line in enumerate(lines, 1):
-        m = re.search(r'fx\(f?"([^"{]+)', line)
-        if m:
+        for m in re.finditer(r'f?"([A-Za-z][\w]*)(?:\{|")', line):
             found.setdefault(m.group(1), f"{path}:{number}")
-    return {n: found.get(n, path) for n in names}
+    return {n: found.get(n, found.get(re.sub(r"\d+$", "", n), f"{path}:1")) for n in names}
 
 
 def jobs() -> list[Job]:

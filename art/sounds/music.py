@@ -15,6 +15,7 @@ from pathlib import Path
 
 from kit.job import Job
 from sounds import dsp
+from sounds.effects import origins
 
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 MUSIC_RATE = 44100
@@ -197,4 +198,5 @@ BY_NAME = {t.name: t for t in TUNES}
 
 
 def jobs() -> list[Job]:
-    return [Job((t.file,), functools.partial(bake, t.name), f"{__file__}:{t.name}") for t in TUNES]
+    where = origins(__file__, BY_NAME)
+    return [Job((t.file,), functools.partial(bake, t.name), where[t.name]) for t in TUNES]

@@ -13,6 +13,7 @@ from pathlib import Path
 from kit.job import Job
 from sounds import dsp
 from sounds.babble import Voice, plan, speak
+from sounds.effects import origins
 from sounds.recipes import crunch
 
 VOICE_PEAK_DB = -3.8
@@ -228,5 +229,6 @@ BY_NAME = {line.name: line for line in LINES}
 
 
 def jobs() -> list[Job]:
-    return [Job((line.file,), functools.partial(bake, line.name), f"{__file__}:{line.name}") for line in LINES]
+    where = origins(__file__, BY_NAME)
+    return [Job((line.file,), functools.partial(bake, line.name), where[line.name]) for line in LINES]
 
