@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "support/paths.h"
 
@@ -200,6 +201,27 @@ TEST(Image, SavingAnIncompleteImageOrIntoNoFolderFailsAndWritesNothing) {
     EXPECT_FALSE((Image{4, 4, false, Pixels(10)}.save(path)));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(opaqueGradient(4, 4).save(folder.path().string() + "/none/a.png"));
+}
+
+TEST(Image, LoadingAMissingOrDamagedPictureLogsOneLineNamingIt) {
+    test::TempFolder pack;
+    const std::string png = *opaqueGradient(8, 8).encodePng();
+    pack.write("images/plate.png", png);
+    pack.write("images/cut.png", png.substr(0, png.size() / 2));
+    Files::instance().setSearchPaths({pack.path()});
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error) errors.push_back(text);
+    });
+    const auto plate = Image::load("images/plate.png", true);
+    EXPECT_FALSE(Image::load("images/cut.png", true));
+    EXPECT_FALSE(Image::load("images/none.png", true));
+    setLogSink({});
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(plate->premultiplied);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("images/cut.png"), std::string::npos);
+    EXPECT_NE(errors[1].find("images/none.png"), std::string::npos);
 }
 
 }  // namespace
