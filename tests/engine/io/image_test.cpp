@@ -195,12 +195,22 @@ TEST(Image, CutOffOrGarbledPicturesAreRefusedWithAReason) {
     EXPECT_FALSE(Image::decode(encodeRaw(huge), false, &error)) << "a side beyond any texture is taken as damage";
 }
 
-TEST(Image, SavingAnIncompleteImageOrIntoNoFolderFailsAndWritesNothing) {
+TEST(Image, SavingAnIncompleteImageOrIntoNoFolderFailsLogsAndWritesNothing) {
     test::TempFolder folder;
     const std::string path = folder.path().string() + "/a.png";
+    const std::string unwritable = folder.path().string() + "/none/a.png";
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error) errors.push_back(text);
+    });
     EXPECT_FALSE((Image{4, 4, false, Pixels(10)}.save(path)));
+    EXPECT_FALSE(opaqueGradient(4, 4).save(unwritable));
+    setLogSink({});
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_FALSE(opaqueGradient(4, 4).save(folder.path().string() + "/none/a.png"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find(path), std::string::npos);
+    EXPECT_NE(errors[1].find(unwritable), std::string::npos);
 }
 
 TEST(Image, LoadingAMissingOrDamagedPictureLogsOneLineNamingIt) {
