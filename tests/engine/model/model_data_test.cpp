@@ -59,14 +59,14 @@ public:
         const std::string buffer = uri.empty() ? fmt::format(R"({{"byteLength": {}}})", bytes.size())
                                                : fmt::format(R"({{"byteLength": {}, "uri": "{}"}})", bytes.size(), uri);
         return fmt::format(R"({{"asset": {{"version": "2.0"}}, "scene": 0, "scenes": [{{"nodes": [0, 2]}}],
-  "nodes": [{{"name": "hip", "children": [1]}}, {{"name": "arm", "translation": [1, 0, 0]}},
+  "nodes": [{{"name": "hip", "children": [1]}}, {{"name": "arm", {}}},
             {{"name": "body", "mesh": 0, "skin": 0{}}}],
   "meshes": [{}], "skins": [{}], "animations": {},
   "materials": [{{"name": "skin", "pbrMetallicRoughness": {{"baseColorFactor": [1, 0.5, 0.25, 1],
                  "baseColorTexture": {{"index": 0}}}}}}],
   "textures": [{{"source": 0}}], "images": [{{"uri": "chef.png"}}],
   "buffers": [{}], "bufferViews": [{}], "accessors": [{}]}})",
-                           bodyExtra, meshJson, skinJson, animationsJson, buffer, fmt::join(views, ", "),
+                           armPlace, bodyExtra, meshJson, skinJson, animationsJson, buffer, fmt::join(views, ", "),
                            fmt::join(accessors, ", "));
     }
 
@@ -89,6 +89,7 @@ public:
     std::vector<size_t> offsets;  // of each accessor's values in the buffer
     std::vector<std::string> views, accessors;
     std::string meshJson, skinJson, animationsJson, bodyExtra;
+    std::string armPlace = R"("translation": [1, 0, 0])";
 
 private:
     template <class T>
@@ -193,6 +194,19 @@ TEST(ModelData, APoseIsSampledAtAnyMomentOfAnAnimation) {
     const ModelBox bent = model->box(world);
     expectNear(bent.min, {0, 5, 0}, "bent min");
     expectNear(bent.max, {1, 5.5f, 0}, "bent max");
+}
+
+TEST(ModelData, ANodePlacedByAMatrixIsTakenApart) {
+    ArmModel arm;
+    arm.armPlace = R"("matrix": [0, 2, 0, 0, -2, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 1])";  // twice the size, a quarter turn
+    const auto model = ModelData::parse(arm.json(dataUri(arm.bytes)), "");
+    ASSERT_TRUE(model);
+    const ModelTransform& rest = model->nodes[1].rest;
+    expectNear(rest.translation, {1, 0, 0}, "translation");
+    expectNear(rest.scale, {2, 2, 2}, "scale");
+    expectNear(rest.rotation * glm::vec3(1, 0, 0), {0, 1, 0}, "rotation");
+    const glm::mat4 world = model->worldMatrices(model->restPose())[1];
+    expectNear(glm::vec3(world * glm::vec4(1, 0, 0, 1)), {1, 2, 0}, "the matrix again");
 }
 
 TEST(ModelData, BinaryFilesAndBuffersBesideTheModelComeThroughThePack) {
