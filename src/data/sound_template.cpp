@@ -467,6 +467,7 @@ struct Params {
     const char* exclusiveKeys = "";
 };
 
+// clang-format off
 constexpr Params kParams[] = {
     {.key = "BGM:cloth", .loop = true},
     {.key = "BGM:p010", .loop = true},
@@ -474,10 +475,7 @@ constexpr Params kParams[] = {
     {.key = "BGM:p015", .loop = true},
     {.key = "BGM:p030", .loop = true},
     {.key = "Common:button", .exclusiveKeys = "Common:006"},
-    {.key = "Effect:end01",
-     .volume = 1.1f,
-     .duration = 1.3f,
-     .exclusiveKeys = "Effect:step01,Effect:correct01,Effect:correct02,"},
+    {.key = "Effect:end01", .volume = 1.1f, .duration = 1.3f, .exclusiveKeys = "Effect:step01,Effect:correct01,Effect:correct02,"},
     {.key = "Effect:step01", .duration = 3.3f, .exclusiveKeys = "Effect:end01,Effect:correct01,Effect:correct02,"},
     {.key = "Effect:correct01", .duration = 2.2f, .exclusiveKeys = "Effect:step01,Effect:end01,Effect:correct02,"},
     {.key = "Effect:correct02", .duration = 0.4f, .exclusiveKeys = "Effect:step01,Effect:end01,Effect:correct01,"},
@@ -506,6 +504,7 @@ constexpr Params kParams[] = {
     {.key = "P070:026", .volume = 1.1f},
     {.key = "P103:009", .delay = 0.5f},
 };
+// clang-format on
 
 bool isVoiceGroup(std::string_view group) {
     for (std::string_view voice : kVoiceGroups) {

@@ -5,6 +5,7 @@
 #include "data/score_template.h"
 #include "data/sound_template.h"
 #include "data/story_template.h"
+#include "engine/base/log.h"
 #include "engine/io/settings.h"
 #include "support/paths.h"
 
@@ -55,6 +56,7 @@ bool isVoice(const std::string& key) {
 }
 
 TEST_F(TablesTest, EverySoundGroupHasItsRowsAndEveryFileLiesInTheSoundFolder) {
+    const int errorsBefore = loggedErrorCount();
     std::map<std::string, int> groups;
     std::set<std::string> tunes, voices, effects;
     for (const auto& [key, sound] : ConfigDataTemplate<SoundTemplate>::mapdata()) {
@@ -76,6 +78,7 @@ TEST_F(TablesTest, EverySoundGroupHasItsRowsAndEveryFileLiesInTheSoundFolder) {
     EXPECT_EQ(tunes.size(), 6u);
     EXPECT_EQ(voices.size(), 164u);
     EXPECT_EQ(effects.size(), 209u);
+    EXPECT_EQ(loggedErrorCount(), errorsBefore) << "a row without a file, or parameters without a row";
 }
 
 TEST_F(TablesTest, SoundFilesFollowTheirRowsAndTheVoiceRule) {
