@@ -79,16 +79,18 @@ struct EventDispatcher::State {
         if (anyNode) order = currentDrawOrder();
         auto rank = [&](const EventListener* l) {
             // Negative priorities, then the scene graph, then positive ones.
-            if (!l->getNode()) return std::make_tuple(l->getFixedPriority() < 0 ? 0 : 2, float(l->getFixedPriority()), 0.0);
+            if (!l->getNode())
+                return std::make_tuple(l->getFixedPriority() < 0 ? 0 : 2, float(l->getFixedPriority()), 0.0);
             auto found = order.places.find(l->getNode());
             auto place = found == order.places.end() ? std::pair<float, uint32_t>{-1e30f, 0} : found->second;
             return std::make_tuple(1, -place.first, -double(place.second));
         };
-        std::stable_sort(chosen.begin(), chosen.end(), [&](const RefPtr<EventListener>& a, const RefPtr<EventListener>& b) {
-            auto ra = rank(a.get()), rb = rank(b.get());
-            if (ra != rb) return ra < rb;
-            return a->_arrival < b->_arrival;
-        });
+        std::stable_sort(chosen.begin(), chosen.end(),
+                         [&](const RefPtr<EventListener>& a, const RefPtr<EventListener>& b) {
+                             auto ra = rank(a.get()), rb = rank(b.get());
+                             if (ra != rb) return ra < rb;
+                             return a->_arrival < b->_arrival;
+                         });
         return chosen;
     }
 };

@@ -69,8 +69,8 @@ GLuint compile(GLenum kind, const std::string& source, const std::string& label)
     if (!ok) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        logError("GLProgram: the {} shader of \"{}\" does not compile: {}", kind == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                 label, log);
+        logError("GLProgram: the {} shader of \"{}\" does not compile: {}",
+                 kind == GL_VERTEX_SHADER ? "vertex" : "fragment", label, log);
         glDeleteShader(shader);
         return 0;
     }

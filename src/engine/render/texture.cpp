@@ -85,7 +85,9 @@ void Texture::setTexParameters(GLint minFilter, GLint magFilter, GLint wrapS, GL
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapT);
 }
 
-void Texture::setAntiAliasTexParameters() { setTexParameters(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE); }
+void Texture::setAntiAliasTexParameters() {
+    setTexParameters(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
+}
 void Texture::setAliasTexParameters() { setTexParameters(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE); }
 
 bool Texture::replacePixels(const Image& image) {

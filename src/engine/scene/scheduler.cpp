@@ -73,8 +73,8 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
         found->second->interval = interval;
         return;
     }
-    auto timer = std::make_unique<Timer>(Timer{target, key, std::move(callback), std::max(interval, 0.f), repeat,
-                                               std::max(delay, 0.f), _state->step});
+    auto timer = std::make_unique<Timer>(
+        Timer{target, key, std::move(callback), std::max(interval, 0.f), repeat, std::max(delay, 0.f), _state->step});
     timer->waitingForDelay = delay > 0;
     _state->timersByKey[{target, key}] = timer.get();
     _state->timers.push_back(std::move(timer));

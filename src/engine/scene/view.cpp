@@ -42,8 +42,8 @@ void View::updateViewport() {
             break;
     }
     const Size area(_designSize.width * _scaleX, _designSize.height * _scaleY);
-    _viewport = Rect((_frameSize.width - area.width) / 2, (_frameSize.height - area.height) / 2, area.width,
-                     area.height);
+    _viewport =
+        Rect((_frameSize.width - area.width) / 2, (_frameSize.height - area.height) / 2, area.width, area.height);
 }
 
 Size View::getVisibleSize() const {
