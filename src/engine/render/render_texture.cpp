@@ -5,9 +5,14 @@
 #include "engine/scene/director.h"
 
 #include <cstring>
+#include <limits>
 
 namespace marevo {
 namespace {
+
+// Inside its group, the binding comes before and the unbinding after every command, whatever their global z.
+constexpr float kFirst = std::numeric_limits<float>::lowest();
+constexpr float kLast = std::numeric_limits<float>::max();
 
 bool hasExtension(const char* name) {
     const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -107,7 +112,7 @@ void RenderTexture::begin() {
     if (_queued) {
         RefPtr<RenderTexture> hold(this);
         r.beginGroup(getGlobalZOrder());
-        r.addCustom(0, [this, hold, &r] { bindTarget(r); });
+        r.addCustom(kFirst, [this, hold, &r] { bindTarget(r); });
     } else {
         r.render();
         bindTarget(r);
@@ -117,7 +122,7 @@ void RenderTexture::begin() {
 void RenderTexture::beginWithClear(float red, float green, float blue, float alpha) {
     begin();
     if (_queued) {
-        renderer().addCustom(0, [=, this] { clearNow(red, green, blue, alpha, std::nullopt, std::nullopt); });
+        renderer().addCustom(kFirst, [=, this] { clearNow(red, green, blue, alpha, std::nullopt, std::nullopt); });
     } else {
         clearNow(red, green, blue, alpha, std::nullopt, std::nullopt);
     }
@@ -126,7 +131,7 @@ void RenderTexture::beginWithClear(float red, float green, float blue, float alp
 void RenderTexture::beginWithClear(float red, float green, float blue, float alpha, float depth, int stencil) {
     begin();
     if (_queued) {
-        renderer().addCustom(0, [=, this] { clearNow(red, green, blue, alpha, depth, stencil); });
+        renderer().addCustom(kFirst, [=, this] { clearNow(red, green, blue, alpha, depth, stencil); });
     } else {
         clearNow(red, green, blue, alpha, depth, stencil);
     }
@@ -189,7 +194,7 @@ void RenderTexture::end() {
     Renderer& r = renderer();
     if (_queued) {
         RefPtr<RenderTexture> hold(this);
-        r.addCustom(0, [this, hold, &r] { unbindTarget(r); });
+        r.addCustom(kLast, [this, hold, &r] { unbindTarget(r); });
         r.endGroup();
     } else {
         r.render();

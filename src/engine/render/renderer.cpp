@@ -66,7 +66,8 @@ struct Renderer::State {
     ProgramState* batchState = nullptr;
     BlendFunc batchBlend;
     bool batchOpen = false;
-    BlendFunc glBlend{0, 0};  // what GL has now; unknown at first
+    BlendFunc glBlend;  // what GL has now, when known
+    bool glBlendKnown = false;
 
     bool drawsToGl() const { return rasterizing || targets.size() > 1; }
 };
@@ -168,7 +169,7 @@ void Renderer::render() {
     if (s.drawsToGl()) {
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
-        s.glBlend = {0, 0};
+        s.glBlendKnown = false;
     }
     std::function<void(size_t)> run = [&](size_t q) {
         std::vector<Command>& queue = queues[q];
@@ -232,9 +233,10 @@ void Renderer::flush() {
         if (sampler >= 0) glUniform1i(sampler, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, s.batchTexture);
-        if (!(s.glBlend == s.batchBlend)) {
+        if (!s.glBlendKnown || !(s.glBlend == s.batchBlend)) {
             glBlendFunc(s.batchBlend.src, s.batchBlend.dst);
             s.glBlend = s.batchBlend;
+            s.glBlendKnown = true;
         }
         if (!s.vertexBuffer) glGenBuffers(1, &s.vertexBuffer);
         if (!s.indexBuffer) glGenBuffers(1, &s.indexBuffer);
