@@ -1,5 +1,7 @@
 #include "engine/actions/composite_actions.h"
 
+#include <vector>
+
 #include "action_fixture.h"
 #include "engine/actions/basic_actions.h"
 #include "engine/actions/color_actions.h"
@@ -10,6 +12,26 @@ namespace marevo {
 namespace {
 
 using CompositeActions = test::ActionTest;
+
+/// A pause that takes the next of its lengths each time it starts.
+class PickedDelay final : public DelayTime {
+public:
+    static PickedDelay* create(std::vector<float> lengths) {
+        PickedDelay* delay = make<PickedDelay>();
+        delay->initWithDuration(lengths.front());
+        delay->_lengths = std::move(lengths);
+        return delay;
+    }
+    PickedDelay* clone() const override { return create(_lengths); }
+    void startWithTarget(Node* target) override {
+        setDuration(_lengths[_next++ % _lengths.size()]);
+        DelayTime::startWithTarget(target);
+    }
+
+private:
+    std::vector<float> _lengths;
+    size_t _next = 0;
+};
 
 TEST_F(CompositeActions, EachRoundOfARepeatEndsExactlyOnItsEndValue) {
     node->setPosition(1, 2);
@@ -86,6 +108,15 @@ TEST_F(CompositeActions, ARepeatOfInstantActionsDoesThemAllInOneStep) {
     EXPECT_EQ(running(), 0u);
     step(5);
     EXPECT_EQ(calls, 3);
+}
+
+TEST_F(CompositeActions, APauseThatPicksItsLengthAtItsStartIsWaitedInFullEveryRound) {
+    std::vector<int> calls;
+    int steps = 0;
+    run(RepeatForever::create(
+        Sequence::create({PickedDelay::create({0.5f, 1, 0.25f}), CallFunc::create([&] { calls.push_back(steps); })})));
+    for (; steps < 106; ++steps) step();
+    EXPECT_EQ(calls, (std::vector<int>{29, 89, 104}));
 }
 
 TEST_F(CompositeActions, ACallMayStopTheRepeatItIsIn) {
