@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""Bakes the game's pack from the art sources: pictures, layouts, skeletons, particles, shapes, fonts, sounds, texts.
+
+Every module under props/, cast/, scenes/ and sounds/ that has a function `jobs()` hands over its jobs; the baker
+runs those whose sources changed on all cores, copies text/ to game/text/, and removes what is no longer made.
+
+    bake.py [--pack DIR] [--only NAME ...]
+"""
+import argparse
+import ast
+import concurrent.futures
+import functools
+import hashlib
+import importlib
+import json
+import multiprocessing
+import os
+import pathlib
+import shutil
+import sys
+import time
+import traceback
+
+ART = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(ART))
+
+from kit import basics  # noqa: E402  (the path above must come first)
+from kit import picture  # noqa: E402
+from kit.job import Job  # noqa: E402
+from kit.origin import BakeError  # noqa: E402
+
+SOURCE_FOLDERS = ("props", "cast", "scenes", "sounds")
+DEFAULT_PACK = ART.parent / "build" / "assets"
+_MANIFEST = "manifest.json"
+
+
+def _digest(*parts):
+    h = hashlib.sha256()
+    for part in parts:
+        h.update(part if isinstance(part, bytes) else str(part).encode())
+        h.update(b"\0")
+    return h.hexdigest()
+
+
+class Sources:
+    """The texts that a job's result depends on: its module and every art module that it imports, and the kit."""
+
+    def __init__(self):
+        self._imports = {}
+        kit = sorted((ART / "kit").glob("*.py"))
+        self.kit = _digest(*(p.read_bytes() for p in kit))
+
+    def _imported(self, path):
+        if path not in self._imports:
+            found = set()
+            try:
+                tree = ast.parse(path.read_text(encoding="utf-8"))
+            except SyntaxError:
+                tree = ast.Module(body=[], type_ignores=[])
+            for node in ast.walk(tree):
+                names = []
+                if isinstance(node, ast.Import):
+                    names = [a.name for a in node.names]
+                elif isinstance(node, ast.ImportFrom) and node.module and node.level == 0:
+                    names = [node.module] + [f"{node.module}.{a.name}" for a in node.names]
+                for name in names:
+                    candidate = ART.joinpath(*name.split(".")).with_suffix(".py")
+                    if candidate.is_file() and "kit" != name.split(".")[0]:
+                        found.add(candidate)
+            self._imports[path] = found
+        return self._imports[path]
+
+    def of(self, module):
+        seen, todo = set(), [module]
+        while todo:
+            path = todo.pop()
+            if path not in seen:
+                seen.add(path)
+                todo.extend(self._imported(path))
+        return _digest(self.kit, *(p.read_bytes() for p in sorted(seen)))
+
+
+def _module_files(folders, only):
+    files = []
+    for folder in folders:
+        files.extend(sorted((ART / folder).rglob("*.py")))
+    if only:
+        files = [f for f in files if f.stem in only]
+    return [f for f in files if not f.name.startswith("_")]
+
+
+def _module_name(path):
+    return ".".join(path.relative_to(ART).with_suffix("").parts)
+
+
+def _location_of(error):
+    """"file:line" of the deepest frame of a traceback that lies in the art sources."""
+    for frame in reversed(traceback.extract_tb(error.__traceback__)):
+        path = pathlib.Path(frame.filename).resolve()
+        if ART in path.parents and path.parent.name != "kit":
+            return f"art/{path.relative_to(ART)}:{frame.lineno}"
+    return "art"
+
+
+def collect(folders, only):
+    """(job, module path) of every job, the pack's basics and texts first."""
+    found = [(job, pathlib.Path(basics.__file__)) for job in basics.jobs(ART / "text")]
+    for path in _module_files(folders, only):
+        try:
+            module = importlib.import_module(_module_name(path))
+            make_jobs = getattr(module, "jobs", None)
+            jobs = make_jobs() if callable(make_jobs) else []
+        except BakeError:
+            raise
+        except Exception as error:
+            raise BakeError(_location_of(error), f"{type(error).__name__}: {error}") from error
+        for job in jobs:
+            if not isinstance(job, Job):
+                raise BakeError(f"art/{path.relative_to(ART)}", f"jobs() returned {type(job).__name__}, not a Job")
+            found.append((job, path))
+    return found
+
+
+def _make_name(job):
+    make = job.make
+    while isinstance(make, functools.partial):
+        make = make.func
+    return f"{make.__module__}.{make.__qualname__}"
+
+
+def plan(found, sources):
+    """The jobs to keep, each once, with the fingerprint of each; two different jobs for one file stop the bake."""
+    owner, kept = {}, []
+    for job, module in found:
+        clash = [owner[o] for o in job.outputs if o in owner]
+        if clash:
+            other = clash[0][0]
+            if other.key == job.key and _make_name(other) == _make_name(job) and other.outputs == job.outputs:
+                continue  # the same picture asked for twice: made once
+            name = next(o for o in job.outputs if o in owner)
+            raise BakeError(job.origin, f"{name} is made twice, differently: here and at {other.origin}")
+        inputs = [(ART / i).read_bytes() if (ART / i).is_file() else b"missing" for i in job.inputs]
+        fingerprint = _digest(_make_name(job), job.key, job.outputs, sources.of(module), *inputs)
+        for output in job.outputs:
+            owner[output] = (job, fingerprint)
+        kept.append((job, fingerprint))
+    return kept
+
+
+def _run(job, pack):
+    try:
+        job.make(pack)
+        missing = [o for o in job.outputs if not (pack / o).is_file()]
+        if missing:
+            return f"{job.origin}: the job did not write {', '.join(missing)}"
+    except BakeError as error:
+        return str(error)
+    except Exception as error:  # a job's own fault is reported at the source that asked for the job
+        detail = "".join(traceback.format_exception_only(type(error), error)).strip()
+        return f"{job.origin}: {detail}"
+    return None
+
+
+class Progress:
+    def __init__(self, total, quiet):
+        self.total, self.done, self.quiet = total, 0, quiet
+        self.tty = sys.stdout.isatty()
+        self.shown = -1
+
+    def step(self, job):
+        self.done += 1
+        if self.quiet:
+            return
+        percent = self.done * 100 // self.total
+        if self.tty:
+            print(f"\rbaking {self.done}/{self.total} {job.outputs[0][:60]:<60}", end="", flush=True)
+        elif percent // 10 != self.shown // 10 or self.done == self.total:
+            print(f"baking {self.done}/{self.total} ({percent} %)", flush=True)
+            self.shown = percent
+
+    def end(self):
+        if self.tty and not self.quiet and self.total:
+            print()
+
+
+def bake(pack, folders=SOURCE_FOLDERS, only=(), workers=None, quiet=False):
+    started = time.monotonic()
+    pack = pathlib.Path(pack).resolve()
+    cache = pack.with_name(pack.name + ".cache")
+    cache.mkdir(parents=True, exist_ok=True)
+    os.environ[picture.CACHE_VARIABLE] = str(cache)
+    manifest_path = cache / _MANIFEST
+    manifest = json.loads(manifest_path.read_text()) if manifest_path.is_file() else {}
+
+    jobs = plan(collect(folders, only), Sources())
+    wanted = {o for job, _ in jobs for o in job.outputs}
+    stale = [] if only else sorted(set(manifest) - wanted)
+    for output in stale:
+        (pack / output).unlink(missing_ok=True)
+        manifest.pop(output)
+        _prune(pack, (pack / output).parent)
+
+    todo = [(job, fp) for job, fp in jobs
+            if any(manifest.get(o) != fp or not (pack / o).is_file() for o in job.outputs)]
+    todo.sort(key=lambda item: (not item[0].outputs[0].endswith(".png"), item[0].outputs[0]))
+    progress = Progress(len(todo), quiet)
+    errors = []
+    if todo:
+        context = multiprocessing.get_context("fork")
+        with concurrent.futures.ProcessPoolExecutor(workers or os.cpu_count(), mp_context=context) as pool:
+            running = {pool.submit(_run, job, pack): (job, fp) for job, fp in todo}
+            for future in concurrent.futures.as_completed(running):
+                job, fp = running[future]
+                error = future.result()
+                if error:
+                    errors.append(error)
+                    for other in running:
+                        other.cancel()
+                    continue
+                for output in job.outputs:
+                    manifest[output] = fp
+                progress.step(job)
+    progress.end()
+    manifest_path.write_text(json.dumps(manifest, indent=0, sort_keys=True))
+    if errors:
+        raise BakeError(errors[0].split(": ")[0], errors[0].split(": ", 1)[1] if ": " in errors[0] else errors[0])
+    if not quiet:
+        print(f"baked {len(todo)} of {len(jobs)} jobs, removed {len(stale)} files, in "
+              f"{time.monotonic() - started:.1f} s")
+    return len(todo)
+
+
+def _prune(pack, folder):
+    while folder != pack and folder.is_dir() and not any(folder.iterdir()):
+        folder.rmdir()
+        folder = folder.parent
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="Bakes the game's pictures, layouts, skeletons and sounds.")
+    parser.add_argument("--pack", default=str(DEFAULT_PACK), help="the pack to write (default: build/assets)")
+    parser.add_argument("--only", nargs="+", default=(), help="bake only these modules, such as m001_hammering")
+    parser.add_argument("--sources", nargs="+", default=SOURCE_FOLDERS, help="folders of art/ to read modules from")
+    parser.add_argument("--jobs", type=int, default=None, help="worker processes (default: every core)")
+    parser.add_argument("--quiet", action="store_true")
+    parser.add_argument("--clean", action="store_true", help="forget the cache and bake everything again")
+    args = parser.parse_args(argv)
+    if args.clean:
+        shutil.rmtree(pathlib.Path(args.pack).resolve().with_name(pathlib.Path(args.pack).name + ".cache"),
+                      ignore_errors=True)
+    try:
+        bake(args.pack, tuple(args.sources), tuple(args.only), args.jobs, args.quiet)
+    except BakeError as error:
+        print(f"{error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

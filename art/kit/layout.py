@@ -1,0 +1,497 @@
+"""Layouts: a screen described as named nodes, written as the game's 2.x layout file with its timelines.
+
+A scene module builds a `Layout`, adds nodes to it and to each other, and keys a few of them. Places are given as on
+a drawing: pixels from the top-left, y down, in the parent's box (the screen for the layout's own children, the
+drawing's box for children of a picture, the group's point for children of a group). The kit turns y upwards, crops
+and names the pictures, fixes the anchors, numbers the action tags and writes the animation section.
+"""
+import functools
+import hashlib
+import json
+import math
+import pathlib
+import re
+import struct
+
+from . import picture as pictures
+from .drawing import Drawing
+from .job import Job
+from .origin import BakeError, here
+
+SCREEN_WIDTH, SCREEN_HEIGHT = 1363, 768
+SAFE_LEFT, SAFE_RIGHT = 170, 1193  # what a 4:3 screen shows of the layout
+FRAMES_PER_SECOND = 60
+_TAG_BLOCK = 1000  # action tags of one layout: a block of this many numbers picked by the layout's name
+_DEFAULT_BLEND = {"Src": 1, "Dst": 771}
+
+# The engine's tween-function numbers, which a timeline key's easing names.
+EASE = {name: number for number, name in enumerate((
+    "linear", "sine_in", "sine_out", "sine_in_out", "quad_in", "quad_out", "quad_in_out", "cubic_in", "cubic_out",
+    "cubic_in_out", "quart_in", "quart_out", "quart_in_out", "quint_in", "quint_out", "quint_in_out", "expo_in",
+    "expo_out", "expo_in_out", "circ_in", "circ_out", "circ_in_out", "elastic_in", "elastic_out", "elastic_in_out",
+    "back_in", "back_out", "back_in_out", "bounce_in", "bounce_out", "bounce_in_out"))}
+
+
+def _single(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def _read_back(value):
+    """What the layout reader makes of a number: times 100 and cut toward zero, in single precision, over 100."""
+    return math.trunc(_single(_single(value) * 100))
+
+
+def cut(value):
+    """A number that the layout reader, which cuts values to two decimals in single precision, reads as `value`
+    rounded to two decimals. Most values are written as they are; 1.05, which would read as 1.04, is written 1.051."""
+    hundredths = round(value * 100)
+    if hundredths % 100 == 0:
+        return hundredths // 100
+    plain = hundredths / 100
+    if _read_back(plain) == hundredths:
+        return plain
+    return round(plain + math.copysign(0.001, hundredths), 3)
+
+
+def _pair(value):
+    return (value, value) if isinstance(value, (int, float)) else tuple(value)
+
+
+def _colour(rgb):
+    return {"R": rgb[0], "G": rgb[1], "B": rgb[2]}
+
+
+def _file(path):
+    return {"Type": "Normal", "Path": path, "Plist": ""}
+
+
+class Key:
+    """One key frame of one property of a node."""
+
+    def __init__(self, frame, value, ease, tween, origin):
+        self.frame, self.value, self.ease, self.tween, self.origin = frame, value, ease, tween, origin
+
+
+class Node:
+    """A node of the layout. `at` is where the node's anchor lies in its parent's box, y down."""
+
+    ctype = "SingleNodeObjectData"
+
+    def __init__(self, name, at=(0, 0), scale=1, rotation=0, alpha=255, visible=True, colour=(255, 255, 255),
+                 tag=-1, user_data="", callback=None, moved_by_code=False):
+        self.name, self.at, self.scale, self.rotation = name, tuple(at), _pair(scale), rotation
+        self.alpha, self.visible, self.colour, self.tag, self.user_data = alpha, visible, colour, tag, user_data
+        self.callback = callback
+        self.moved_by_code = moved_by_code  # its position belongs to the game's code: no timeline may key it
+        self.children = []
+        self.parent = None
+        self.keys = {}  # property name -> list of Key
+        self.origin = here()
+
+    def add(self, node):
+        if not isinstance(node, Node):
+            raise BakeError(here(), f"{self.name} can hold only nodes, not {type(node).__name__}")
+        node.parent = self
+        self.children.append(node)
+        return node
+
+    # Keys. Values are as for the node itself: places in the parent's box, y down.
+
+    def key(self, frame, at=None, scale=None, rotation=None, alpha=None, visible=None, colour=None, ease="linear"):
+        origin = here()
+        if ease not in EASE:
+            raise BakeError(origin, f"unknown easing {ease!r}; known: {', '.join(EASE)}")
+        if frame < 0 or frame != int(frame):
+            raise BakeError(origin, f"key frame {frame} of {self.name}: frames are whole numbers from 0")
+        if at is not None and self.moved_by_code:
+            raise BakeError(origin, f"{self.name} is moved by the game's code: a timeline must not key its position")
+        for prop, value, tween in (("Position", at, True), ("Scale", None if scale is None else _pair(scale), True),
+                                   ("RotationSkew", rotation, True), ("Alpha", alpha, True),
+                                   ("VisibleForFrame", visible, False), ("CColor", colour, True)):
+            if value is not None:
+                keys = self.keys.setdefault(prop, [])
+                keys[:] = [k for k in keys if k.frame != frame]
+                keys.append(Key(int(frame), value, ease, tween, origin))
+                keys.sort(key=lambda k: k.frame)
+        return self
+
+    def rest(self):
+        """Where the node rests, for the ready motions (kit.motion)."""
+        return self.at, self.scale, self.rotation
+
+    def base_value(self, prop):
+        return {"Position": self.at, "Scale": self.scale, "RotationSkew": self.rotation, "Alpha": self.alpha,
+                "VisibleForFrame": self.visible, "CColor": self.colour}[prop]
+
+    # How the node's own box maps places of its children: the frame that its children's `at` is given in.
+
+    def child_place(self, at, crops):
+        """A child's place, given y down in this node's box, as the engine's position inside this node."""
+        return at[0], -at[1]
+
+    def options(self, crops):
+        """The keys of this node's kind."""
+        return {}
+
+    def anchor(self, crops):
+        return 0, 0
+
+    def pictures(self):
+        """(path, drawing, clean, crop) of every picture this node shows."""
+        return []
+
+
+class Group(Node):
+    """A layer that holds other nodes. With a `size` its box is that size, placed with its top-left at `at`;
+    without one it is a point, and its children are placed around it. `fill` gives it a coloured background, and a
+    `callback` makes the whole box touchable."""
+
+    ctype = "PanelObjectData"
+
+    def __init__(self, name, at=(0, 0), size=None, fill=None, fill_alpha=255, clip=False, **kw):
+        super().__init__(name, at=at, **kw)
+        self.size, self.fill, self.fill_alpha, self.clip = size, fill, fill_alpha, clip
+
+    def child_place(self, at, crops):
+        height = self.size[1] if self.size else 0
+        return at[0], height - at[1]
+
+    def options(self, crops):
+        out = {}
+        if self.size:
+            out["Size"] = {"X": cut(self.size[0]), "Y": cut(self.size[1])}
+        if self.clip:
+            out["ClipAble"] = True
+        if self.fill:
+            out.update(ComboBoxIndex=1, SingleColor=_colour(self.fill), BackColorAlpha=self.fill_alpha)
+        return out
+
+
+class Sprite(Node):
+    """A picture. `at` is where the drawing's anchor lies. `picture` names the file in the pack (by default
+    "game/<layout>/<name>.png"); `clean` gives it clean alpha, for pictures that the game counts or stencils."""
+
+    ctype = "SpriteObjectData"
+
+    def __init__(self, name, drawing, at=(0, 0), picture=None, clean=False, crop=True, flip_x=False, flip_y=False,
+                 **kw):
+        super().__init__(name, at=at, **kw)
+        if not isinstance(drawing, Drawing):
+            raise BakeError(self.origin, f"{name} needs a Drawing, not {type(drawing).__name__}")
+        self.drawing, self.picture, self.clean, self.crop = drawing, picture, clean, crop
+        self.flip_x, self.flip_y = flip_x, flip_y
+
+    def child_place(self, at, crops):
+        box = crops[self.name]
+        return at[0] - box.x, box.y + box.height - at[1]
+
+    def anchor(self, crops):
+        return crops[self.name].anchor(self.drawing)
+
+    def pictures(self):
+        return [(self.picture, self.drawing, self.clean, self.crop)]
+
+    def options(self, crops):
+        out = {"FileData": _file(self.picture), "BlendFunc": dict(_DEFAULT_BLEND)}
+        if self.flip_x:
+            out["FlipX"] = True
+        if self.flip_y:
+            out["FlipY"] = True
+        return out
+
+
+class Button(Sprite):
+    """A picture that the game treats as a button. `pressed` and `disabled` are further drawings; without a pressed
+    picture the button keeps its press effect."""
+
+    ctype = "ButtonObjectData"
+
+    def __init__(self, name, drawing, at=(0, 0), pressed=None, disabled=None, enabled=True, **kw):
+        super().__init__(name, drawing, at=at, **kw)
+        self.pressed, self.disabled, self.enabled = pressed, disabled, enabled
+
+    def pictures(self):
+        out = super().pictures()
+        for suffix, drawing in (("pressed", self.pressed), ("disabled", self.disabled)):
+            if drawing is not None:
+                out.append((self.picture.replace(".png", f"_{suffix}.png"), drawing, self.clean, self.crop))
+        return out
+
+    def options(self, crops):
+        out = super().options(crops)
+        out["NormalFileData"] = _file(self.picture)
+        if self.pressed is not None:
+            out["PressedFileData"] = _file(self.picture.replace(".png", "_pressed.png"))
+        if self.disabled is not None:
+            out["DisabledFileData"] = _file(self.picture.replace(".png", "_disabled.png"))
+        out["DisplayState"] = self.enabled
+        return out
+
+
+class Label(Node):
+    """A text label in the game's font. Texts shown to players come from the tables; a layout's text is a stand-in."""
+
+    ctype = "TextObjectData"
+    FONT = "fonts/wqy-microhei.ttc"
+
+    def __init__(self, name, text="", at=(0, 0), size=32, font=FONT, box=None, align="center", outline=None,
+                 text_colour=(255, 255, 255), **kw):
+        super().__init__(name, at=at, **kw)
+        self.text, self.size, self.font, self.box, self.align = text, size, font, box, align
+        self.outline, self.text_colour = outline, text_colour
+
+    def anchor(self, crops):
+        return 0.5, 0.5
+
+    def options(self, crops):
+        out = {"LabelText": self.text, "FontSize": self.size, "FontResource": _file(self.font)}
+        if self.box:
+            out.update(IsCustomSize=True, Size={"X": cut(self.box[0]), "Y": cut(self.box[1])})
+        if self.align == "center":
+            out.update(HorizontalAlignmentType="HT_Center", VerticalAlignmentType="VT_Center")
+        if self.outline:
+            out.update(OutlineEnabled=True, OutlineColor=_colour(self.outline[0]), OutlineSize=self.outline[1])
+        return out
+
+
+class NumberLabel(Node):
+    """A label in a bitmap font (by default the score digits)."""
+
+    ctype = "TextBMFontObjectData"
+
+    def __init__(self, name, text="0", at=(0, 0), font="fonts/textnum.fnt", **kw):
+        super().__init__(name, at=at, **kw)
+        self.text, self.font = text, font
+
+    def anchor(self, crops):
+        return 0.5, 0.5
+
+    def options(self, crops):
+        return {"LabelBMFontFile_CNB": _file(self.font), "LabelText": self.text}
+
+
+class SkeletonNode(Node):
+    """A skeleton of the pack ("game/spine/steak.json" beside its atlas) placed with its root bone at `at`."""
+
+    ctype = "KPSpineObjectData"
+
+    def __init__(self, name, file, at=(0, 0), animation="", loop=True, skin="", auto_play=True, **kw):
+        super().__init__(name, at=at, **kw)
+        if not file.endswith(".json"):
+            raise BakeError(self.origin, f"{name}: a skeleton is named by its .json file, not {file!r}")
+        self.file, self.animation, self.loop, self.skin, self.auto_play = file, animation, loop, skin, auto_play
+
+    def options(self, crops):
+        out = {"JsonFile": _file(self.file), "Animation": self.animation, "Loop": self.loop,
+               "AutoPlay": self.auto_play}
+        if self.skin:
+            out["Skin"] = self.skin
+        return out
+
+
+class ParticleNode(Node):
+    """A particle system of the pack ("particles/steam.plist")."""
+
+    ctype = "ParticleObjectData"
+
+    def __init__(self, name, file, at=(0, 0), additive=False, **kw):
+        super().__init__(name, at=at, **kw)
+        self.file, self.additive = file, additive
+
+    def options(self, crops):
+        return {"FileData": _file(self.file), "BlendFunc": {"Src": 770, "Dst": 1} if self.additive else
+                dict(_DEFAULT_BLEND)}
+
+
+class NestedLayout(Node):
+    """Another layout file of the pack, with its own names and timeline."""
+
+    ctype = "ProjectNodeObjectData"
+
+    def __init__(self, name, file, at=(0, 0), **kw):
+        super().__init__(name, at=at, **kw)
+        self.file = file
+
+    def options(self, crops):
+        return {"FileData": _file(self.file)}
+
+
+class Layout(Group):
+    """The root of one layout file, "game/json/<name>.json". A `touch_surface` layout, whose root the game makes
+    touchable, gets an empty full-screen panel as its first child, because a layer's hit area is the union of its
+    framework children."""
+
+    ctype = "LayerObjectData"
+
+    def __init__(self, name, size=(SCREEN_WIDTH, SCREEN_HEIGHT), touch_surface=False, folder=None):
+        super().__init__(name, at=(0, 0), size=size)
+        self.file = f"game/json/{name}.json"
+        self.folder = folder or f"game/{name}"
+        self.animations = []  # (name, start, end, origin)
+        if touch_surface:
+            self.add(Group("touch_surface", at=(0, 0), size=size))
+
+    def animation(self, name, start, end):
+        """A named frame range that the game plays ("aniShow", "aniIdle"); frames count at 60 a second."""
+        origin = here()
+        if not 0 <= start <= end:
+            raise BakeError(origin, f"animation {name!r}: frames {start} to {end} are no range")
+        if any(a[0] == name for a in self.animations):
+            raise BakeError(origin, f"animation {name!r} is named twice")
+        self.animations.append((name, int(start), int(end), origin))
+
+    def nodes(self):
+        """Every node below the root, parents before children."""
+        def walk(node):
+            for child in node.children:
+                yield child
+                yield from walk(child)
+        return list(walk(self))
+
+    def find(self, name):
+        return next((n for n in self.nodes() if n.name == name), None)
+
+    def _check(self):
+        seen = {}
+        for node in self.nodes():
+            if not re.fullmatch(r"[A-Za-z0-9_]+", node.name):
+                raise BakeError(node.origin, f"node name {node.name!r}: use letters, digits and underscores")
+            if node.name in seen:
+                raise BakeError(node.origin, f"node {node.name!r} is named twice in {self.name} (first at "
+                                             f"{seen[node.name]})")
+            seen[node.name] = node.origin
+            for prop, keys in node.keys.items():
+                for k in keys:
+                    if self.animations and not any(s <= k.frame <= e for _, s, e, _ in self.animations):
+                        raise BakeError(k.origin, f"key at frame {k.frame} of {node.name} lies in no animation")
+            if isinstance(node, Sprite) and node.picture is None:
+                node.picture = f"{self.folder}/{node.name}.png"
+
+    def jobs(self):
+        """The jobs that write this layout and the pictures it shows."""
+        self._check()
+        out, spec = [], []
+        for node in self.nodes():
+            for path, drawing, clean, crop in node.pictures():
+                out.append(pictures.picture_job(path, drawing, clean, crop, origin=node.origin))
+                spec.append(pictures.fingerprint(drawing, clean, crop))
+        # The layout's text depends on the crops of its pictures, so their drawings are part of its key.
+        key = hashlib.sha256(repr((spec, _describe(self))).encode()).hexdigest()
+        out.append(Job(outputs=(self.file,), make=functools.partial(_write_layout, self), origin=self.origin,
+                       key=key))
+        return out
+
+
+def _describe(node):
+    """Everything about a node tree that the layout's text depends on, apart from the pictures' pixels."""
+    fields = {k: v for k, v in vars(node).items() if k not in ("parent", "children", "origin", "keys", "drawing",
+                                                                  "pressed", "disabled", "animations")}
+    keys = {p: [(k.frame, k.value, k.ease, k.tween) for k in ks] for p, ks in node.keys.items()}
+    return (type(node).__name__, sorted(fields.items(), key=lambda i: i[0]), keys,
+            getattr(node, "animations", None) and [a[:3] for a in node.animations],
+            [_describe(c) for c in node.children])
+
+
+# Writing the file.
+
+def _crops(layout):
+    crops = {}
+    for node in layout.nodes():
+        if isinstance(node, Sprite):
+            _, crops[node.name] = pictures.render(node.drawing, node.clean, node.crop, node.origin)
+    return crops
+
+
+def _engine_place(node, at, crops):
+    if isinstance(node, Group) and node.size:
+        at = (at[0], at[1] + node.size[1])  # a sized group is placed by its top-left; the engine's by its bottom-left
+    return node.parent.child_place(at, crops)
+
+
+def _tag_base(name):
+    return (int(hashlib.sha256(name.encode()).hexdigest(), 16) % 90000 + 10000) * _TAG_BLOCK
+
+
+def _node_object(node, crops, tags):
+    x, y = _engine_place(node, node.at, crops)
+    ax, ay = node.anchor(crops)
+    obj = {"ctype": node.ctype, "Name": node.name, "ActionTag": tags[node.name], "Tag": node.tag}
+    obj.update(node.options(crops))
+    obj.update({
+        "AnchorPoint": {"ScaleX": cut(ax), "ScaleY": cut(ay)},
+        "Position": {"X": cut(x), "Y": cut(y)},
+        "Scale": {"ScaleX": cut(node.scale[0]), "ScaleY": cut(node.scale[1])},
+        # Both skews carry the rotation; the reader lets them overwrite "Rotation".
+        "Rotation": cut(node.rotation), "RotationSkewX": cut(node.rotation), "RotationSkewY": cut(node.rotation),
+        "CColor": _colour(node.colour), "VisibleForFrame": node.visible, "Alpha": node.alpha,
+    })
+    if node.user_data:
+        obj["UserData"] = node.user_data
+    if node.callback is not None:
+        obj["CallBackName"] = node.callback
+    if node.children:
+        obj["Children"] = [_node_object(child, crops, tags) for child in node.children]
+    return obj
+
+
+def _frame(node, prop, k, crops):
+    frame = {"FrameIndex": k.frame, "Tween": k.tween}
+    if k.ease != "linear" and k.tween:
+        frame["EasingData"] = {"Type": EASE[k.ease]}
+    if prop == "Position":
+        x, y = _engine_place(node, tuple(k.value), crops)
+        frame.update(X=cut(x), Y=cut(y))
+    elif prop == "Scale":
+        frame.update(X=cut(k.value[0]), Y=cut(k.value[1]))
+    elif prop == "RotationSkew":
+        frame.update(X=cut(k.value), Y=cut(k.value))
+    elif prop == "Alpha":
+        frame["Value"] = int(k.value)
+    elif prop == "VisibleForFrame":
+        frame["Value"] = bool(k.value)
+    elif prop == "CColor":
+        frame["Color"] = _colour(k.value)
+    return frame
+
+
+def _timelines(layout, crops, tags):
+    out = []
+    for node in layout.nodes():
+        for prop in ("VisibleForFrame", "Position", "Scale", "RotationSkew", "Alpha", "CColor"):
+            keys = node.keys.get(prop)
+            if not keys:
+                continue
+            if keys[0].frame > 0:
+                # The layout rests at frame 0: an animated node shows its frame-0 values there, so they are its own.
+                keys = [Key(0, node.base_value(prop), "linear", keys[0].tween, node.origin)] + keys
+            out.append({"ActionTag": tags[node.name], "Property": prop,
+                        "Frames": [_frame(node, prop, k, crops) for k in keys]})
+    return out
+
+
+def layout_document(layout, crops):
+    nodes = layout.nodes()
+    if len(nodes) >= _TAG_BLOCK:
+        raise BakeError(layout.origin, f"{layout.name} has {len(nodes)} nodes; at most {_TAG_BLOCK - 1} fit")
+    base = _tag_base(layout.name)
+    tags = {node.name: base + i + 1 for i, node in enumerate(nodes)}
+    tags[layout.name] = base
+    timelines = _timelines(layout, crops, tags)
+    last_key = max((f["FrameIndex"] for t in timelines for f in t["Frames"]), default=0)
+    duration = max([last_key] + [a[2] for a in layout.animations])
+    root = {"ctype": layout.ctype, "Name": layout.name, "ActionTag": base, "Tag": -1,
+            "Size": {"X": cut(layout.size[0]), "Y": cut(layout.size[1])},
+            "AnchorPoint": {"ScaleX": 0, "ScaleY": 0}, "Position": {"X": 0, "Y": 0},
+            "Children": [_node_object(child, crops, tags) for child in layout.children]}
+    return {"Name": layout.name, "Type": "Layer", "Version": "2.x",
+            "Content": {"Content": {
+                "Animation": {"Duration": duration, "Speed": 1.0, "Timelines": timelines},
+                "AnimationList": [{"Name": n, "StartIndex": s, "EndIndex": e} for n, s, e, _ in layout.animations],
+                "ObjectData": root}}}
+
+
+def _write_layout(layout, pack):
+    document = layout_document(layout, _crops(layout))
+    target = pathlib.Path(pack) / layout.file
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_text(json.dumps(document, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
