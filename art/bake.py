@@ -9,9 +9,11 @@ runs those whose sources changed on all cores, copies text/ to game/text/, and r
 import argparse
 import ast
 import concurrent.futures
+import fcntl
 import functools
 import hashlib
 import importlib
+import importlib.util
 import json
 import multiprocessing
 import os
@@ -83,23 +85,35 @@ class Sources:
 def _module_files(folders, only):
     files = []
     for folder in folders:
-        files.extend(sorted((ART / folder).rglob("*.py")))
+        files.extend(sorted((ART / folder).resolve().rglob("*.py")))
     if only:
         files = [f for f in files if f.stem in only]
     return [f for f in files if not f.name.startswith("_")]
 
 
-def _module_name(path):
-    return ".".join(path.relative_to(ART).with_suffix("").parts)
+def _import(path):
+    """The module of a source file: by its dotted name under art/, or by its path for a folder elsewhere."""
+    if ART in path.parents:
+        return importlib.import_module(".".join(path.relative_to(ART).with_suffix("").parts))
+    name = f"_baked_{_digest(path)[:12]}_{path.stem}"
+    spec = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(spec)
+    sys.modules[name] = module
+    spec.loader.exec_module(module)
+    return module
 
 
-def _location_of(error):
-    """"file:line" of the deepest frame of a traceback that lies in the art sources."""
+def _shown(path):
+    return f"art/{path.relative_to(ART)}" if ART in path.parents else str(path)
+
+
+def _location_of(error, module):
+    """"file:line" of the deepest frame of a traceback that lies in the art sources, outside the kit."""
     for frame in reversed(traceback.extract_tb(error.__traceback__)):
         path = pathlib.Path(frame.filename).resolve()
-        if ART in path.parents and path.parent.name != "kit":
-            return f"art/{path.relative_to(ART)}:{frame.lineno}"
-    return "art"
+        if path.parent != ART / "kit" and (ART in path.parents or path == module):
+            return f"{_shown(path)}:{frame.lineno}"
+    return _shown(module)
 
 
 def collect(folders, only):
@@ -107,16 +121,16 @@ def collect(folders, only):
     found = [(job, pathlib.Path(basics.__file__)) for job in basics.jobs(ART / "text")]
     for path in _module_files(folders, only):
         try:
-            module = importlib.import_module(_module_name(path))
+            module = _import(path)
             make_jobs = getattr(module, "jobs", None)
             jobs = make_jobs() if callable(make_jobs) else []
         except BakeError:
             raise
         except Exception as error:
-            raise BakeError(_location_of(error), f"{type(error).__name__}: {error}") from error
+            raise BakeError(_location_of(error, path), f"{type(error).__name__}: {error}") from error
         for job in jobs:
             if not isinstance(job, Job):
-                raise BakeError(f"art/{path.relative_to(ART)}", f"jobs() returned {type(job).__name__}, not a Job")
+                raise BakeError(_shown(path), f"jobs() returned {type(job).__name__}, not a Job")
             found.append((job, path))
     return found
 
@@ -189,6 +203,16 @@ def bake(pack, folders=SOURCE_FOLDERS, only=(), workers=None, quiet=False):
     cache = pack.with_name(pack.name + ".cache")
     cache.mkdir(parents=True, exist_ok=True)
     os.environ[picture.CACHE_VARIABLE] = str(cache)
+    # Two builds may bake one pack at once (two presets share it): the second waits for the first.
+    lock = open(cache / "lock", "w")
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    try:
+        return _bake_locked(pack, cache, folders, only, workers, quiet, started)
+    finally:
+        lock.close()
+
+
+def _bake_locked(pack, cache, folders, only, workers, quiet, started):
     manifest_path = cache / _MANIFEST
     manifest = json.loads(manifest_path.read_text()) if manifest_path.is_file() else {}
 

@@ -54,6 +54,20 @@ def _clean(points):
     return out
 
 
+def _crossing(points):
+    """Whether two edges that are not neighbours meet."""
+    n = len(points)
+    edges = [(points[i], points[(i + 1) % n]) for i in range(n)]
+    for i in range(n):
+        for j in range(i + 2, n):
+            if i == 0 and j == n - 1:
+                continue
+            (a, b), (c, d) = edges[i], edges[j]
+            if (_cross(a, b, c) * _cross(a, b, d) < 0) and (_cross(c, d, a) * _cross(c, d, b) < 0):
+                return True
+    return False
+
+
 def _inside(p, a, b, c):
     return _cross(a, b, p) >= 0 and _cross(b, c, p) >= 0 and _cross(c, a, p) >= 0
 
@@ -110,6 +124,8 @@ def _join(p, q):
 def convex_pieces(points, origin="art"):
     """Convex polygons of at most eight corners that together cover a simple polygon (y up, any direction)."""
     points = _clean([tuple(map(float, p)) for p in points])
+    if _crossing(points):
+        raise BakeError(origin, "the outline crosses itself: a body needs a simple outline")
     if len(points) < 3 or abs(_area(points)) < _MIN_AREA:
         raise BakeError(origin, "an outline needs at least three corners around some area")
     if _area(points) < 0:
@@ -151,14 +167,13 @@ def ring(outer, inner, segments=16, centre=(0, 0)):
         (inner, inner) if isinstance(inner, (int, float)) else inner
     if not (0 < ix < ox and 0 < iy < oy):
         raise BakeError(here(), f"a ring needs 0 < inner < outer radius, not {inner} and {outer}")
+    angles = [2 * math.pi * i / segments for i in range(segments)]
+    outer_points = [(centre[0] + ox * math.cos(a), centre[1] + oy * math.sin(a)) for a in angles]
+    inner_points = [(centre[0] + ix * math.cos(a), centre[1] + iy * math.sin(a)) for a in angles]
     pieces = []
     for i in range(segments):
-        a, b = 2 * math.pi * i / segments, 2 * math.pi * (i + 1) / segments
-        corners = [(centre[0] + ix * math.cos(a), centre[1] + iy * math.sin(a)),
-                   (centre[0] + ox * math.cos(a), centre[1] + oy * math.sin(a)),
-                   (centre[0] + ox * math.cos(b), centre[1] + oy * math.sin(b)),
-                   (centre[0] + ix * math.cos(b), centre[1] + iy * math.sin(b))]
-        pieces.append(corners if _area(corners) > 0 else corners[::-1])
+        j = (i + 1) % segments  # the last piece closes on the first corners exactly
+        pieces.append([inner_points[i], outer_points[i], outer_points[j], inner_points[j]])
     return pieces
 
 
