@@ -161,6 +161,14 @@ def plan(found, sources):
     return kept
 
 
+def _turn(job):
+    """Sounds, the longest jobs, start first; then pictures, so that layouts and atlases find them drawn."""
+    first = job.outputs[0]
+    if first.endswith((".mp3", ".ogg", ".wav")):
+        return 0
+    return 1 if first.endswith(".png") else 2
+
+
 def _run(job, pack):
     try:
         job.make(pack)
@@ -226,7 +234,7 @@ def _bake_locked(pack, cache, folders, only, workers, quiet, started):
 
     todo = [(job, fp) for job, fp in jobs
             if any(manifest.get(o) != fp or not (pack / o).is_file() for o in job.outputs)]
-    todo.sort(key=lambda item: (not item[0].outputs[0].endswith(".png"), item[0].outputs[0]))
+    todo.sort(key=lambda item: (_turn(item[0]), item[0].outputs[0]))
     progress = Progress(len(todo), quiet)
     errors = []
     if todo:

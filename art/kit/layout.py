@@ -78,15 +78,19 @@ class Node:
     ctype = "SingleNodeObjectData"
 
     def __init__(self, name, at=(0, 0), scale=1, rotation=0, alpha=255, visible=True, colour=(255, 255, 255),
-                 tag=-1, user_data="", callback=None, moved_by_code=False):
+                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False):
+        self.origin = here()
+        if template and not visible:
+            raise BakeError(self.origin, f"{name} is a template: clones copy its visibility, so keep it visible and "
+                                         "put it off screen or under a hidden parent")
         self.name, self.at, self.scale, self.rotation = name, tuple(at), _pair(scale), rotation
         self.alpha, self.visible, self.colour, self.tag, self.user_data = alpha, visible, colour, tag, user_data
         self.callback = callback
         self.moved_by_code = moved_by_code  # its position belongs to the game's code: no timeline may key it
+        self.template = template  # the game clones it
         self.children = []
         self.parent = None
         self.keys = {}  # property name -> list of Key
-        self.origin = here()
 
     def add(self, node):
         if not isinstance(node, Node):
@@ -167,6 +171,28 @@ class Group(Node):
         return out
 
 
+class Scroll(Group):
+    """A scrolling list of the layout: `kind` "scroll", "list" or "page", `vertical` or across."""
+
+    _CTYPES = {"scroll": "ScrollViewObjectData", "list": "ListViewObjectData", "page": "PageViewObjectData"}
+
+    def __init__(self, name, at=(0, 0), size=(0, 0), kind="scroll", vertical=False, **kw):
+        super().__init__(name, at=at, size=size, **kw)
+        if kind not in self._CTYPES:
+            raise BakeError(self.origin, f"{name}: a scroll is one of {', '.join(self._CTYPES)}, not {kind!r}")
+        self.kind, self.vertical = kind, vertical
+
+    @property
+    def ctype(self):
+        return self._CTYPES[self.kind]
+
+    def options(self, crops):
+        out = super().options(crops)
+        out["ScrollDirectionType" if self.kind == "scroll" else "DirectionType"] = \
+            "Vertical" if self.vertical else "Horizontal"
+        return out
+
+
 class Sprite(Node):
     """A picture. `at` is where the drawing's anchor lies. `picture` names the file in the pack (by default
     "game/<layout>/<name>.png"); `clean` gives it clean alpha, for pictures that the game counts or stencils."""
@@ -197,6 +223,26 @@ class Sprite(Node):
             out["FlipX"] = True
         if self.flip_y:
             out["FlipY"] = True
+        return out
+
+
+class ImageView(Sprite):
+    """A picture stretched to `size` by nine slices: `insets` (x, y, width, height) is the middle part, in pixels
+    of the cropped picture, that stretches while the edges keep their size."""
+
+    ctype = "ImageViewObjectData"
+
+    def __init__(self, name, drawing, at=(0, 0), size=None, insets=None, **kw):
+        super().__init__(name, drawing, at=at, **kw)
+        self.size, self.insets = size, insets
+
+    def options(self, crops):
+        out = super().options(crops)
+        if self.size:
+            out["Size"] = {"X": cut(self.size[0]), "Y": cut(self.size[1])}
+        if self.insets:
+            out.update(Scale9Enable=True, Scale9OriginX=self.insets[0], Scale9OriginY=self.insets[1],
+                       Scale9Width=self.insets[2], Scale9Height=self.insets[3])
         return out
 
 
@@ -351,6 +397,13 @@ class Layout(Group):
     def find(self, name):
         return next((n for n in self.nodes() if n.name == name), None)
 
+    def node(self, name):
+        """The node of that name; a name that the layout lacks stops the bake at the caller's line."""
+        found = self.find(name)
+        if found is None:
+            raise BakeError(here(), f"{self.name} has no node {name!r}")
+        return found
+
     def _check(self):
         seen = {}
         for node in self.nodes():
@@ -360,6 +413,8 @@ class Layout(Group):
                 raise BakeError(node.origin, f"node {node.name!r} is named twice in {self.name} (first at "
                                              f"{seen[node.name]})")
             seen[node.name] = node.origin
+            if node.callback is not None and isinstance(node, Group) and not node.size:
+                raise BakeError(node.origin, f"{node.name} takes touches on its own box, so it needs a size")
             for prop, keys in node.keys.items():
                 for k in keys:
                     if self.animations and not any(s <= k.frame <= e for _, s, e, _ in self.animations):
