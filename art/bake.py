@@ -27,7 +27,7 @@ ART = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(ART))
 
 from kit import basics  # noqa: E402  (the path above must come first)
-from kit import picture  # noqa: E402
+from kit import layout, picture, skeleton  # noqa: E402
 from kit.job import Job  # noqa: E402
 from kit.origin import BakeError  # noqa: E402
 
@@ -49,6 +49,7 @@ class Sources:
 
     def __init__(self):
         self._imports = {}
+        self._digests = {}
         kit = sorted((ART / "kit").glob("*.py"))
         self.kit = _digest(*(p.read_bytes() for p in kit))
 
@@ -73,6 +74,11 @@ class Sources:
         return self._imports[path]
 
     def of(self, module):
+        if module not in self._digests:
+            self._digests[module] = self._digest(module)
+        return self._digests[module]
+
+    def _digest(self, module):
         seen, todo = set(), [module]
         while todo:
             path = todo.pop()
@@ -161,6 +167,26 @@ def plan(found, sources):
     return kept
 
 
+def _written(jobs, write):
+    """The objects (layouts, rigs) that jobs write with the function `write`."""
+    return [job.make.args[0] for job in jobs
+            if isinstance(job.make, functools.partial) and job.make.func is write]
+
+
+def check_references(jobs, wanted):
+    """Every file that a layout names is made by some job, and every animation that it starts is in its rig."""
+    rigs = {rig.file: rig for rig in _written(jobs, skeleton._write_rig)}
+    for screen in _written(jobs, layout._write_layout):
+        for path, origin in screen.references():
+            if path not in wanted:
+                raise BakeError(origin, f"{screen.file} names {path}, which nothing makes")
+        for node in screen.nodes():
+            rig = rigs.get(getattr(node, "file", None))
+            if isinstance(node, layout.SkeletonNode) and rig and node.animation and \
+                    node.animation not in {a.name for a in rig.animations}:
+                raise BakeError(node.origin, f"{node.name} plays {node.animation!r}, which {rig.file} lacks")
+
+
 def _turn(job):
     """Sounds, the longest jobs, start first; then pictures, so that layouts and atlases find them drawn."""
     first = job.outputs[0]
@@ -226,6 +252,8 @@ def _bake_locked(pack, cache, folders, only, workers, quiet, started):
 
     jobs = plan(collect(folders, only), Sources())
     wanted = {o for job, _ in jobs for o in job.outputs}
+    if not only:
+        check_references([job for job, _ in jobs], wanted)
     stale = [] if only else sorted(set(manifest) - wanted)
     for output in stale:
         (pack / output).unlink(missing_ok=True)

@@ -422,6 +422,18 @@ class Layout(Group):
             if isinstance(node, Sprite) and node.picture is None:
                 node.picture = f"{self.folder}/{node.name}.png"
 
+    def references(self):
+        """(file of the pack, origin) of every file that the layout names beyond its own pictures."""
+        out = []
+        for node in self.nodes():
+            for name in ("file", "font"):
+                path = getattr(node, name, None)
+                if isinstance(path, str) and not isinstance(node, Layout):
+                    out.append((path, node.origin))
+            if isinstance(node, SkeletonNode):
+                out.append((node.file.replace(".json", ".atlas", 1), node.origin))
+        return out
+
     def jobs(self):
         """The jobs that write this layout and the pictures it shows."""
         self._check()

@@ -124,6 +124,13 @@ class BakeTest(unittest.TestCase):
                 def jobs():
                     return [1 / 0]
                 """, 2, "ZeroDivisionError"),
+            ("""\
+                from kit.layout import Layout, SkeletonNode
+                def jobs():
+                    screen = Layout("t900")
+                    screen.add(SkeletonNode("chef", "game/spine/t900_chef.json"))
+                    return screen.jobs()
+                """, 4, "names game/spine/t900_chef.json, which nothing makes"),
         ]
         for text, line, words in cases:
             with self.subTest(words):
