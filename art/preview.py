@@ -93,7 +93,7 @@ def _node_svg(node, frame, rigs, hidden):
     alpha = _value_at(node, "Alpha", frame) / 255
     children = "".join(_node_svg(c, frame, rigs, hidden) for c in node.children)
     if isinstance(node, layouts.Sprite):
-        body = node.drawing.svg + children
+        body = _value_at(node, "FileData", frame).svg + children
         ax, ay = node.drawing.anchor[0] * node.drawing.width, node.drawing.anchor[1] * node.drawing.height
         inner = f'<g transform="translate({-ax:g} {-ay:g})">{body}</g>'
     elif isinstance(node, layouts.Group):

@@ -13,6 +13,7 @@ import pathlib
 import re
 import struct
 
+from . import basics
 from . import picture as pictures
 from .drawing import Drawing
 from .job import Job
@@ -101,7 +102,10 @@ class Node:
 
     # Keys. Values are as for the node itself: places in the parent's box, y down.
 
-    def key(self, frame, at=None, scale=None, rotation=None, alpha=None, visible=None, colour=None, ease="linear"):
+    def key(self, frame, at=None, scale=None, rotation=None, alpha=None, visible=None, colour=None, picture=None,
+            event=None, ease="linear"):
+        """Keys the node at `frame`. `picture` (a Drawing of the same box) swaps a sprite's picture from that frame
+        on; `event` names a frame event that the timeline sends when it passes the frame."""
         origin = here()
         if ease not in EASE:
             raise BakeError(origin, f"unknown easing {ease!r}; known: {', '.join(EASE)}")
@@ -109,9 +113,17 @@ class Node:
             raise BakeError(origin, f"key frame {frame} of {self.name}: frames are whole numbers from 0")
         if at is not None and self.moved_by_code:
             raise BakeError(origin, f"{self.name} is moved by the game's code: a timeline must not key its position")
+        if picture is not None:
+            if not isinstance(self, Sprite) or not isinstance(picture, Drawing):
+                raise BakeError(origin, f"{self.name}: only a sprite's picture can be keyed, with a Drawing")
+            if (picture.width, picture.height, picture.anchor) != (self.drawing.width, self.drawing.height,
+                                                                   self.drawing.anchor):
+                raise BakeError(origin, f"{self.name}: a keyed picture needs the box and anchor of the sprite's own")
+            self.crop = False  # every picture of the sprite keeps the whole box, so that they line up
         for prop, value, tween in (("Position", at, True), ("Scale", None if scale is None else _pair(scale), True),
                                    ("RotationSkew", rotation, True), ("Alpha", alpha, True),
-                                   ("VisibleForFrame", visible, False), ("CColor", colour, True)):
+                                   ("VisibleForFrame", visible, False), ("CColor", colour, True),
+                                   ("FileData", picture, False), ("FrameEvent", event, False)):
             if value is not None:
                 keys = self.keys.setdefault(prop, [])
                 keys[:] = [k for k in keys if k.frame != frame]
@@ -125,7 +137,8 @@ class Node:
 
     def base_value(self, prop):
         return {"Position": self.at, "Scale": self.scale, "RotationSkew": self.rotation, "Alpha": self.alpha,
-                "VisibleForFrame": self.visible, "CColor": self.colour}[prop]
+                "VisibleForFrame": self.visible, "CColor": self.colour, "FileData": getattr(self, "drawing", None),
+                "FrameEvent": None}[prop]
 
     # How the node's own box maps places of its children: the frame that its children's `at` is given in.
 
@@ -214,8 +227,12 @@ class Sprite(Node):
     def anchor(self, crops):
         return crops[self.name].anchor(self.drawing)
 
+    def keyed_picture(self, frame):
+        return self.picture.replace(".png", f"_{frame}.png")
+
     def pictures(self):
-        return [(self.picture, self.drawing, self.clean, self.crop)]
+        keyed = [(self.keyed_picture(k.frame), k.value, self.clean, False) for k in self.keys.get("FileData", [])]
+        return [(self.picture, self.drawing, self.clean, self.crop)] + keyed
 
     def options(self, crops):
         out = {"FileData": _file(self.picture), "BlendFunc": dict(_DEFAULT_BLEND)}
@@ -278,7 +295,7 @@ class Label(Node):
     """A text label in the game's font. Texts shown to players come from the tables; a layout's text is a stand-in."""
 
     ctype = "TextObjectData"
-    FONT = "fonts/wqy-microhei.ttc"
+    FONT = basics.FONT
 
     def __init__(self, name, text="", at=(0, 0), size=32, font=FONT, box=None, align="center", outline=None,
                  text_colour=(255, 255, 255), **kw):
@@ -518,17 +535,23 @@ def _frame(node, prop, k, crops):
         frame["Value"] = bool(k.value)
     elif prop == "CColor":
         frame["Color"] = _colour(k.value)
+    elif prop == "FileData":
+        path = node.picture if k.value is node.drawing else node.keyed_picture(k.frame)
+        frame["TextureFile"] = _file(path)
+    elif prop == "FrameEvent":
+        frame["Value"] = k.value
     return frame
 
 
 def _timelines(layout, crops, tags):
     out = []
     for node in layout.nodes():
-        for prop in ("VisibleForFrame", "Position", "Scale", "RotationSkew", "Alpha", "CColor"):
+        for prop in ("VisibleForFrame", "Position", "Scale", "RotationSkew", "Alpha", "CColor", "FileData",
+                     "FrameEvent"):
             keys = node.keys.get(prop)
             if not keys:
                 continue
-            if keys[0].frame > 0:
+            if keys[0].frame > 0 and prop != "FrameEvent":
                 # The layout rests at frame 0: an animated node shows its frame-0 values there, so they are its own.
                 keys = [Key(0, node.base_value(prop), "linear", keys[0].tween, node.origin)] + keys
             out.append({"ActionTag": tags[node.name], "Property": prop,

@@ -84,6 +84,18 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(content["Animation"]["Duration"], 90)
         self.assertEqual(content["AnimationList"], [{"Name": "aniIdle", "StartIndex": 30, "EndIndex": 90}])
 
+    def test_picture_keys_swap_whole_box_pictures_and_events_are_sent_where_keyed(self):
+        screen, board, dot = self.screen()
+        screen.animation("aniCook", 0, 60)
+        dot.key(40, picture=Drawing('<circle cx="50" cy="50" r="40" fill="#8a5a32"/>', 100, 100), event="done")
+        screen._check()
+        self.assertEqual([p[0] for p in dot.pictures()], ["game/t901/dot.png", "game/t901/dot_40.png"])
+        self.assertFalse(dot.crop, "pictures that replace each other keep the whole box, so that they line up")
+        timelines = {t["Property"]: t["Frames"] for t in self.document(screen)["Animation"]["Timelines"]}
+        self.assertEqual([(f["FrameIndex"], f["TextureFile"]["Path"]) for f in timelines["FileData"]],
+                         [(0, "game/t901/dot.png"), (40, "game/t901/dot_40.png")])
+        self.assertEqual([(f["FrameIndex"], f["Value"]) for f in timelines["FrameEvent"]], [(40, "done")])
+
     def test_mistakes_in_a_layout_are_refused_at_their_line(self):
         screen, board, dot = self.screen()
         code_moved = board.add(layouts.Sprite("arrow", DOT, moved_by_code=True))
