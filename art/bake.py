@@ -34,6 +34,7 @@ from kit.origin import BakeError  # noqa: E402
 SOURCE_FOLDERS = ("props", "cast", "scenes", "sounds")
 DEFAULT_PACK = ART.parent / "build" / "assets"
 _MANIFEST = "manifest.json"
+MAX_PACK_BYTES = 100 * 2**20  # what the game may take on a phone
 
 
 def _digest(*parts):
@@ -155,8 +156,9 @@ def plan(found, sources):
         clash = [owner[o] for o in job.outputs if o in owner]
         if clash:
             other = clash[0][0]
-            if other.key == job.key and _make_name(other) == _make_name(job) and other.outputs == job.outputs:
-                continue  # the same picture asked for twice: made once
+            same = job.key and other.key == job.key and other.outputs == job.outputs
+            if same and _make_name(other) == _make_name(job):
+                continue  # the same picture asked for twice (its key is all it depends on): made once
             name = next(o for o in job.outputs if o in owner)
             raise BakeError(job.origin, f"{name} is made twice, differently: here and at {other.origin}")
         inputs = [(ART / i).read_bytes() if (ART / i).is_file() else b"missing" for i in job.inputs]
@@ -284,9 +286,15 @@ def _bake_locked(pack, cache, folders, only, workers, quiet, started):
     manifest_path.write_text(json.dumps(manifest, indent=0, sort_keys=True))
     if errors:
         raise BakeError(errors[0].split(": ")[0], errors[0].split(": ", 1)[1] if ": " in errors[0] else errors[0])
+    sizes = {o: (pack / o).stat().st_size for o in wanted if (pack / o).is_file()}
+    total = sum(sizes.values())
+    if total > MAX_PACK_BYTES and not only:
+        largest = ", ".join(f"{o} ({sizes[o] // 1024} kB)" for o in sorted(sizes, key=sizes.get, reverse=True)[:5])
+        raise BakeError("art/bake.py", f"the pack holds {total / 2**20:.0f} MB, more than "
+                                       f"{MAX_PACK_BYTES // 2**20} MB; the largest files: {largest}")
     if not quiet:
         print(f"baked {len(todo)} of {len(jobs)} jobs, removed {len(stale)} files, in "
-              f"{time.monotonic() - started:.1f} s")
+              f"{time.monotonic() - started:.1f} s; the pack holds {total / 2**20:.1f} MB")
     return len(todo)
 
 
