@@ -105,7 +105,7 @@ def _node_svg(node, frame, rigs, hidden):
                 f'translate(0 {-h:g})">{fill}{children}</g>')
     elif isinstance(node, layouts.Label):
         inner = (f'<text text-anchor="middle" dominant-baseline="central" font-family="WenQuanYi Micro Hei" '
-                 f'font-size="{node.size}" fill="rgb{tuple(node.text_colour)}">{escape(node.text)}</text>' + children)
+                 f'font-size="{node.size}" fill="rgb{tuple(node.colour)}">{escape(node.text)}</text>' + children)
     elif isinstance(node, layouts.NumberLabel):
         size, advance = 48, 34
         glyphs = "".join(f'<g transform="translate({i * advance - len(node.text) * advance / 2:g} -34)">'

@@ -297,11 +297,10 @@ class Label(Node):
     ctype = "TextObjectData"
     FONT = basics.FONT
 
-    def __init__(self, name, text="", at=(0, 0), size=32, font=FONT, box=None, align="center", outline=None,
-                 text_colour=(255, 255, 255), **kw):
-        super().__init__(name, at=at, **kw)
+    def __init__(self, name, text="", at=(0, 0), size=32, font=FONT, box=None, align="center", outline=None, **kw):
+        super().__init__(name, at=at, **kw)  # a label's colour is its text's colour
         self.text, self.size, self.font, self.box, self.align = text, size, font, box, align
-        self.outline, self.text_colour = outline, text_colour
+        self.outline = outline
 
     def anchor(self, crops):
         return 0.5, 0.5
