@@ -113,6 +113,7 @@ class Rig:
         self.name, self.folder, self.origin = name, folder, here()
         self.bones = [Bone("root", None, (0, 0), 0, (1, 1), self.origin)]
         self.slots, self.animations, self.events = [], [], {}
+        self.skins = {}  # skin name -> slot name -> {picture name: Drawing}
 
     @property
     def file(self):
@@ -145,6 +146,36 @@ class Rig:
                                replaceable, origin))
         return name
 
+    def skin(self, name, pictures):
+        """A skin that shows other pictures in some slots: {slot: {picture name: Drawing}}, or {slot: Drawing}
+        for the picture that the slot shows in the setup pose. The game picks it by name ("boy", "s", "01")."""
+        origin = here()
+        if name == "default" or name in self.skins:
+            raise BakeError(origin, f"skin {name!r} is declared twice or is the default skin")
+        table = {}
+        for slot, entry in pictures.items():
+            found = next((s for s in self.slots if s.name == slot), None)
+            if found is None:
+                raise BakeError(origin, f"skin {name!r} dresses the unknown slot {slot!r} of {self.name}")
+            if isinstance(entry, Drawing):
+                if not found.show:
+                    raise BakeError(origin, f"skin {name!r}: slot {slot!r} shows nothing in the setup pose, so "
+                                            "name the picture")
+                entry = {found.show: entry}
+            for key, drawing in entry.items():
+                if not isinstance(drawing, Drawing):
+                    raise BakeError(origin, f"skin {name!r}: picture {key!r} is {type(drawing).__name__}")
+            table[slot] = dict(entry)
+        self.skins[name] = table
+        return name
+
+    def picture_names(self, slot):
+        """Every picture name that a slot has in some skin."""
+        names = set(slot.pictures)
+        for table in self.skins.values():
+            names |= set(table.get(slot.name, {}))
+        return names
+
     def event(self, name, int=0, float=0.0, string=""):  # noqa: A002  (the file's own field names)
         self.events[name] = {"int": int, "float": float, "string": string}
 
@@ -170,7 +201,7 @@ class Rig:
                 raise BakeError(slot.origin, f"slot {slot.name!r} is on the unknown bone {slot.bone!r}")
             if slot.name in slots:
                 raise BakeError(slot.origin, f"slot {slot.name!r} is declared twice")
-            if slot.show is not None and slot.show not in slot.pictures:
+            if slot.show is not None and slot.show not in self.picture_names(slot):
                 raise BakeError(slot.origin, f"slot {slot.name!r} shows {slot.show!r}, which is none of its "
                                              "pictures")
             slots.add(slot.name)
@@ -189,7 +220,7 @@ class Rig:
                     if slot not in slots:
                         raise BakeError(origin, f"{anim.name} keys the unknown slot {slot!r} of {self.name}")
                     self._check_keys(keys, origin)
-                    table = next(s for s in self.slots if s.name == slot).pictures
+                    table = self.picture_names(next(s for s in self.slots if s.name == slot))
                     for key in keys:
                         if timeline == "attachment" and key[1] is not None and key[1] not in table:
                             raise BakeError(origin, f"{anim.name} shows {key[1]!r}, which slot {slot!r} lacks")
@@ -207,9 +238,13 @@ class Rig:
                 raise BakeError(origin, f"unknown easing {key[2]!r}; known: {', '.join(CURVES)}")
 
     def regions(self):
-        """{region name: drawing} of every picture of the rig."""
-        return {f"{slot.name}/{key}" if key != slot.name else key: drawing
-                for slot in self.slots for key, drawing in slot.pictures.items()}
+        """{region name: drawing} of every picture of the rig, in every skin."""
+        out = {_region("default", slot.name, key): drawing
+               for slot in self.slots for key, drawing in slot.pictures.items()}
+        for skin, table in self.skins.items():
+            for slot, pictures in table.items():
+                out.update({_region(skin, slot, key): drawing for key, drawing in pictures.items()})
+        return out
 
     def jobs(self):
         self._check()
@@ -224,10 +259,17 @@ def _describe(rig):
     bones = [(b.name, b.parent, b.at, b.rotation, b.scale) for b in rig.bones]
     slots = [(s.name, s.bone, sorted(s.pictures), s.show, s.at, s.rotation, s.scale, s.colour, s.additive, s.box)
              for s in rig.slots]
+    skins = {name: {slot: sorted(p) for slot, p in table.items()} for name, table in rig.skins.items()}
     anims = [(a.name, {b: {t: k[0] for t, k in tl.items()} for b, tl in a.bones.items()},
               {s: {t: k[0] for t, k in tl.items()} for s, tl in a.slots.items()}, [e[:3] for e in a.events])
              for a in rig.animations]
-    return bones, slots, anims, rig.events
+    return bones, slots, anims, rig.events, skins
+
+
+def _region(skin, slot, key):
+    """The atlas region of a picture: its name alone for a slot's own picture of the default skin."""
+    name = key if key == slot else f"{slot}/{key}"
+    return name if skin == "default" else f"{skin}/{name}"
 
 
 def _hex(rgba):
@@ -292,7 +334,7 @@ def skeleton_document(rig, crops):
             entry["blend"] = "additive"
         attachments = {}
         for key, drawing in slot.pictures.items():
-            region = f"{slot.name}/{key}" if key != slot.name else key
+            region = _region("default", slot.name, key)
             attachments[key] = _attachment(slot, key, drawing, region, crops[region])
         if slot.box:
             points = [v for x, y in slot.box for v in (_num(x), _num(-y))]
@@ -324,8 +366,13 @@ def skeleton_document(rig, crops):
             out["events"] = [dict({"time": _num(t), "name": n}, **v) for t, n, v, _ in sorted(anim.events,
                                                                                            key=lambda e: e[0])]
         animations[anim.name] = out
-    body = {"bones": bones, "slots": slots, "skins": {"default": skin}, "events": rig.events,
-            "animations": animations}
+    skins = {"default": skin}
+    for name, table in rig.skins.items():
+        by_slot = {s.name: s for s in rig.slots}
+        skins[name] = {slot: {key: _attachment(by_slot[slot], key, drawing, _region(name, slot, key),
+                                               crops[_region(name, slot, key)]) for key, drawing in pictures.items()}
+                       for slot, pictures in table.items()}
+    body = {"bones": bones, "slots": slots, "skins": skins, "events": rig.events, "animations": animations}
     digest = hashlib.sha256(json.dumps(body, sort_keys=True).encode()).hexdigest()[:8]
     return dict({"skeleton": {"version": VERSION, "hash": digest}}, **body)
 

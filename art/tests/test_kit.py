@@ -128,6 +128,19 @@ class SkeletonTest(unittest.TestCase):
         angles = [k["angle"] for k in doc["animations"]["aniWave"]["bones"]["arm"]["rotate"]]
         self.assertEqual(angles, [0, -10, 10, 0])  # clockwise on the drawing is counter-clockwise in the file
 
+    def test_a_skin_dresses_a_slot_with_its_own_picture_in_the_same_place(self):
+        rig = self.rig()
+        rig.skin("boy", {"hand": Drawing(DOT.svg, 100, 100, anchor=(0.5, 1.0))})
+        rig._check()
+        crop = Crop(10, 10, 80, 80, 100, 100)
+        self.assertEqual(sorted(rig.regions()), ["boy/hand", "hand"])
+        doc = skeletons.skeleton_document(rig, {"hand": crop, "boy/hand": crop})
+        boy, default = doc["skins"]["boy"]["hand"]["hand"], doc["skins"]["default"]["hand"]["hand"]
+        self.assertEqual(boy.pop("path"), "boy/hand")
+        self.assertEqual(boy, default)
+        with self.assertRaisesRegex(BakeError, "unknown slot 'hat'"):
+            rig.skin("girl", {"hat": DOT})
+
     def test_atlas_text_starts_with_an_empty_line_and_keeps_the_trim(self):
         crops = {"hand": Crop(10, 20, 80, 60, 100, 100)}
         places, pages = atlas.pack({"hand": (80, 60)})

@@ -38,8 +38,8 @@ def start_button(colour="#58b957"):
                    'stroke-linecap="round" stroke-linejoin="round"/>', 120, 120)
 
 
-def hammer_head():
-    return Drawing(_solid("M4 8h72q6 0 6 6v24q0 6 -6 6h-72q-4 0 -4 -6v-24q0 -6 4 -6Z", STEEL, "#566070"), 90, 52)
+def hammer_head(colour=STEEL, edge="#566070"):
+    return Drawing(_solid("M4 8h72q6 0 6 6v24q0 6 -6 6h-72q-4 0 -4 -6v-24q0 -6 4 -6Z", colour, edge), 90, 52)
 
 
 def hammer_handle():
@@ -81,6 +81,7 @@ def hammer():
     rig.slot("handle", bone="handle", drawing=hammer_handle())
     rig.slot("head", bone="head", drawing=hammer_head(), replaceable=True)
     rig.slot("hitbox", bone="root", box=[(-50, 0), (50, 0), (50, -160), (-50, -160)])
+    rig.skin("gold", {"head": hammer_head("#ffd23f", "#b07a10")})
     rig.event("hit")
     beat = rig.animation("aniBeat")
     beat.rotate("handle", [(0, 0, "quad_in"), (0.15, 40, "back_out"), (0.4, 0)]).event(0.15, "hit")
