@@ -27,7 +27,7 @@ ART = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(ART))
 
 from kit import basics  # noqa: E402  (the path above must come first)
-from kit import layout, picture, skeleton  # noqa: E402
+from kit import layout, layout_file, picture, skeleton  # noqa: E402
 from kit.job import Job  # noqa: E402
 from kit.origin import BakeError  # noqa: E402
 
@@ -178,7 +178,7 @@ def _written(jobs, write):
 def check_references(jobs, wanted):
     """Every file that a layout names is made by some job, and every animation that it starts is in its rig."""
     rigs = {rig.file: rig for rig in _written(jobs, skeleton._write_rig)}
-    for screen in _written(jobs, layout._write_layout):
+    for screen in _written(jobs, layout_file.write_layout):
         for path, origin in screen.references():
             if path not in wanted:
                 raise BakeError(origin, f"{screen.file} names {path}, which nothing makes")

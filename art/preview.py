@@ -20,6 +20,7 @@ ART = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(ART))
 
 from kit import layout as layouts  # noqa: E402
+from kit import layout_file, layout_values  # noqa: E402
 from kit import skeleton as skeletons  # noqa: E402
 from kit.drawing import Drawing  # noqa: E402
 from kit.font import glyph  # noqa: E402
@@ -132,7 +133,7 @@ def layout_svg(layout, frame, rigs, safe=False, hidden=False):
     body = "".join(_node_svg(child, frame, rigs, hidden) for child in layout.children)
     if safe:
         body += "".join(f'<path d="M{x} 0V{h}" stroke="#f0f" stroke-width="3" stroke-dasharray="12 8"/>'
-                        for x in (layouts.SAFE_LEFT, layouts.SAFE_RIGHT))
+                        for x in (layout_values.SAFE_LEFT, layout_values.SAFE_RIGHT))
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}"><rect width="{w}" height="{h}" ' \
            f'fill="#444"/>{body}</svg>'
 
@@ -141,7 +142,7 @@ def preview_scene(module_path, out, frame=None, safe=False, hidden=False):
     jobs = _module(module_path).jobs()
     rigs = {rig.file: rig for rig in _found(jobs, skeletons._write_rig)}
     written = []
-    for layout in _found(jobs, layouts._write_layout):
+    for layout in _found(jobs, layout_file.write_layout):
         at = frame if frame is not None else (layout.animations[0][2] if layout.animations else 0)
         target = pathlib.Path(out)
         if len(written):

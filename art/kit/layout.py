@@ -7,63 +7,19 @@ and names the pictures, fixes the anchors, numbers the action tags and writes th
 """
 import functools
 import hashlib
-import json
-import math
-import pathlib
 import re
-import struct
 
 from . import basics
 from . import picture as pictures
 from .drawing import Drawing
 from .job import Job
+from .layout_values import EASE, SCREEN_HEIGHT, SCREEN_WIDTH, cut
+from .layout_values import colour as _colour
+from .layout_values import file_reference as _file
+from .layout_values import pair as _pair
 from .origin import BakeError, here
 
-SCREEN_WIDTH, SCREEN_HEIGHT = 1363, 768
-SAFE_LEFT, SAFE_RIGHT = 170, 1193  # what a 4:3 screen shows of the layout
-FRAMES_PER_SECOND = 60
-_TAG_BLOCK = 1000  # action tags of one layout: a block of this many numbers picked by the layout's name
-_DEFAULT_BLEND = {"Src": 1, "Dst": 771}
-
-# The engine's tween-function numbers, which a timeline key's easing names.
-EASE = {name: number for number, name in enumerate((
-    "linear", "sine_in", "sine_out", "sine_in_out", "quad_in", "quad_out", "quad_in_out", "cubic_in", "cubic_out",
-    "cubic_in_out", "quart_in", "quart_out", "quart_in_out", "quint_in", "quint_out", "quint_in_out", "expo_in",
-    "expo_out", "expo_in_out", "circ_in", "circ_out", "circ_in_out", "elastic_in", "elastic_out", "elastic_in_out",
-    "back_in", "back_out", "back_in_out", "bounce_in", "bounce_out", "bounce_in_out"))}
-
-
-def _single(value):
-    return struct.unpack("f", struct.pack("f", value))[0]
-
-
-def _read_back(value):
-    """What the layout reader makes of a number: times 100 and cut toward zero, in single precision, over 100."""
-    return math.trunc(_single(_single(value) * 100))
-
-
-def cut(value):
-    """A number that the layout reader, which cuts values to two decimals in single precision, reads as `value`
-    rounded to two decimals. Most values are written as they are; 1.05, which would read as 1.04, is written 1.051."""
-    hundredths = round(value * 100)
-    if hundredths % 100 == 0:
-        return hundredths // 100
-    plain = hundredths / 100
-    if _read_back(plain) == hundredths:
-        return plain
-    return round(plain + math.copysign(0.001, hundredths), 3)
-
-
-def _pair(value):
-    return (value, value) if isinstance(value, (int, float)) else tuple(value)
-
-
-def _colour(rgb):
-    return {"R": rgb[0], "G": rgb[1], "B": rgb[2]}
-
-
-def _file(path):
-    return {"Type": "Normal", "Path": path, "Plist": ""}
+_DEFAULT_BLEND = {"Src": 1, "Dst": 771}  # premultiplied alpha
 
 
 class Key:
@@ -452,6 +408,7 @@ class Layout(Group):
 
     def jobs(self):
         """The jobs that write this layout and the pictures it shows."""
+        from . import layout_file  # it reads the node classes of this module
         self._check()
         out, spec = [], []
         for node in self.nodes():
@@ -460,7 +417,7 @@ class Layout(Group):
                 spec.append(pictures.fingerprint(drawing, clean, crop))
         # The layout's text depends on the crops of its pictures, so their drawings are part of its key.
         key = hashlib.sha256(repr((spec, _describe(self))).encode()).hexdigest()
-        out.append(Job(outputs=(self.file,), make=functools.partial(_write_layout, self), origin=self.origin,
+        out.append(Job(outputs=(self.file,), make=functools.partial(layout_file.write_layout, self), origin=self.origin,
                        key=key))
         return out
 
@@ -473,114 +430,3 @@ def _describe(node):
     return (type(node).__name__, sorted(fields.items(), key=lambda i: i[0]), keys,
             getattr(node, "animations", None) and [a[:3] for a in node.animations],
             [_describe(c) for c in node.children])
-
-
-# Writing the file.
-
-def _crops(layout):
-    crops = {}
-    for node in layout.nodes():
-        if isinstance(node, Sprite):
-            _, crops[node.name] = pictures.render(node.drawing, node.clean, node.crop, node.origin)
-    return crops
-
-
-def _engine_place(node, at, crops):
-    if isinstance(node, Group) and node.size:
-        at = (at[0], at[1] + node.size[1])  # a sized group is placed by its top-left; the engine's by its bottom-left
-    return node.parent.child_place(at, crops)
-
-
-def _tag_base(name):
-    return (int(hashlib.sha256(name.encode()).hexdigest(), 16) % 90000 + 10000) * _TAG_BLOCK
-
-
-def _node_object(node, crops, tags):
-    x, y = _engine_place(node, node.at, crops)
-    ax, ay = node.anchor(crops)
-    obj = {"ctype": node.ctype, "Name": node.name, "ActionTag": tags[node.name], "Tag": node.tag}
-    obj.update(node.options(crops))
-    obj.update({
-        "AnchorPoint": {"ScaleX": cut(ax), "ScaleY": cut(ay)},
-        "Position": {"X": cut(x), "Y": cut(y)},
-        "Scale": {"ScaleX": cut(node.scale[0]), "ScaleY": cut(node.scale[1])},
-        # Both skews carry the rotation; the reader lets them overwrite "Rotation".
-        "Rotation": cut(node.rotation), "RotationSkewX": cut(node.rotation), "RotationSkewY": cut(node.rotation),
-        "CColor": _colour(node.colour), "VisibleForFrame": node.visible, "Alpha": node.alpha,
-    })
-    if node.user_data:
-        obj["UserData"] = node.user_data
-    if node.callback is not None:
-        obj["CallBackName"] = node.callback
-    if node.children:
-        obj["Children"] = [_node_object(child, crops, tags) for child in node.children]
-    return obj
-
-
-def _frame(node, prop, k, crops):
-    frame = {"FrameIndex": k.frame, "Tween": k.tween}
-    if k.ease != "linear" and k.tween:
-        frame["EasingData"] = {"Type": EASE[k.ease]}
-    if prop == "Position":
-        x, y = _engine_place(node, tuple(k.value), crops)
-        frame.update(X=cut(x), Y=cut(y))
-    elif prop == "Scale":
-        frame.update(X=cut(k.value[0]), Y=cut(k.value[1]))
-    elif prop == "RotationSkew":
-        frame.update(X=cut(k.value), Y=cut(k.value))
-    elif prop == "Alpha":
-        frame["Value"] = int(k.value)
-    elif prop == "VisibleForFrame":
-        frame["Value"] = bool(k.value)
-    elif prop == "CColor":
-        frame["Color"] = _colour(k.value)
-    elif prop == "FileData":
-        path = node.picture if k.value is node.drawing else node.keyed_picture(k.frame)
-        frame["TextureFile"] = _file(path)
-    elif prop == "FrameEvent":
-        frame["Value"] = k.value
-    return frame
-
-
-def _timelines(layout, crops, tags):
-    out = []
-    for node in layout.nodes():
-        for prop in ("VisibleForFrame", "Position", "Scale", "RotationSkew", "Alpha", "CColor", "FileData",
-                     "FrameEvent"):
-            keys = node.keys.get(prop)
-            if not keys:
-                continue
-            if keys[0].frame > 0 and prop != "FrameEvent":
-                # The layout rests at frame 0: an animated node shows its frame-0 values there, so they are its own.
-                keys = [Key(0, node.base_value(prop), "linear", keys[0].tween, node.origin)] + keys
-            out.append({"ActionTag": tags[node.name], "Property": prop,
-                        "Frames": [_frame(node, prop, k, crops) for k in keys]})
-    return out
-
-
-def layout_document(layout, crops):
-    nodes = layout.nodes()
-    if len(nodes) >= _TAG_BLOCK:
-        raise BakeError(layout.origin, f"{layout.name} has {len(nodes)} nodes; at most {_TAG_BLOCK - 1} fit")
-    base = _tag_base(layout.name)
-    tags = {node.name: base + i + 1 for i, node in enumerate(nodes)}
-    tags[layout.name] = base
-    timelines = _timelines(layout, crops, tags)
-    last_key = max((f["FrameIndex"] for t in timelines for f in t["Frames"]), default=0)
-    duration = max([last_key] + [a[2] for a in layout.animations])
-    root = {"ctype": layout.ctype, "Name": layout.name, "ActionTag": base, "Tag": -1,
-            "Size": {"X": cut(layout.size[0]), "Y": cut(layout.size[1])},
-            "AnchorPoint": {"ScaleX": 0, "ScaleY": 0}, "Position": {"X": 0, "Y": 0},
-            "Children": [_node_object(child, crops, tags) for child in layout.children]}
-    return {"Name": layout.name, "Type": "Layer", "Version": "2.x",
-            "Content": {"Content": {
-                "Animation": {"Duration": duration, "Speed": 1.0, "Timelines": timelines},
-                "AnimationList": [{"Name": n, "StartIndex": s, "EndIndex": e} for n, s, e, _ in layout.animations],
-                "ObjectData": root}}}
-
-
-def _write_layout(layout, pack):
-    document = layout_document(layout, _crops(layout))
-    target = pathlib.Path(pack) / layout.file
-    target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_text(json.dumps(document, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")

@@ -10,6 +10,7 @@ sys.path.insert(0, str(ART))
 
 from kit import atlas, motion, png, shapes  # noqa: E402
 from kit import layout as layouts  # noqa: E402
+from kit import layout_file, layout_values  # noqa: E402
 from kit import skeleton as skeletons  # noqa: E402
 from kit.drawing import Drawing  # noqa: E402
 from kit.origin import BakeError  # noqa: E402
@@ -24,7 +25,7 @@ class NumbersTest(unittest.TestCase):
         for value, hundredths in [(1.05, 105), (-1.05, -105), (0.29, 29), (10.129, 1013), (681.5, 68150),
                                   (1023.37, 102337), (-0.004, 0), (30, 3000)]:
             with self.subTest(value):
-                self.assertEqual(layouts._read_back(layouts.cut(value)), hundredths)
+                self.assertEqual(layout_values.read_back(layout_values.cut(value)), hundredths)
 
 
 class LayoutTest(unittest.TestCase):
@@ -33,7 +34,7 @@ class LayoutTest(unittest.TestCase):
 
     def document(self, screen):
         screen._check()
-        return layouts.layout_document(screen, self.CROPS)["Content"]["Content"]
+        return layout_file.layout_document(screen, self.CROPS)["Content"]["Content"]
 
     def screen(self):
         screen = layouts.Layout("t901", touch_surface=True)
@@ -79,7 +80,7 @@ class LayoutTest(unittest.TestCase):
         by_property = {t["Property"]: t for t in content["Animation"]["Timelines"]}
         frames = by_property["Position"]["Frames"]
         self.assertEqual([(f["FrameIndex"], f["Y"]) for f in frames], [(0, 150), (30, 150), (60, 160), (90, 150)])
-        self.assertEqual(frames[1]["EasingData"], {"Type": layouts.EASE["sine_in_out"]})
+        self.assertEqual(frames[1]["EasingData"], {"Type": layout_values.EASE["sine_in_out"]})
         self.assertFalse(by_property["VisibleForFrame"]["Frames"][1]["Tween"])
         self.assertEqual(content["Animation"]["Duration"], 90)
         self.assertEqual(content["AnimationList"], [{"Name": "aniIdle", "StartIndex": 30, "EndIndex": 90}])
