@@ -198,16 +198,16 @@ def _turn(job):
 
 
 def _run(job, pack):
+    """None when the job wrote all its outputs, else (origin, message) of what went wrong."""
     try:
         job.make(pack)
         missing = [o for o in job.outputs if not (pack / o).is_file()]
         if missing:
-            return f"{job.origin}: the job did not write {', '.join(missing)}"
+            return job.origin, f"the job did not write {', '.join(missing)}"
     except BakeError as error:
-        return str(error)
+        return error.origin, error.message
     except Exception as error:  # a job's own fault is reported at the source that asked for the job
-        detail = "".join(traceback.format_exception_only(type(error), error)).strip()
-        return f"{job.origin}: {detail}"
+        return job.origin, "".join(traceback.format_exception_only(type(error), error)).strip()
     return None
 
 
@@ -285,7 +285,9 @@ def _bake_locked(pack, cache, folders, only, workers, quiet, started):
     progress.end()
     manifest_path.write_text(json.dumps(manifest, indent=0, sort_keys=True))
     if errors:
-        raise BakeError(errors[0].split(": ")[0], errors[0].split(": ", 1)[1] if ": " in errors[0] else errors[0])
+        for origin, message in errors[1:]:
+            print(f"{origin}: {message}", file=sys.stderr)
+        raise BakeError(*errors[0])
     sizes = {o: (pack / o).stat().st_size for o in wanted if (pack / o).is_file()}
     total = sum(sizes.values())
     if total > MAX_PACK_BYTES and not only:
@@ -296,6 +298,16 @@ def _bake_locked(pack, cache, folders, only, workers, quiet, started):
         print(f"baked {len(todo)} of {len(jobs)} jobs, removed {len(stale)} files, in "
               f"{time.monotonic() - started:.1f} s; the pack holds {total / 2**20:.1f} MB")
     return len(todo)
+
+
+def forget(pack):
+    """Removes what the baker made in the pack, and its cache, so that the next bake starts from nothing."""
+    cache = pack.with_name(pack.name + ".cache")
+    manifest = cache / _MANIFEST
+    for output in json.loads(manifest.read_text()) if manifest.is_file() else {}:
+        (pack / output).unlink(missing_ok=True)
+        _prune(pack, (pack / output).parent)
+    shutil.rmtree(cache, ignore_errors=True)
 
 
 def _prune(pack, folder):
@@ -314,8 +326,7 @@ def main(argv=None):
     parser.add_argument("--clean", action="store_true", help="forget the cache and bake everything again")
     args = parser.parse_args(argv)
     if args.clean:
-        shutil.rmtree(pathlib.Path(args.pack).resolve().with_name(pathlib.Path(args.pack).name + ".cache"),
-                      ignore_errors=True)
+        forget(pathlib.Path(args.pack).resolve())
     try:
         bake(args.pack, tuple(args.sources), tuple(args.only), args.jobs, args.quiet)
     except BakeError as error:

@@ -132,7 +132,8 @@ def _chunk(kind, body):
 
 
 def encode(image):
-    """A PNG of the picture; each row takes the cheaper of no filter, Sub and Up. The same picture gives the same bytes."""
+    """A PNG of the picture; each row takes whichever of no filter, Sub and Up leaves most zeros.
+    The same picture always gives the same bytes."""
     stride = image.width * _CHANNELS
     high, low = _masks(stride)
     lines = []

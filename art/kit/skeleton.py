@@ -33,7 +33,8 @@ def _num(value):
 
 class Bone:
     def __init__(self, name, parent, at, rotation, scale, origin):
-        self.name, self.parent, self.at, self.rotation, self.scale, self.origin = name, parent, at, rotation, scale, origin
+        self.name, self.parent, self.at, self.rotation = name, parent, at, rotation
+        self.scale, self.origin = scale, origin
 
 
 class Slot:
