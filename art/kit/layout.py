@@ -387,6 +387,9 @@ class Layout(Group):
             seen[node.name] = node.origin
             if node.callback is not None and isinstance(node, Group) and not node.size:
                 raise BakeError(node.origin, f"{node.name} takes touches on its own box, so it needs a size")
+            if node.template and _shown(node) and _on_screen(_screen_place(node), self.size):
+                raise BakeError(node.origin, f"{node.name} is a template that the screen would show: put it off "
+                                             "screen or under a hidden parent")
             for prop, keys in node.keys.items():
                 for k in keys:
                     if self.animations and not any(s <= k.frame <= e for _, s, e, _ in self.animations):
@@ -420,6 +423,32 @@ class Layout(Group):
         out.append(Job(outputs=(self.file,), make=functools.partial(layout_file.write_layout, self), origin=self.origin,
                        key=key))
         return out
+
+
+def _shown(node):
+    """Whether the node and all its parents are visible in the layout's own pose."""
+    while node is not None:
+        if not node.visible:
+            return False
+        node = node.parent
+    return True
+
+
+def _screen_place(node):
+    """Where the node's anchor lies on the screen, y down, leaving out the parents' scales and turns."""
+    x, y = node.at
+    parent = node.parent
+    while parent is not None and not isinstance(parent, Layout):
+        if isinstance(parent, Sprite):
+            x -= parent.drawing.anchor[0] * parent.drawing.width
+            y -= parent.drawing.anchor[1] * parent.drawing.height
+        x, y = x + parent.at[0], y + parent.at[1]
+        parent = parent.parent
+    return x, y
+
+
+def _on_screen(place, size):
+    return 0 <= place[0] <= size[0] and 0 <= place[1] <= size[1]
 
 
 def _describe(node):

@@ -105,6 +105,14 @@ class LayoutTest(unittest.TestCase):
         board.add(layouts.Sprite("dot", DOT))
         with self.assertRaisesRegex(BakeError, r"test_kit\.py:\d+: node 'dot' is named twice"):
             screen._check()
+        with self.assertRaisesRegex(BakeError, "keep it visible"):
+            layouts.Sprite("hammer", DOT, visible=False, template=True)
+        screen, board, _ = self.screen()
+        board.add(layouts.Sprite("hammer", DOT, at=(-600, 50), template=True))  # off screen: fine
+        screen._check()
+        board.add(layouts.Sprite("splash", DOT, at=(20, 50), template=True))
+        with self.assertRaisesRegex(BakeError, "template that the screen would show"):
+            screen._check()
 
 
 class SkeletonTest(unittest.TestCase):
