@@ -22,7 +22,7 @@ EXPECTED = {
     "game/json/t000_kit.json", "game/spine/t000_hammer.json", "game/spine/t000_hammer.atlas",
     "game/spine/t000_hammer.png", "game/box2d/t000_pot.plist", "game/physicsBody/t000_tomato.plist",
     "particles/t000_steam.plist", "particles/t000_steam.png", "particles/t000_step01.plist",
-    "game/t000_kit/ground.png", "game/t000_kit/tomato.png", "game/t000_kit/tomato_mark.png",
+    "game/t000_kit/ground.png", "game/t000_kit/board.png", "game/t000_kit/tomato.png", "game/t000_kit/tomato_mark.png",
     "game/t000_kit/Button_next.png", "game/t000_kit/Button_next_pressed.png", "game/t000_kit/progressBar_pos.png",
 }
 

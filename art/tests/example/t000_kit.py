@@ -31,6 +31,13 @@ def cloth():
     return Drawing(f'<rect width="1363" height="768" fill="#8fe0c8"/>{checks}', 1363, 768)
 
 
+def board():
+    grain = "".join(f'<path d="M20 {y}q260 -14 520 0" stroke="#b87a42" stroke-width="3" fill="none"/>'
+                    for y in (70, 150, 230, 290))
+    return Drawing(_solid("M30 10h500q20 0 20 20v280q0 20 -20 20h-500q-20 0 -20 -20v-280q0 -20 20 -20Z", WOOD,
+                          "#8a5a32") + grain, 560, 345)
+
+
 def start_button(colour="#58b957"):
     return Drawing('<circle cx="60" cy="60" r="54" fill="#fffdf8" stroke="#2f7a3a" stroke-width="4"/>'
                    f'<circle cx="60" cy="60" r="42" fill="{colour}"/>'
@@ -58,8 +65,9 @@ def pot():
 def screen():
     layout = Layout("t000_kit", touch_surface=True)
     layout.add(Sprite("ground", cloth(), at=(681.5, 384), crop=False))
-    board = layout.add(Group("a001_board", at=(400, 200), size=(560, 360), fill=(217, 154, 91)))
-    food = board.add(Sprite("tomato", tomato(), at=(280, 180), clean=True))
+    mat = layout.add(Group("a001_board", at=(400, 200), size=(560, 360), fill=(255, 246, 224), fill_alpha=110))
+    mat.add(Sprite("board", board(), at=(280, 180)))
+    food = mat.add(Sprite("tomato", tomato(), at=(280, 180), clean=True))
     food.add(Sprite("tomato_mark", steam_puff(), at=(60, 60), visible=False))
     go = layout.add(Button("Button_next", start_button(), at=(1100, 650), pressed=start_button("#3f9a40")))
     layout.add(Label("title", text="Marevo", at=(681, 80), size=40))
