@@ -67,21 +67,22 @@ def _placed(drawing):
 
 
 def _rig_pose(rig):
-    """The setup pose of a rig, y down, around its root."""
-    parts = {bone.name: [] for bone in rig.bones}
-    for slot in rig.slots:
-        if slot.show:
-            drawing = slot.pictures[slot.show]
-            parts[slot.bone].append(f'<g transform="translate({slot.at[0]:g} {slot.at[1]:g}) rotate({slot.rotation:g})'
-                                    f' scale({slot.scale[0]:g} {slot.scale[1]:g})">{_placed(drawing)}</g>')
+    """The setup pose of a rig, y down, around its root, slots drawn in their order."""
+    bones = {bone.name: bone for bone in rig.bones}
 
-    def bone_svg(name):
-        bone = next(b for b in rig.bones if b.name == name)
-        inner = "".join(parts[name]) + "".join(bone_svg(b.name) for b in rig.bones if b.parent == name)
-        return (f'<g transform="translate({bone.at[0]:g} {bone.at[1]:g}) rotate({bone.rotation:g}) '
-                f'scale({bone.scale[0]:g} {bone.scale[1]:g})">{inner}</g>')
-    # Slots draw in slot order whatever their bones; one group per bone keeps this preview simple.
-    return bone_svg("root")
+    def chain(name):
+        bone = bones[name]
+        own = (f"translate({bone.at[0]:g} {bone.at[1]:g}) rotate({bone.rotation:g}) "
+               f"scale({bone.scale[0]:g} {bone.scale[1]:g})")
+        return (chain(bone.parent) + " " if bone.parent else "") + own
+
+    parts = []
+    for slot in rig.slots:
+        if slot.show and slot.show in slot.pictures:
+            placed = _placed(slot.pictures[slot.show])
+            parts.append(f'<g transform="{chain(slot.bone)} translate({slot.at[0]:g} {slot.at[1]:g}) '
+                         f'rotate({slot.rotation:g}) scale({slot.scale[0]:g} {slot.scale[1]:g})">{placed}</g>')
+    return "".join(parts)
 
 
 def _node_svg(node, frame, rigs, hidden):
