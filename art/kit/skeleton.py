@@ -7,6 +7,7 @@ a layout places the skeleton. A slot shows a drawing with the drawing's anchor a
 import functools
 import hashlib
 import json
+import math
 import pathlib
 
 from . import atlas, png
@@ -302,8 +303,11 @@ def _attachment(slot, key, drawing, region, crop):
     """The region attachment that puts the drawing's anchor at the slot's place in the bone's space."""
     ax, ay = drawing.anchor
     width, height = crop.full_width, crop.full_height
-    x = slot.at[0] + (0.5 - ax) * width
-    y = -slot.at[1] + (ay - 0.5) * height
+    # The picture turns and scales about its centre, so the way from the anchor to the centre turns and scales too.
+    dx, dy = (0.5 - ax) * width * slot.scale[0], (ay - 0.5) * height * slot.scale[1]
+    turn = math.radians(-slot.rotation)
+    x = slot.at[0] + dx * math.cos(turn) - dy * math.sin(turn)
+    y = -slot.at[1] + dx * math.sin(turn) + dy * math.cos(turn)
     out = {"x": _num(x), "y": _num(y), "width": width, "height": height}
     if region != key:
         out["path"] = region
