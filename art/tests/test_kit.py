@@ -2,7 +2,6 @@
 import math
 import pathlib
 import sys
-import tempfile
 import unittest
 
 ART = pathlib.Path(__file__).resolve().parents[1]
