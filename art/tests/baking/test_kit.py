@@ -4,7 +4,7 @@ import pathlib
 import sys
 import unittest
 
-ART = pathlib.Path(__file__).resolve().parents[1]
+ART = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ART))
 
 from kit import atlas, motion, png, shapes  # noqa: E402

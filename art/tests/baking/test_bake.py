@@ -9,7 +9,7 @@ import textwrap
 import time
 import unittest
 
-ART = pathlib.Path(__file__).resolve().parents[1]
+ART = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ART))
 
 import bake  # noqa: E402
@@ -25,6 +25,9 @@ EXPECTED = {
     "game/t000_kit/ground.png", "game/t000_kit/board.png", "game/t000_kit/tomato.png", "game/t000_kit/tomato_mark.png",
     "game/t000_kit/Button_next.png", "game/t000_kit/Button_next_pressed.png", "game/t000_kit/progressBar_pos.png",
 }
+
+
+TEXTS = {f"game/text/{p.relative_to(ART / 'text').as_posix()}" for p in (ART / "text").rglob("*") if p.is_file()}
 
 
 def _files(pack):
@@ -48,7 +51,7 @@ class BakeTest(unittest.TestCase):
     def test_example_bakes_every_kind_of_file_once_and_again_to_the_same_bytes(self):
         self.assertGreater(self.bake(), 0)
         first = _files(self.folder / "pack")
-        self.assertEqual(set(first), EXPECTED)
+        self.assertEqual(set(first), EXPECTED | TEXTS)
 
         started = time.monotonic()
         self.assertEqual(self.bake(), 0, "a second bake with nothing changed runs no job")

@@ -8,7 +8,7 @@ import sys
 import tempfile
 import unittest
 
-ART = pathlib.Path(__file__).resolve().parents[1]
+ART = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ART))
 
 import preview  # noqa: E402
