@@ -289,7 +289,7 @@ class NumberLabel(Node):
 
 
 class SkeletonNode(Node):
-    """A skeleton of the pack ("game/spine/steak.json" beside its atlas) placed with its root bone at `at`."""
+    """A skeleton of the pack ("game/skeleton/k03_meat/steak.json" beside its atlas) placed with its root bone at `at`."""
 
     ctype = "KPSpineObjectData"
 

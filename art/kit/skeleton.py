@@ -111,8 +111,11 @@ class _BoneTarget:
 class Rig:
     """One skeleton file, "<folder>/<name>.json", with "<name>.atlas" and its page "<name>.png" beside it."""
 
-    def __init__(self, name, folder="game/spine"):
-        self.name, self.folder, self.origin = name, folder, here()
+    def __init__(self, name, folder="game/skeleton"):
+        """`name` may hold folders below `folder`: Rig("npc/gull/gull01") is game/skeleton/npc/gull/gull01.json."""
+        self.origin = here()
+        *inner, self.name = name.split("/")
+        self.folder = "/".join([folder] + inner)
         self.bones = [Bone("root", None, (0, 0), 0, (1, 1), self.origin)]
         self.slots, self.animations, self.events = [], [], {}
         self.skins = {}  # skin name -> slot name -> {picture name: Drawing}

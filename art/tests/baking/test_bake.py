@@ -19,8 +19,8 @@ from kit.origin import BakeError  # noqa: E402
 EXAMPLE = ("tests/example",)
 EXPECTED = {
     "base/none.png", "fonts/wqy-microhei.ttc", "fonts/textnum.fnt", "fonts/textnum.png",
-    "game/json/t000_kit.json", "game/spine/t000_hammer.json", "game/spine/t000_hammer.atlas",
-    "game/spine/t000_hammer.png", "game/box2d/t000_pot.plist", "game/physicsBody/t000_tomato.plist",
+    "game/json/t000_kit.json", "game/skeleton/t000_hammer.json", "game/skeleton/t000_hammer.atlas",
+    "game/skeleton/t000_hammer.png", "game/box2d/t000_pot.plist", "game/physicsBody/t000_tomato.plist",
     "particles/t000_steam.plist", "particles/t000_steam.png", "particles/t000_step01.plist",
     "game/t000_kit/ground.png", "game/t000_kit/board.png", "game/t000_kit/tomato.png", "game/t000_kit/tomato_mark.png",
     "game/t000_kit/Button_next.png", "game/t000_kit/Button_next_pressed.png", "game/t000_kit/progressBar_pos.png",
@@ -131,9 +131,9 @@ class BakeTest(unittest.TestCase):
                 from kit.layout import Layout, SkeletonNode
                 def jobs():
                     screen = Layout("t900")
-                    screen.add(SkeletonNode("chef", "game/spine/t900_chef.json"))
+                    screen.add(SkeletonNode("chef", "game/skeleton/t900_chef.json"))
                     return screen.jobs()
-                """, 4, "names game/spine/t900_chef.json, which nothing makes"),
+                """, 4, "names game/skeleton/t900_chef.json, which nothing makes"),
         ]
         for text, line, words in cases:
             with self.subTest(words):

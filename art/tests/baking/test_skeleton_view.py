@@ -81,9 +81,9 @@ class SkeletonViewTest(unittest.TestCase):
         body = rig()
         for job in body.jobs():
             job.make(pack)
-        base = pack / "game/spine/t906"
+        base = pack / "game/skeleton/t906"
         document = json.loads(base.with_suffix(".json").read_text())
-        page = (pack / "game/spine/t906.png").read_bytes()
+        page = (pack / "game/skeleton/t906.png").read_bytes()
         image = png.decode(page)
         uri = "data:image/png;base64," + base64.b64encode(page).decode()
         posed = _posed_svg(document, _atlas(base.with_suffix(".atlas").read_text()), uri, (image.width, image.height))

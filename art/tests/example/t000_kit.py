@@ -72,7 +72,7 @@ def screen():
     go = layout.add(Button("Button_next", start_button(), at=(1100, 650), pressed=start_button("#3f9a40")))
     layout.add(Label("title", text="Marevo", at=(681, 80), size=40))
     layout.add(NumberLabel("score", text="+100", at=(1100, 100)))
-    layout.add(SkeletonNode("hammer", "game/spine/t000_hammer.json", at=(900, 420), animation="aniIdle"))
+    layout.add(SkeletonNode("hammer", "game/skeleton/t000_hammer.json", at=(900, 420), animation="aniIdle"))
     layout.add(ParticleNode("steam", "particles/t000_steam.plist", at=(681, 300)))
     layout.add(Sprite("progressBar_pos", steam_puff(), at=(200, 60), moved_by_code=True))
     layout.animation("aniShow", 0, 30)
