@@ -387,6 +387,14 @@ class Layout(Group):
             seen[node.name] = node.origin
             if node.callback is not None and isinstance(node, Group) and not node.size:
                 raise BakeError(node.origin, f"{node.name} takes touches on its own box, so it needs a size")
+            if is_pop_node(node.name):
+                if not node.visible:
+                    raise BakeError(node.origin, f"{node.name} is named to pop in after the slide, which shows it: "
+                                                 "rename it, or let it be visible")
+                keyed = sorted(set(node.keys) & {"VisibleForFrame", "Scale", "Alpha"})
+                if keyed:
+                    raise BakeError(node.keys[keyed[0]][0].origin, f"{node.name} pops in after the slide, which "
+                                                                    f"owns its {', '.join(keyed)}: key a child instead")
             if node.template and _shown(node) and _on_screen(_screen_place(node), self.size):
                 raise BakeError(node.origin, f"{node.name} is a template that the screen would show: put it off "
                                              "screen or under a hidden parent")
@@ -423,6 +431,12 @@ class Layout(Group):
         out.append(Job(outputs=(self.file,), make=functools.partial(layout_file.write_layout, self), origin=self.origin,
                        key=key))
         return out
+
+
+def is_pop_node(name):
+    """Nodes named like "a001_bowl" are hidden when a mini-game slides in and then pop in, in the order of the
+    number."""
+    return len(name) >= 5 and name[0] == "a" and name[1:4].isdigit()
 
 
 def _shown(node):

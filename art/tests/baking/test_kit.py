@@ -113,6 +113,23 @@ class LayoutTest(unittest.TestCase):
         with self.assertRaisesRegex(BakeError, "template that the screen would show"):
             screen._check()
 
+    def test_nodes_that_pop_in_after_the_slide_are_left_to_it(self):
+        for make, words in [(lambda bowl: setattr(bowl, "visible", False), "which shows it"),
+                            (lambda bowl: motion.pop(bowl, 0, 20), "owns its Alpha, Scale"),
+                            (lambda bowl: bowl.key(10, visible=True), "owns its VisibleForFrame")]:
+            with self.subTest(words):
+                screen = layouts.Layout("t907")
+                screen.animation("aniShow", 0, 20)
+                bowl = screen.add(layouts.Sprite("a002_bowl", DOT, at=(300, 300)))
+                make(bowl)
+                with self.assertRaisesRegex(BakeError, words):
+                    screen._check()
+        screen = layouts.Layout("t907")
+        screen.animation("aniIdle", 0, 60)
+        motion.bob(screen.add(layouts.Sprite("a002_bowl", DOT, at=(300, 300))), 0, 60)  # moving it is fine
+        screen._check()
+        self.assertFalse(layouts.is_pop_node("a001"))
+
 
 class SkeletonTest(unittest.TestCase):
     def rig(self):
