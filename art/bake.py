@@ -153,6 +153,9 @@ def plan(found, sources):
     """The jobs to keep, each once, with the fingerprint of each; two different jobs for one file stop the bake."""
     owner, kept = {}, []
     for job, module in found:
+        for output in job.outputs:
+            if not _inside_pack(output):
+                raise BakeError(job.origin, f"{output!r} is no path inside the pack")
         clash = [owner[o] for o in job.outputs if o in owner]
         if clash:
             other = clash[0][0]
@@ -167,6 +170,14 @@ def plan(found, sources):
             owner[output] = (job, fingerprint)
         kept.append((job, fingerprint))
     return kept
+
+
+def _inside_pack(output):
+    """Whether a file name stays inside the pack: relative, plain, without a way up. The baker writes and removes
+    only such files."""
+    path = pathlib.PurePosixPath(output)
+    return bool(output) and not path.is_absolute() and ".." not in path.parts and "\\" not in output and \
+        str(path) == output
 
 
 def _written(jobs, write):
@@ -256,7 +267,7 @@ def _bake_locked(pack, cache, folders, only, workers, quiet, started):
     wanted = {o for job, _ in jobs for o in job.outputs}
     if not only:
         check_references([job for job, _ in jobs], wanted)
-    stale = [] if only else sorted(set(manifest) - wanted)
+    stale = [] if only else sorted(o for o in set(manifest) - wanted if _inside_pack(o))
     for output in stale:
         (pack / output).unlink(missing_ok=True)
         manifest.pop(output)
@@ -305,6 +316,8 @@ def forget(pack):
     cache = pack.with_name(pack.name + ".cache")
     manifest = cache / _MANIFEST
     for output in json.loads(manifest.read_text()) if manifest.is_file() else {}:
+        if not _inside_pack(output):
+            continue
         (pack / output).unlink(missing_ok=True)
         _prune(pack, (pack / output).parent)
     shutil.rmtree(cache, ignore_errors=True)

@@ -128,6 +128,12 @@ class BakeTest(unittest.TestCase):
                     return [1 / 0]
                 """, 2, "ZeroDivisionError"),
             ("""\
+                from kit.drawing import Drawing
+                from kit.picture import picture_job
+                def jobs():
+                    return [picture_job("../outside.png", Drawing('<circle r="5" cx="5" cy="5"/>', 10, 10))]
+                """, 4, "no path inside the pack"),
+            ("""\
                 from kit.layout import Layout, SkeletonNode
                 def jobs():
                     screen = Layout("t900")
