@@ -132,6 +132,8 @@ std::shared_ptr<Atlas> Atlas::parse(std::string_view text, const std::string& fo
                                     const std::string& fileName) {
     std::shared_ptr<Atlas> atlas(new Atlas(loader));
     Reader reader(text, fileName);
+    // Every line ends in a line feed, so a file cut off in the middle of a number is told from a whole one.
+    if (text.empty() || text.back() != '\n') return reader.fail("is cut off (no closing line feed)"), nullptr;
     AtlasPage* page = nullptr;
     AtlasRegion* region = nullptr;
     bool pageSettings = false;
