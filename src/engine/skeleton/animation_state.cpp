@@ -8,6 +8,11 @@
 
 namespace marevo {
 
+namespace {
+// A count of loops stops growing here rather than overflow.
+constexpr double kMaxLoops = 2147483647.0;
+}  // namespace
+
 void AnimationStateData::setMix(const Animation* from, const Animation* to, float seconds) {
     _mixes[{from, to}] = seconds;
 }
@@ -29,7 +34,7 @@ void TrackEntry::setTrackTime(double seconds) {
     _trackTime = seconds;
     _completed = seconds >= _animation.duration();
     const double duration = _animation.duration();
-    _loops = loop && duration > 0 ? static_cast<int>(std::max(0.0, std::floor(seconds / duration))) : 0;
+    _loops = loop && duration > 0 ? static_cast<int>(std::clamp(std::floor(seconds / duration), 0.0, kMaxLoops)) : 0;
     _lastPose = -1;
 }
 
@@ -99,8 +104,8 @@ void AnimationState::advance(const std::shared_ptr<TrackEntry>& entry, double am
         for (const Event* event : passed) queue(AnimationEventType::Event, entry, event);
         passed.clear();
     };
-    auto complete = [&](int loops) {
-        entry->_loops += loops;
+    auto complete = [&](double loops) {
+        entry->_loops = static_cast<int>(std::min(kMaxLoops, entry->_loops + loops));
         queue(AnimationEventType::Complete, entry, nullptr, entry->_loops);
     };
     const bool forward = amount > 0;
@@ -137,7 +142,7 @@ void AnimationState::advance(const std::shared_ptr<TrackEntry>& entry, double am
     }
     if (events) forward ? events->collect(p0, end, true, passed) : events->collectBackwards(p0, 0, true, passed);
     fire();
-    complete(static_cast<int>(std::min(loops, 1e9)));
+    complete(loops);
     if (events) {
         if (forward)
             events->collect(0, loops >= 2 ? p0 : std::min(p0, p1), false, passed);

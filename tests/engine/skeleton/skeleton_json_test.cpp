@@ -136,11 +136,32 @@ TEST(SkeletonJson, RefusesMalformedFilesWithOneErrorLineNamingTheFile) {
 
 TEST(SkeletonJson, EveryCutOffFileIsRefusedWithoutACrash) {
     const std::string good = kSkeleton;
-    for (size_t length = 0; length + 1 < good.size(); length += 7) {
+    for (size_t length = 0; length + 1 < good.size(); ++length) {
         ErrorLines errors;
         Chef chef(good.substr(0, length).c_str());
         EXPECT_FALSE(chef.data) << length;
         EXPECT_EQ(errors.lines.size(), 1u) << length;
+    }
+}
+
+TEST(SkeletonJson, GarbledCharactersNeverCrashThePlayer) {
+    const std::string good = kSkeleton;
+    for (size_t at = 0; at < good.size(); ++at) {
+        for (const char garble : {'9', '-', ']', '"'}) {
+            std::string text = good;
+            text[at] = garble;
+            ErrorLines errors;
+            Chef chef(text.c_str());
+            EXPECT_EQ(errors.lines.size(), chef.data ? 0u : 1u) << at << garble;
+            if (!chef.data) continue;
+            // Whatever was read whole must play and draw.
+            for (const auto& animation : chef.data->animations) chef.state->setAnimation(0, *animation, true);
+            chef.step(0.3f);
+            chef.step(1e6f);
+            SkeletonDrawList list;
+            chef.skeleton->draw(list);
+            for (const uint32_t index : list.indices) ASSERT_LT(index, list.vertices.size());
+        }
     }
 }
 
