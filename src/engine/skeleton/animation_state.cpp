@@ -20,7 +20,10 @@ void AnimationStateData::setMix(const Animation* from, const Animation* to, floa
 bool AnimationStateData::setMix(const std::string& from, const std::string& to, float seconds) {
     const Animation* a = _data->findAnimation(from);
     const Animation* b = _data->findAnimation(to);
-    if (!a || !b) return false;
+    if (!a || !b) {
+        logError("Skeleton has no animation {} to mix", a ? to : from);
+        return false;
+    }
     setMix(a, b, seconds);
     return true;
 }

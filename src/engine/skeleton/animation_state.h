@@ -24,7 +24,7 @@ public:
 
     float defaultMix = 0;
     void setMix(const Animation* from, const Animation* to, float seconds);
-    /// False when either name is unknown.
+    /// False, with an error line, when either name is unknown.
     bool setMix(const std::string& from, const std::string& to, float seconds);
     /// The time set for the pair, else the default.
     float mix(const Animation* from, const Animation* to) const;

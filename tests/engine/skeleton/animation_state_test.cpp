@@ -105,7 +105,11 @@ TEST(AnimationState, CrossFadesBlendByTheMixTimeOfThePairOrTheDefault) {
     Chef chef;
     chef.mixes->defaultMix = 0.1f;
     ASSERT_TRUE(chef.mixes->setMix("raise", "wave", 0.4f));
-    EXPECT_FALSE(chef.mixes->setMix("raise", "dance", 0.4f));
+    {
+        ErrorLines errors;
+        EXPECT_FALSE(chef.mixes->setMix("raise", "dance", 0.4f));
+        EXPECT_EQ(errors.lines.size(), 1u);
+    }
     chef.state->setAnimation(0, "raise", true);
     chef.step(0);
     EXPECT_FLOAT_EQ(chef.bone("arm").rotation, 40);
