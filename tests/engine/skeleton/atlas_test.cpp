@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/skeleton/attachments.h"
+#include "engine/skeleton/skeleton_json.h"
 #include "fixture.h"
+#include "support/paths.h"
 
 namespace marevo::test {
 namespace {
@@ -108,6 +110,25 @@ TEST(Atlas, TheReplacementTextTakesANamedTextureAndMayFlipThePicture) {
                               .release = {}});
     EXPECT_TRUE(Atlas::parse(replacementText("tomato.png", 8, 8, false), "game/", files, "slot"));
     EXPECT_EQ(asked, "game/tomato.png");
+}
+
+TEST(Atlas, FilesAreReadWithTheirPicturesBesideThem) {
+    TempFolder folder;
+    const std::string atlasPath = folder.write("chef/chef.atlas", kAtlas);
+    const std::string skeletonPath = folder.write("chef/chef.json", kSkeleton);
+    FakePageLoader pages;
+    const std::string picture = (folder.path() / "chef/chef.png").string();
+    pages.sizes[picture] = {256, 128};
+    const auto atlas = Atlas::load(atlasPath, pages);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(pages.loaded, std::vector<std::string>{picture});
+    AtlasAttachmentLoader attachments(atlas);
+    EXPECT_TRUE(SkeletonJson(attachments).readFile(skeletonPath));
+
+    ErrorLines errors;
+    EXPECT_FALSE(Atlas::load(folder.write("chef/empty.atlas", ""), pages));
+    EXPECT_FALSE(Atlas::load((folder.path() / "none.atlas").string(), pages));
+    EXPECT_EQ(errors.lines.size(), 2u);
 }
 
 TEST(Atlas, RefusesGarbledTextWithOneErrorLine) {
