@@ -183,6 +183,8 @@ std::shared_ptr<TrackEntry> AnimationState::setAnimation(int track, const std::s
 std::shared_ptr<TrackEntry> AnimationState::setAnimation(int track, const Animation& animation, bool loop) {
     if (track < 0) return nullptr;
     auto entry = std::make_shared<TrackEntry>(animation, track, loop);
+    if (const std::shared_ptr<TrackEntry> previous = current(track))
+        entry->mixDuration = _data->mix(&previous->animation(), &animation);
     setCurrent(track, entry);
     drain();
     return entry;
@@ -192,12 +194,13 @@ void AnimationState::setCurrent(int track, std::shared_ptr<TrackEntry> entry) {
     if (static_cast<size_t>(track) >= _tracks.size()) _tracks.resize(track + 1);
     const std::shared_ptr<TrackEntry> previous = _tracks[track];
     _tracks[track] = entry;
-    if (previous) {
+    if (previous && previous->_delay > 0) {
+        previous->_next = nullptr;  // it never started, so it goes without a word
+    } else if (previous) {
         previous->_next = nullptr;  // what was queued behind it will not play
         queue(AnimationEventType::Interrupt, previous);
-        entry->mixDuration = _data->mix(&previous->animation(), &entry->animation());
         entry->_mixTime = 0;
-        if (entry->mixDuration > 0 && previous->_delay <= 0)
+        if (entry->mixDuration > 0)
             entry->_mixingFrom = previous;
         else
             endChain(previous);

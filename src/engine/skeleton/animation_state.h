@@ -61,7 +61,8 @@ public:
     int trackIndex() const { return _track; }
     bool loop;
     float timeScale = 1;
-    /// Seconds of cross-fade from the entry it replaces.
+    /// Seconds of cross-fade from the entry it replaces: the pair's mix when the entry is made; a queued entry's may
+    /// be changed until it starts.
     float mixDuration = 0;
     float mixTime() const { return _mixTime; }
     float animationEnd() const { return _animation.duration(); }

@@ -124,6 +124,14 @@ TEST(AnimationState, CrossFadesBlendByTheMixTimeOfThePairOrTheDefault) {
     EXPECT_FALSE(wave->mixingFrom());
     EXPECT_NEAR(chef.bone("arm").rotation, 36, 1e-3);
     EXPECT_FLOAT_EQ(chef.state->setAnimation(0, "short", false)->mixDuration, 0.1f);
+
+    // A queued entry takes its pair's mix, which may be changed before it starts.
+    const auto queued = chef.state->addAnimation(0, "wave", false, 0);
+    EXPECT_FLOAT_EQ(queued->mixDuration, 0.1f);
+    queued->mixDuration = 0;
+    chef.step(0.5f);
+    EXPECT_EQ(chef.state->current(0), queued);
+    EXPECT_FALSE(queued->mixingFrom());
 }
 
 TEST(AnimationState, ListenersMayRemoveThemselvesAndChangeAnimationsWhileCalled) {
