@@ -132,12 +132,12 @@ void DrawOrderTimeline::apply(Skeleton& skeleton, float lastTime, float time, fl
     for (const int index : keys[k].order) order.push_back(&slots[index]);
 }
 
-void EventTimeline::collect(float from, float to, bool closed, std::vector<const Event*>& out) const {
-    for (const Event& key : keys)
+void EventTimeline::collect(float from, float to, bool closed, std::vector<const SkeletonEvent*>& out) const {
+    for (const SkeletonEvent& key : keys)
         if (key.time >= from && (key.time < to || (closed && key.time == to))) out.push_back(&key);
 }
 
-void EventTimeline::collectBackwards(float from, float to, bool closed, std::vector<const Event*>& out) const {
+void EventTimeline::collectBackwards(float from, float to, bool closed, std::vector<const SkeletonEvent*>& out) const {
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)
         if (key->time <= from && (key->time > to || (closed && key->time == to))) out.push_back(&*key);
 }

@@ -14,7 +14,7 @@ class Skeleton;
 struct EventData;
 
 /// An event as it fires: its declaration and the values of its key.
-struct Event {
+struct SkeletonEvent {
     const EventData* data = nullptr;
     float time = 0;
     int intValue = 0;
@@ -119,16 +119,16 @@ public:
 /// Events at times. It poses nothing: the animation state asks it which keys lie between two times.
 class EventTimeline final : public Timeline {
 public:
-    explicit EventTimeline(std::vector<Event> keys) : keys(std::move(keys)) {}
+    explicit EventTimeline(std::vector<SkeletonEvent> keys) : keys(std::move(keys)) {}
 
     void apply(Skeleton&, float, float, float) const override {}
     float duration() const override { return keys.empty() ? 0 : keys.back().time; }
     /// Appends the events with from <= time < to; with `closed`, also those at `to`.
-    void collect(float from, float to, bool closed, std::vector<const Event*>& out) const;
+    void collect(float from, float to, bool closed, std::vector<const SkeletonEvent*>& out) const;
     /// The same going backwards: from >= time > to; with `closed`, also those at `to`.
-    void collectBackwards(float from, float to, bool closed, std::vector<const Event*>& out) const;
+    void collectBackwards(float from, float to, bool closed, std::vector<const SkeletonEvent*>& out) const;
 
-    std::vector<Event> keys;  // in increasing time
+    std::vector<SkeletonEvent> keys;  // in increasing time
 };
 
 class Animation {

@@ -102,9 +102,9 @@ void AnimationState::advance(const std::shared_ptr<TrackEntry>& entry, double am
     if (amount == 0) return;
     const double duration = entry->animation().duration();
     const EventTimeline* events = entry->animation().events();
-    std::vector<const Event*> passed;
+    std::vector<const SkeletonEvent*> passed;
     auto fire = [&]() {
-        for (const Event* event : passed) queue(AnimationEventType::Event, entry, event);
+        for (const SkeletonEvent* event : passed) queue(AnimationEventType::Event, entry, event);
         passed.clear();
     };
     auto complete = [&](double loops) {
@@ -274,8 +274,8 @@ void AnimationState::removeListener(int handle) {
     std::erase_if(_listeners, [handle](const auto& listener) { return listener.first == handle; });
 }
 
-void AnimationState::queue(AnimationEventType type, const std::shared_ptr<TrackEntry>& entry, const Event* event,
-                           int loops) {
+void AnimationState::queue(AnimationEventType type, const std::shared_ptr<TrackEntry>& entry,
+                           const SkeletonEvent* event, int loops) {
     _pending.push_back({type, entry, event, loops});
 }
 

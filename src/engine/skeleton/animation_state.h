@@ -45,8 +45,8 @@ enum class AnimationEventType {
 struct AnimationEvent {
     AnimationEventType type;
     std::shared_ptr<TrackEntry> entry;
-    const Event* event = nullptr;  // for an Event
-    int loopCount = 0;             // for a Complete: the loops completed so far
+    const SkeletonEvent* event = nullptr;  // for an Event
+    int loopCount = 0;                     // for a Complete: the loops completed so far
 };
 
 /// May add or remove listeners, and set, queue or clear animations, while it is being called.
@@ -142,7 +142,7 @@ private:
     void advance(const std::shared_ptr<TrackEntry>& entry, double amount);
     void applyEntry(TrackEntry& entry, Skeleton& skeleton, float alpha);
     void endChain(const std::shared_ptr<TrackEntry>& entry);
-    void queue(AnimationEventType type, const std::shared_ptr<TrackEntry>& entry, const Event* event = nullptr,
+    void queue(AnimationEventType type, const std::shared_ptr<TrackEntry>& entry, const SkeletonEvent* event = nullptr,
                int loops = 0);
     void drain();
 

@@ -452,7 +452,7 @@ private:
 
     std::unique_ptr<Timeline> readEventTimeline(const JsonValue& json) {
         const JsonValue list = keys(json, "events");
-        std::vector<Event> read(list.size());
+        std::vector<SkeletonEvent> read(list.size());
         for (size_t k = 0; k < read.size(); ++k) {
             const JsonValue key = list.at(k);
             const std::string name = requiredText(key, "name", "an event key");

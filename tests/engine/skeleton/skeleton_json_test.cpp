@@ -45,7 +45,7 @@ TEST(SkeletonJson, ReadsBonesSlotsSkinsEventsAndAnimations) {
     ASSERT_TRUE(wave);
     EXPECT_FLOAT_EQ(wave->duration(), 1);
     ASSERT_TRUE(wave->events());
-    const Event& step = wave->events()->keys[1];
+    const SkeletonEvent& step = wave->events()->keys[1];
     EXPECT_EQ(step.data, data.findEvent("step"));
     EXPECT_EQ(step.stringValue, "left");  // the key overrides the default
     EXPECT_EQ(wave->events()->keys[0].intValue, 3);
