@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/base/log.h"
+#include "engine/io/files.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/skeleton/skeleton_json.h"
@@ -42,7 +42,8 @@ TexturePageLoader& TexturePageLoader::instance() {
 
 bool TexturePageLoader::load(AtlasPage& page, const std::string& path) {
     Texture* texture = SkeletonTextures::get(page.name);
-    if (!texture) texture = TextureCache::instance().addImage(path);
+    // A missing picture is told once, by the atlas, which names both files.
+    if (!texture && Files::instance().exists(path)) texture = TextureCache::instance().addImage(path);
     if (!texture) return false;
     texture->retain();
     page.texture = texture;
