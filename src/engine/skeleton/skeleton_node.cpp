@@ -41,9 +41,11 @@ TexturePageLoader& TexturePageLoader::instance() {
 }
 
 bool TexturePageLoader::load(AtlasPage& page, const std::string& path) {
+    TextureCache& cache = TextureCache::instance();
     Texture* texture = SkeletonTextures::get(page.name);
+    if (!texture) texture = cache.getTextureForKey(path);  // also a picture that was cached under a key
     // A missing picture is told once, by the atlas, which names both files.
-    if (!texture && Files::instance().exists(path)) texture = TextureCache::instance().addImage(path);
+    if (!texture && Files::instance().exists(path)) texture = cache.addImage(path);
     if (!texture) return false;
     texture->retain();
     page.texture = texture;

@@ -85,6 +85,13 @@ TEST_F(SkeletonNodeTest, LoadsItsFilesWithThePicturesThroughTheTextureCache) {
     ASSERT_TRUE(arm.region()->page->texture);
     EXPECT_EQ(static_cast<Texture*>(arm.region()->page->texture)->pixelsWide(), 256);
     EXPECT_NEAR(node->getSkeletonBoundingBox().maxX(), 82, 1e-3);
+
+    // A page may also name a picture that the texture cache holds under a key of its own.
+    Texture* made = TextureCache::instance().addImage(solidImage(8, 8, kBlue), "made-at-run-time");
+    const auto replacement = Atlas::parse("\nmade-at-run-time\npicture\n  xy: 0, 0\n  size: 8, 8\n", "",
+                                          TexturePageLoader::instance(), "replacement");
+    ASSERT_TRUE(replacement);
+    EXPECT_EQ(replacement->pages()[0]->texture, made);
 }
 
 }  // namespace
