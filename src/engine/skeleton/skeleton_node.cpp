@@ -96,7 +96,35 @@ bool SkeletonNode::initWithData(std::shared_ptr<const SkeletonData> data, std::s
     _skeleton = std::make_unique<Skeleton>(_data);
     _mixes = std::make_shared<AnimationStateData>(_data);
     _state = std::make_unique<AnimationState>(_mixes);
+    // The state belongs to the node, so it never calls a node that is gone.
+    _state->addListener([this](const AnimationEvent& event) { onAnimationStateEvent(event); });
     return true;
+}
+
+void SkeletonNode::setListener(AnimationEventType type, AnimationListener listener) {
+    _listeners[static_cast<size_t>(type)] = std::move(listener);
+}
+
+void SkeletonNode::setTrackListener(const std::shared_ptr<TrackEntry>& entry, AnimationEventType type,
+                                    AnimationListener listener) {
+    if (!entry) return;
+    std::erase_if(_trackListeners, [](const auto& item) { return item.second.entry.expired(); });
+    TrackListeners& own = _trackListeners[entry.get()];
+    own.entry = entry;
+    own.listeners[static_cast<size_t>(type)] = std::move(listener);
+    entry->setListener([this](const AnimationEvent& event) { onTrackEntryEvent(event); });
+}
+
+void SkeletonNode::onAnimationStateEvent(const AnimationEvent& event) {
+    // A copy: the listener may replace or remove itself.
+    if (const AnimationListener listener = _listeners[static_cast<size_t>(event.type)]) listener(event);
+}
+
+void SkeletonNode::onTrackEntryEvent(const AnimationEvent& event) {
+    const auto found = _trackListeners.find(event.entry.get());
+    if (found == _trackListeners.end() || found->second.entry.lock() != event.entry) return;
+    if (const AnimationListener listener = found->second.listeners[static_cast<size_t>(event.type)]) listener(event);
+    if (event.type == AnimationEventType::End) _trackListeners.erase(event.entry.get());
 }
 
 void SkeletonNode::onEnter() {

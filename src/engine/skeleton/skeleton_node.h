@@ -2,6 +2,8 @@
 // it draws the visible slots through the renderer's batching. The framework's skeletal-animation node builds on it.
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -59,6 +61,13 @@ public:
     /// The box around the visible attachments in the parent's space.
     Rect getSkeletonBoundingBox() const;
 
+    /// The node's listener of one kind of event, heard for every track; an empty one removes it. Listeners may
+    /// change animations and listeners, also their own, while they are called.
+    void setListener(AnimationEventType type, AnimationListener listener);
+    /// A listener of one kind for one entry alone; it is dropped when the entry ends.
+    void setTrackListener(const std::shared_ptr<TrackEntry>& entry, AnimationEventType type,
+                          AnimationListener listener);
+
     void onEnter() override;
     void update(float seconds) override;
     void draw(Renderer& renderer, const Affine& transform, uint32_t flags) override;
@@ -67,9 +76,23 @@ public:
 
 protected:
     bool initWithData(std::shared_ptr<const SkeletonData> data, std::shared_ptr<void> keepAlive);
+    /// Every event of the animation state: calls the node's listener of its kind. Kinds built on this node add
+    /// their own handling around it.
+    virtual void onAnimationStateEvent(const AnimationEvent& event);
+    /// Every event of an entry that was given a listener through `setTrackListener`: calls that listener.
+    virtual void onTrackEntryEvent(const AnimationEvent& event);
 
 private:
+    static constexpr size_t kEventKinds = 5;
+    using Listeners = std::array<AnimationListener, kEventKinds>;
+
     std::shared_ptr<void> _keepAlive;
+    Listeners _listeners;
+    struct TrackListeners {
+        std::weak_ptr<TrackEntry> entry;  // tells a live entry from a new one at the same address
+        Listeners listeners;
+    };
+    std::map<const TrackEntry*, TrackListeners> _trackListeners;
     std::shared_ptr<const SkeletonData> _data;
     std::unique_ptr<Skeleton> _skeleton;
     std::shared_ptr<AnimationStateData> _mixes;

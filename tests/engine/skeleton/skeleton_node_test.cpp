@@ -68,6 +68,29 @@ TEST_F(SkeletonNodeTest, DrawsThePosedSlotsFromTheirPagesAndFollowsItsAnimation)
     SkeletonTextures::clear();
 }
 
+TEST_F(SkeletonNodeTest, ListenersOfTheNodeAndOfOneEntryHearTheirKindOfEvent) {
+    Chef chef;
+    SkeletonNode* node = SkeletonNode::createWithData(chef.data);
+    ASSERT_TRUE(node);
+    std::vector<std::string> heard;
+    node->setListener(AnimationEventType::Complete, [&](const AnimationEvent& e) {
+        heard.push_back("complete " + e.entry->animation().name() + " " + std::to_string(e.loopCount));
+        node->setListener(AnimationEventType::Complete, {});  // only the first
+    });
+    node->setListener(AnimationEventType::Start,
+                      [&](const AnimationEvent& e) { heard.push_back("start " + e.entry->animation().name()); });
+    const auto wave = node->state().setAnimation(1, "wave", true);
+    node->setTrackListener(wave, AnimationEventType::Event,
+                           [&](const AnimationEvent& e) { heard.push_back("event " + e.event->data->name); });
+    node->setTrackListener(wave, AnimationEventType::End, [&](const AnimationEvent&) { heard.push_back("end wave"); });
+    node->update(0.6f);
+    node->update(0.6f);
+    node->state().setAnimation(1, "short", false);  // the entry's own listeners go with it
+    node->update(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start wave", "event hit", "event step", "complete wave 1", "end wave",
+                                               "start short"}));
+}
+
 TEST_F(SkeletonNodeTest, LoadsItsFilesWithThePicturesThroughTheTextureCache) {
     TempFolder folder;
     const std::string atlas = folder.write("chef.atlas", kAtlas);
