@@ -186,7 +186,7 @@ namespace {
 
 /// The world positions of a drawn attachment, with its uvs, triangles, colour and page; false for one not drawn.
 struct Shape {
-    std::vector<Vec2> positions;
+    std::vector<Vec2>& positions;
     const std::vector<Vec2>* meshUVs = nullptr;
     const std::array<Vec2, 4>* quadUVs = nullptr;
     const std::vector<uint16_t>* triangles = nullptr;
@@ -226,7 +226,7 @@ bool shapeOf(const Slot& slot, Shape& shape) {
 Rect Skeleton::bounds() const {
     float left = std::numeric_limits<float>::max(), bottom = left;
     float right = std::numeric_limits<float>::lowest(), top = right;
-    Shape shape;
+    Shape shape{_scratch};
     for (const Slot* slot : _drawOrder) {
         if (slot->color.a <= 0 || !shapeOf(*slot, shape)) continue;
         for (const Vec2 p : shape.positions) {
@@ -242,7 +242,7 @@ void Skeleton::draw(SkeletonDrawList& out) const {
     out.vertices.clear();
     out.indices.clear();
     out.pieces.clear();
-    Shape shape;
+    Shape shape{_scratch};
     for (const Slot* slot : _drawOrder) {
         if (!shapeOf(*slot, shape)) continue;
         const ColorF tint = times(times(color, slot->color), shape.color);

@@ -144,6 +144,7 @@ private:
     std::vector<Slot> _slots;
     std::vector<Slot*> _drawOrder;
     const Skin* _skin = nullptr;
+    mutable std::vector<Vec2> _scratch;  // world vertices of one attachment, kept to spare an allocation a frame
 };
 
 }  // namespace marevo
