@@ -1,0 +1,109 @@
+"""The props keep the house rules: each fits its box, keeps its ids apart, repeats exactly and refuses unknown states."""
+import colorsys
+import concurrent.futures
+import pathlib
+import re
+import struct
+import subprocess
+import sys
+import unittest
+import zlib
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "art"))
+
+from kit.brush import put  # noqa: E402
+from kit.drawing import Drawing  # noqa: E402
+from props import catalogue, grounds, meats, vegetables, vessels  # noqa: E402
+
+MARGIN = 40
+SPILL_ALPHA = 24  # faint anti-aliasing beyond the box is not a cut-off
+
+
+def _alpha_outside(drawing):
+    """How many pixels of the drawing lie outside its own box, seen on a canvas with a margin all round it."""
+    w, h = drawing.width + 2 * MARGIN, drawing.height + 2 * MARGIN
+    frame = f"M0 0H{w}V{h}H0ZM{MARGIN} {MARGIN}v{drawing.height}h{drawing.width}v{-drawing.height}Z"
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w:g}" height="{h:g}"><clipPath id="outside">'
+           f'<path clip-rule="evenodd" d="{frame}"/></clipPath><g clip-path="url(#outside)">'
+           f'<g transform="translate({MARGIN} {MARGIN})">{drawing.svg}</g></g></svg>')
+    png = subprocess.run(["rsvg-convert", "--zoom", ".5"], input=svg.encode(), capture_output=True, check=True).stdout
+    return sum(1 for a in _alphas(png) if a > SPILL_ALPHA)
+
+
+def _alphas(png):
+    """The alpha values of an 8-bit RGBA PNG such as rsvg-convert writes."""
+    width, height = struct.unpack(">II", png[16:24])
+    chunks, at = b"", 8
+    while at < len(png):
+        length, kind = struct.unpack(">I4s", png[at:at + 8])
+        if kind == b"IDAT":
+            chunks += png[at + 8:at + 8 + length]
+        at += 12 + length
+    raw, stride, previous = zlib.decompress(chunks), width * 4, bytearray(width * 4)
+    for row in range(height):
+        kind, line = raw[row * (stride + 1)], bytearray(raw[row * (stride + 1) + 1:(row + 1) * (stride + 1)])
+        for i in range(stride):
+            left, up = line[i - 4] if i >= 4 else 0, previous[i]
+            corner = previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                best = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))[2]
+                line[i] = (line[i] + best) & 255
+        yield from line[3::4]
+        previous = line
+
+
+class PropsTest(unittest.TestCase):
+    entries = [entry for _, group in catalogue.groups() for entry in group]
+
+    def test_every_prop_lies_inside_its_box(self):
+        small = [(label, d) for label, d in self.entries if d.width * d.height < 800_000]
+        with concurrent.futures.ThreadPoolExecutor(3) as pool:
+            spills = dict(zip((label for label, _ in small), pool.map(_alpha_outside, (d for _, d in small))))
+        self.assertEqual({label: n for label, n in spills.items() if n}, {})
+
+    def test_props_combined_in_one_picture_keep_their_ids_apart(self):
+        # The same id may appear twice only for the same definition, which then draws the same either way.
+        definitions = {}
+        for label, drawing in self.entries:
+            for match in re.finditer(r'<(clipPath|linearGradient|radialGradient) id="([^"]+)">(.*?)</\1>', drawing.svg):
+                self.assertEqual(definitions.setdefault(match[2], match[3]), match[3], f"{label}: id {match[2]}")
+
+    def test_props_are_drawn_the_same_every_time(self):
+        for call in (lambda: vegetables.corn("cob"), lambda: meats.steak("burnt"), lambda: vessels.pot(liquid="boiling")):
+            self.assertEqual(call(), call())
+
+    def test_outlines_are_coloured_never_black_or_grey(self):
+        for label, drawing in self.entries:
+            for colour in set(re.findall(r'stroke="(#[0-9a-f]{6})"', drawing.svg)):
+                r, g, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+                _, saturation, value = colorsys.rgb_to_hsv(r, g, b)
+                self.assertTrue(saturation > .12 or value > .9, f"{label}: stroke {colour}")
+
+    def test_unknown_states_are_refused_by_name(self):
+        for call, name in ((lambda: meats.steak("medium"), "steak"), (lambda: vegetables.tomato("mashed"), "tomato"),
+                           (lambda: vessels.pot(liquid="milk"), "pot"), (lambda: grounds.ground("pizza"), "ground"),
+                           (lambda: vessels.cup(fill=1.5), "cup")):
+            with self.assertRaisesRegex(ValueError, name):
+                call()
+
+    def test_grounds_cover_every_sideways_shift_of_a_layout(self):
+        for family in grounds.FAMILIES:
+            ground = grounds.ground(family)
+            self.assertGreaterEqual(ground.width, 1363 + 2 * 300)
+            self.assertGreaterEqual(ground.height, 768)
+            self.assertGreater(_alpha_outside(Drawing(ground.svg, ground.width - 4, ground.height - 4)), 0)
+
+    def test_put_places_a_drawing_by_its_anchor(self):
+        dot = Drawing('<path d="M0 0h10v10H0Z"/>', 10, 10, (0, 1))
+        self.assertIn('translate(0 -10)', put(dot, 50, 50))
+
+
+if __name__ == "__main__":
+    unittest.main()
