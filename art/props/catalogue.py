@@ -22,6 +22,7 @@ def _meats():
             + _states("fish_fillet", m.fish_fillet, "raw", *m.COATED_STATES)
             + _states("fish", m.fish, "raw", {"state": "raw", "scaled": True}, "cooked", "burnt")
             + _states("chicken", m.chicken, "raw", "cooked", "burnt")
+            + _states("meat_cube", m.meat_cube, *({"meat": k, "state": s} for k in ("beef", "pork", "chicken") for s in ("raw", "cooked", "burnt")))
             + _states("shrimp", m.shrimp, "raw", "cooked", {"state": "raw", "peeled": True}, {"state": "cooked", "peeled": True})
             + _states("squid", m.squid, "raw", "cooked", {"state": "raw", "cut": "rings"}, {"state": "cooked", "cut": "rings"})
             + _states("scallop", m.scallop, {"opened": False}, "raw", "cooked")
@@ -135,7 +136,35 @@ def _grounds():
     return [(f"ground({family})", grounds.ground(family)) for family in grounds.FAMILIES]
 
 
+
+def _dishes():
+    """A few plated dishes built from the props, to judge how they look together."""
+    from kit.brush import put
+    from kit.drawing import Drawing
+    v, m, g, veg, f = vessels, meats, grains, vegetables, fruit
+
+    def dish(*parts, size=440):
+        return Drawing("".join(put(d, size / 2 + x, size / 2 + y, s, t) for d, x, y, s, t in parts), size, size)
+
+    plate = v.plate()
+    return [("steak dish", dish((plate, 0, 0, 1, 0), (m.steak("cooked", sauce_colour=WINE), 10, -20, .8, -8),
+                                (veg.broccoli(), -110, 100, .6, 0), (veg.carrot("slices"), 30, 120, .7, 0),
+                                (veg.tomato("slices"), 120, 70, .55, 0))),
+            ("spaghetti dish", dish((v.plate(rim="yellow"), 0, 0, 1, 0), (g.spaghetti("cooked", "tomato"), 0, 0, 1.1, 0),
+                                    (f.mint_leaf(), 30, -50, .8, 0))),
+            ("fried rice dish", dish((v.plate(rim="blue"), 0, 0, 1, 0), (g.rice("fried"), 0, 0, 1.1, 0),
+                                     (m.egg("fried"), 90, -60, .7, 0), (veg.cucumber("slices"), -100, 80, .6, 0))),
+            ("kebab dish", dish((v.oval_plate(), 0, 0, .9, 0), (v.skewer(), 0, 0, 1, -10),
+                                *((item, x, -x * .176, .8, 0) for item, x in ((m.meat_cube("beef", "cooked", 1), -100), (veg.pepper("green", "diced", "cooked"), -40),
+                                                                             (m.meat_cube("beef", "cooked", 2), 20), (veg.onion("diced", "cooked"), 70),
+                                                                             (m.meat_cube("beef", "cooked", 3), 120))))),
+            ("soup dish", dish((v.bowl(170, filling="#f2c46a"), 0, -30, 1, 0), (m.clam(True, "cooked"), -40, -40, .6, 0),
+                               (m.shrimp("cooked"), 40, -44, .6, 0))),
+            ("juice dish", dish((v.cup(.8, "#ffa024"), 0, 30, 1, 0), (v.straw(), 40, -100, 1, 10), (f.orange("slices"), -70, -110, .6, 0))),
+            ]
+
+
 def groups():
     return [("meats", _meats()), ("vegetables", _vegetables()), ("fruit", _fruit()), ("grains", _grains()), ("vessels", _vessels()),
             ("tools", _tools()), ("particles", _particles()),
-            ("grounds", _grounds())]
+            ("grounds", _grounds()), ("dishes", _dishes())]

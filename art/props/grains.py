@@ -13,9 +13,9 @@ PASTA_RAW, PASTA_COOKED = "#f7d36a", "#ffe7a0"
 SAUCES = {"tomato": TOMATO, "pepper": "#7a4a32", "cream": "#fff2d6", "curry": "#f0a530"}
 
 
-def _grains(seed, count, rx, ry, colour, length=9, width=4.2):
+def _grains(seed, count, rx, ry, colour, length=12, width=5.5):
     """Rice grains: little ovals at seeded places and angles over an oval, darker ones under lighter ones."""
-    back = darker(colour, .16)
+    back = mix(colour, "#c8a070", .45)
     grains = []
     for x, y, turn in scatter(seed, count, rx, ry):
         grains.append((y, at(x, y, flat(oval(0, 0, length / 2 + 1, width / 2 + 1), back) + flat(oval(-.6, -.6, length / 2, width / 2), colour),
@@ -30,7 +30,7 @@ def rice(state="cooked", shape="mound", extras=True):
     check("rice shape", shape, ("mound", "dome"))
     colour = RICE_COLOURS[state]
     outline = puff(110, 66, 14) if shape == "mound" else "M-90 30Q-96 -70 0 -70T90 30Q0 46 -90 30Z"
-    base = darker(colour, .1) if state != "burnt" else CHAR
+    base = mix(colour, "#e0c090", .35) if state != "burnt" else CHAR
     bits = ""
     if state == "fried" and extras:
         rng = random.Random(61)
@@ -40,7 +40,7 @@ def rice(state="cooked", shape="mound", extras=True):
                               solid(puddle(8, 6, i, .3), YOLK, depth=2, edge=2)][i % 3])
     if state == "burnt":
         bits = "".join(flat(oval(x, y, 10, 7), CHAR, .6) for x, y, _ in scatter(62, 10, 80, 40))
-    grains = _grains(60, 420 if shape == "mound" else 300, 104, 62, colour)
+    grains = _grains(60, 300 if shape == "mound" else 220, 104, 62, colour)
     return centred(at(8, 50, shadow(oval(0, 0, 110, 20))) + solid(outline, base, grains + bits + gleam("M-60 -30q20 -20 50 -24", 6), depth=4),
                    250, 176)
 
@@ -65,18 +65,20 @@ def spaghetti(state="cooked", sauce=None):
     ("tomato", "pepper", "cream") pours over the swirl, the tomato one with bits of meat."""
     check("spaghetti", state, ("raw", "cooked"))
     if state == "raw":
-        sticks = "".join(limb(f"M-140 {y:g}L140 {y * .6:g}", PASTA_RAW, 3) for y in range(-18, 20, 4))
-        band = solid(box(-18, -22, 36, 44, 8), TOMATO, depth=2, edge=3)
-        return centred(sticks + band, 300, 70)
-    nest = _tangle(63, 26, 110, 70, PASTA_COOKED, 5)
-    body = at(8, 46, shadow(oval(0, 0, 110, 20))) + solid(puff(108, 68, 12), darker(PASTA_COOKED, .15), nest, depth=0)
-    return centred(body + (_sauce_on_top(sauce) if sauce else ""), 250, 184)
+        sticks = "".join(line(f"M-150 {y:g}L150 {y * .5:g}", darker(PASTA_RAW, .12), 2) for y in range(-16, 18, 5))
+        ends = "".join(flat(oval(x, y, 2.5), lighter(PASTA_RAW, .4)) for y in range(-16, 18, 5) for x in (-148, 148 - abs(y) * 0))
+        bundle = solid("M-150 -20L150 -10V10L-150 20Z", PASTA_RAW, sticks + gleam("M-130 -10L120 -4", 4), depth=3, edge=3)
+        band = solid(box(-20, -20, 40, 40, 10), TOMATO, gleam("M-12 -10h14", 4), depth=3, edge=3)
+        return centred(at(4, 18, shadow("M-150 -6L150 0V10L-150 14Z")) + bundle + ends + band, 320, 70)
+    nest = _tangle(63, 46, 84, 52, PASTA_COOKED, 5.5)
+    body = at(8, 40, shadow(oval(0, 0, 104, 22))) + solid(oval(0, 0, 92, 56), darker(PASTA_COOKED, .18), depth=0) + nest
+    return centred(body + (_sauce_on_top(sauce) if sauce else ""), 276, 150, (0.49, 0.52))
 
 
 def _sauce_on_top(kind):
     check("sauce", kind, tuple(SAUCES))
     colour = SAUCES[kind]
-    top = solid(puddle(62, 40, 8, .3), colour, glaze(60, 36), depth=4, edge=3)
+    top = solid(puff(70, 46, 9), colour, flat(puff(50, 30, 7), lighter(colour, .15), .6) + glaze(60, 38), depth=6, edge=3)
     if kind == "tomato":
         top += "".join(at(x, y, solid(puddle(7, 6, int(x * 7 + y), .35), "#8a3a2a", depth=2, edge=2)) for x, y, _ in scatter(64, 9, 40, 22))
     if kind == "pepper":
@@ -103,9 +105,9 @@ def noodles(state="raw"):
     wavy = []
     rng = random.Random(68)
     for i in range(30):
-        r, a = rng.uniform(10, 70), rng.uniform(0, 360)
-        x, y = polar(r, a)
-        wavy.append(limb(f"M{x - 30:.0f} {y:.0f}q8 -8 15 0t15 0t15 0t15 0", colour, 4))
+        r, a = rng.uniform(0, 56), rng.uniform(0, 360)
+        x, y = polar(r, a, 1, .8)
+        wavy.append(at(x, y, limb("M-30 0q8 -8 15 0t15 0t15 0t15 0", colour, 4), turn=rng.uniform(0, 180)))
     return centred(at(6, 60, shadow(oval(0, 0, 80, 16))) + solid(oval(0, 0, 80, 64), darker(colour, .2), "".join(wavy), depth=0), 190, 170)
 
 

@@ -14,10 +14,12 @@ COATED_STATES = ("floured", "fried", "burnt_fried")
 
 
 def sauce(colour, rx, ry, seed=1):
-    """A glossy pour of sauce over the middle of a food, with drips at its edge."""
-    pool = puddle(rx, ry, seed, .25)
-    drops = "".join(solid(oval(*polar(1.08, a, rx, ry), 7), colour, depth=2, edge=3) for a in (20, 150, 250))
-    return solid(pool, colour, glaze(rx, ry), depth=4, edge=3) + drops
+    """A glossy sauce poured over a food: a zigzag ribbon across its middle, ending in round drops."""
+    ribbon = f"M{-rx:g} {-ry * .5:g}" + "".join(f"Q{x + rx * .2:g} {ry * (1 if i % 2 else -1):g} {x + rx * .4:g} {ry * (-.5 if i % 2 else .5):g}"
+                                               for i, x in enumerate([-rx + rx * .4 * k for k in range(5)]))
+    drops = "".join(solid(oval(x, y, 9), colour, gleam(f"M{x - 4:g} {y - 3:g}l3 -3", 3), depth=2, edge=3)
+                    for x, y in ((-rx - 4, -ry * .5), (rx + 6, ry * .5 * (1 if seed % 2 else -1))))
+    return limb(ribbon, colour, 18) + at(-2, -4, line(ribbon, "#fff", 4, .45)) + drops
 
 
 def _coated(outline, state, seed):
@@ -36,7 +38,7 @@ def _cut_of_meat(name, outline, meat, state, marks, seed, bone=""):
     A cooked slab carries grill `marks` unless they are turned off (a pan-fried look without bars)."""
     check(name, state, MEAT_STATES + COATED_STATES)
     if state in COATED_STATES:
-        return at(8, 16, shadow(outline)) + at(0, 12, solid(outline, darker(CRUST, .3))) + bone + _coated(outline, state, seed)
+        return at(8, 16, shadow(outline)) + at(0, 12, solid(outline, darker(CRUST, .3))) + _coated(outline, state, seed)
     doneness = {"hammered": "raw"}.get(state, state)
     top = cooked_colour(meat, doneness)
     fat = cooked_colour(FAT, doneness)
@@ -52,8 +54,8 @@ def _cut_of_meat(name, outline, meat, state, marks, seed, bone=""):
         if state == "burnt":
             detail += char_spots(seed, 120, 70, 9, .3)
     shine = gleam("M-110 -30q14 -34 60 -40") if state != "burnt" else ""
-    return (at(8, 18, shadow(outline)) + at(0, 14, solid(outline, darker(top, .25))) + bone + solid(outline, fat, depth=4)
-            + at(0, 2, solid(outline, top, detail + shine, edge=2), scale=.86))
+    return (at(8, 18, shadow(outline)) + at(0, 14, solid(outline, darker(top, .25))) + solid(outline, fat, depth=4)
+            + at(0, 2, solid(outline, top, detail + shine, edge=2), scale=.86) + bone)
 
 
 _STEAK = blob((-150, -30), (-110, -105), (0, -90), (80, -115), (165, -55), (150, 50), (60, 100), (-20, 62), (-120, 80))
@@ -71,9 +73,10 @@ def steak(state="raw", marks=True, sauce_colour=None):
 
 def pork(state="raw", marks=True, sauce_colour=None):
     """Pork chop with its bone, about 340 x 240: the meat states, and "floured", "fried", "burnt_fried" when crumbed."""
-    bone = solid("M120 -40q46 -20 60 10q10 30 -30 40Z", CREAM, gleam("M134 -34q20 -6 34 6", 5), depth=4)
+    bone = (limb("M92 -58Q124 -10 96 52", CREAM, 20) + solid(oval(92, -62, 15), CREAM, depth=3)
+            + gleam("M100 -40q10 20 6 40", 4))
     outline = _HAMMERED if state == "hammered" else _PORK
-    body = _cut_of_meat("pork", outline, PORK, state, marks, 12, at(10, 0, bone))
+    body = _cut_of_meat("pork", outline, PORK, state, marks, 12, bone if state in MEAT_STATES else "")
     return centred(body + (sauce(sauce_colour, 90, 50) if sauce_colour else ""), 390, 260)
 
 
@@ -86,6 +89,21 @@ def fish_fillet(state="floured"):
     else:
         body = at(8, 14, shadow(_FILLET)) + at(0, 10, solid(_FILLET, darker(CRUST, .3))) + _coated(_FILLET, state, 14)
     return centred(body, 380, 180)
+
+
+def meat_cube(meat="beef", state="raw", seed=0):
+    """A cube of meat for a kebab, about 70 px: "beef", "pork" or "chicken"; "raw", "cooked" (browned, with a bar
+    mark), "burnt". `seed` turns the cube a little differently, so that a skewer of them does not look stamped."""
+    check("meat_cube", meat, ("beef", "pork", "chicken"))
+    check("meat_cube", state, ("raw", "cooked", "burnt"))
+    colour = cooked_colour({"beef": BEEF, "pork": PORK, "chicken": CHICKEN}[meat], state)
+    rng = random.Random(seed)
+    top = blob(*((x + rng.uniform(-4, 4), y + rng.uniform(-4, 4)) for x, y in ((-28, -26), (28, -28), (30, 24), (-26, 28))))
+    detail = line("M-18 -10q12 -6 26 0", lighter(colour, .4), 4, .7) if state == "raw" else line("M-22 8L14 -22", darker(colour, .45), 9)
+    if state == "burnt":
+        detail += char_spots(seed + 3, 22, 22, 3, .4)
+    return centred(at(4, 8, shadow(top)) + at(0, 8, solid(top, darker(colour, .2), depth=0)) + solid(top, colour, detail + glaze(24, 24), depth=4),
+                   80, 84)
 
 
 def chicken(state="raw"):
@@ -119,7 +137,7 @@ def shrimp(state="raw", peeled=False):
 def fish(state="raw", scaled=False):
     """A whole fish from the side, about 320 x 160: "raw", "cooked", "burnt"; `scaled` takes its scales off."""
     check("fish", state, ("raw", "cooked", "burnt"))
-    skin = cooked_colour(FISH_SKIN, state, CRUST)
+    skin = FISH_SKIN if state == "raw" else cooked_colour("#f0b860", state)
     body = blob((-150, 0), (-90, -66), (40, -70), (130, -20), (140, 10), (60, 62), (-90, 60))
     scales = "" if scaled else "".join(line(f"M{x} {y - 9}a10 10 0 0 0 0 18", darker(skin, .25), 3, .7)
                                         for x in range(-60, 100, 20) for y in range(-36 + (x // 20 % 2) * 10, 46, 20))

@@ -24,10 +24,11 @@ def flames(radius=245, on=True):
 
 def stove_button(on=False):
     """The stove's round switch, about 90 px: red with a white bar; turned and lit with a yellow ring when on."""
-    ring = solid(oval(0, 0, 46), YOLK if on else WHITE, depth=4)
-    knob = solid(oval(0, 0, 38), TOMATO, gleam("M-24 -12q8 -16 22 -18", 6)) + limb("M-14 14L14 -14" if not on else "M-20 0H20", WHITE, 9)
-    glow = flat(oval(0, 0, 56), YOLK, .35) if on else ""
-    return centred(glow + at(3, 8, shadow(oval(0, 0, 46))) + ring + knob, 120, 120)
+    ring = solid(oval(0, 0, 54), YOLK if on else WHITE, depth=4)
+    knob = solid(oval(0, 0, 44), TOMATO if not on else "#ff7a3a", gleam("M-28 -14q9 -18 26 -21", 6)) + limb(
+        "M-17 17L17 -17" if not on else "M-24 0H24", WHITE, 10)
+    glow = flat(oval(0, 0, 66), YOLK, .35) if on else ""
+    return centred(glow + at(3, 8, shadow(oval(0, 0, 54))) + ring + knob, 140, 140)
 
 
 def round_button(colour=LEAF, symbol="next"):

@@ -67,7 +67,7 @@ def onion(cut="whole", state="raw"):
     check("onion", cut, CUTS)
     skin, flesh = veg_colour(ONION_SKIN, state), veg_colour(ONION_FLESH, state)
     if cut == "whole":
-        body = blob((0, -62), (30, -40), (54, 10), (30, 52), (-30, 52), (-54, 10), (-30, -40))
+        body = blob((0, -66), (40, -40), (64, 10), (36, 56), (-36, 56), (-64, 10), (-40, -40))
         layers = "".join(line(f"M{x} -44q{x * 1.2:g} 40 {x * .3:g} 90", darker(skin, .2), 3, .7) for x in (-26, -8, 10, 28))
         roots = "".join(line(f"M{x} 52l{x * .4:g} 14", "#e8d0a8", 3) for x in (-10, -4, 4, 10))
         return centred(at(4, 56, shadow(oval(0, 0, 48, 10))) + roots + solid(body, skin, layers + gleam("M-30 -10q6 -26 26 -36"))
@@ -75,10 +75,10 @@ def onion(cut="whole", state="raw"):
     ring = solid(oval(0, 0, 34) + oval(0, 0, 26), skin, flat(oval(0, 0, 32) + oval(0, 0, 28), flesh), depth=2, edge=3)
     if cut == "slices":
         return centred(heap(10, ring + at(0, 0, ring, scale=.62) + cooked_extras(state, 1, 20, 20), 4, 30, 20), 150, 130)
-    petal = solid("M-30 6Q0 -24 30 6Q0 -10 -30 6Z", flesh, line("M-28 4Q0 -20 28 4", skin, 3) + cooked_extras(state, 5, 20, 8),
-                  depth=2, edge=2.5)
+    petal = solid("M-28 10Q0 -26 28 10L18 18Q0 -8 -18 18Z", flesh, line("M-27 9Q0 -24 27 9", skin, 5) + cooked_extras(state, 5, 20, 8),
+                  depth=2, edge=3)
     if cut == "pieces":
-        return centred(heap(11, petal, 8, 36, 26), 140, 110)
+        return centred(heap(11, petal, 7, 34, 24), 150, 120)
     return centred(pile_shadow(44, 22) + heap(12, cube(18, ONION_FLESH, state, 2), 12, 38, 24), 130, 100)
 
 
@@ -184,10 +184,10 @@ def lettuce(cut="head"):
     """Lettuce: a curly "head" (about 150 px), one "leaf" (about 160 x 130), or "shredded"."""
     check("lettuce", cut, ("head", "leaf", "shredded"))
     green = "#7ccf4a"
-    leaf = blob((-70, 10), (-60, -40), (-20, -60), (30, -56), (70, -20), (66, 30), (20, 56), (-40, 50))
-    veins = line("M-50 30L50 -30", "#d8f2a0", 5) + "".join(line(f"M{x} {-x * .6:g}l{d} -20", "#d8f2a0", 3) for x in (-20, 10)
-                                                         for d in (-14, 20))
-    one_leaf = solid(leaf, green, flat(oval(0, 0, 40, 30), lighter(green, .3), .5) + veins, depth=5)
+    leaf = blob(*(polar(1 if i % 2 else .88, 360 * i / 26, 78, 56) for i in range(26)))
+    veins = limb("M-70 24Q0 0 66 -20", "#e4f6b8", 6) + "".join(line(f"M{x} {-x * .3 + 8:g}q{d * .3:g} -16 {d:g} {-30 if d < 0 else 24}", "#d8f2a0", 3)
+                                                            for x in (-30, 0, 30) for d in (-20, 20))
+    one_leaf = solid(leaf, green, flat(oval(-10, 4, 50, 30), lighter(green, .3), .5) + veins, depth=5)
     if cut == "leaf":
         return centred(at(4, 10, shadow(leaf)) + one_leaf, 170, 140)
     if cut == "shredded":

@@ -9,7 +9,7 @@ from kit.brush import (CREAM, IRON, LEAF, LIME, SEA, STEEL, TOMATO, WHITE, WOOD,
                        gleam, lighter, limb, line, oval, polar, puddle, shadow, solid, wash, mix)
 from props.common import check
 
-OIL, WATER, BOILING = "#f5c84a", "#8fd8f0", "#a9e4f5"
+OIL, WATER, BOILING = "#ff9a3c", "#8fd8f0", "#a9e4f5"
 PLATE_RIMS = {"white": "#eef4fa", "blue": "#7fc8ec", "pink": "#ffb3c6", "yellow": "#ffe27a"}
 LIQUIDS = {"empty": None, "water": WATER, "boiling": BOILING, "oil": OIL, "soup": "#f2c46a"}
 
@@ -83,9 +83,9 @@ def pan(radius=245, liquid="empty", turn=32):
     if LIQUIDS[liquid]:
         bubbles = "".join(line(oval(*polar(rng.uniform(inner * .75, inner * .9), rng.uniform(0, 360)), rng.uniform(3, 8)), CREAM, 2.5, .8)
                           for _ in range(34))
-        film = flat(puddle(inner * .9, inner * .8, 2), LIQUIDS[liquid], .45) + bubbles
+        film = flat(puddle(inner * .9, inner * .8, 2), LIQUIDS[liquid], .38) + bubbles
     return centred(handle + at(10, 16, shadow(oval(0, 0, radius))) + solid(oval(0, 0, radius), IRON, gleam(f"M{-radius * .88:.0f} {-radius * .29:.0f}a{radius * .93:.0f} {radius * .93:.0f} 0 0 1 {radius * .53:.0f} {-radius * .57:.0f}"), depth=12)
-                   + solid(oval(0, 0, inner), "#414958", film, depth=-14, edge=3), radius * 3.6, radius * 2 + 60, (0.32, 0.5))
+                   + solid(oval(0, 0, inner), "#414958", film, depth=-14, edge=3), radius * 3.1, radius * 2 + 80, (0.37, 0.45))
 
 
 def wok(radius=230, liquid="empty"):
