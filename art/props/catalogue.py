@@ -164,7 +164,23 @@ def _dishes():
             ]
 
 
+
+def _kitchen():
+    """The stove picture of the house style, rebuilt from the props, to hold beside it."""
+    from kit.brush import put
+    from kit.drawing import Drawing
+    t, v, m, veg, f = tools, vessels, meats, vegetables, fruit
+    items = ((veg.tomato("slices"), -48, -178), (veg.broccoli(), 66, -178), (m.shrimp("cooked"), -48, -8), (f.kiwi("slices"), 66, -8),
+             (m.egg("fried"), -48, 168), (f.mint_leaf(), 66, 168))
+    return [("kitchen", Drawing(put(grounds.ground("steak"), 681, 384) + put(t.stove(), 595, 431) + put(t.flames(), 596, 424)
+                                + put(v.pan(liquid="oil"), 596, 424) + put(m.steak("cooked"), 592, 418, 1, -10)
+                                + put(t.stove_button(True), 322, 672, .9) + put(v.tray(), 1220, 330)
+                                + "".join(put(d, 1205 + x, 330 + y, .92) for d, x, y in items)
+                                + put(t.round_button(symbol="menu", colour="#ff9a3c"), 84, 84, .9) + put(t.round_button(), 1262, 690),
+                                1363, 768))]
+
+
 def groups():
     return [("meats", _meats()), ("vegetables", _vegetables()), ("fruit", _fruit()), ("grains", _grains()), ("vessels", _vessels()),
             ("tools", _tools()), ("particles", _particles()),
-            ("grounds", _grounds()), ("dishes", _dishes())]
+            ("grounds", _grounds()), ("dishes", _dishes()), ("kitchen", _kitchen())]

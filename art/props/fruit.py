@@ -1,9 +1,8 @@
 """Fruit: whole, peeled, and in the slices, wedges and pieces that salads, kebabs and drinks are made of."""
 import math
-import random
 
-from kit.brush import (CREAM, INK, LEAF, LIME, WHITE, YOLK, around, at, blob, box, centred, darker, flat, gleam, lighter,
-                       limb, line, oval, polar, puff, scatter, shadow, solid)
+from kit.brush import (CREAM, INK, LEAF, LIME, WHITE, YOLK, around, at, blob, box, centred, darker, flat, gleam,
+                       lighter, limb, line, oval, scatter, shadow, solid)
 from props.common import check, seeds
 from props.cuts import cube, heap, pile_shadow, round_slice, wedge
 from props.vegetables import STEM

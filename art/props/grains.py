@@ -2,8 +2,8 @@
 import math
 import random
 
-from kit.brush import (CREAM, TOMATO, WHITE, YOLK, at, blob, box, centred, darker, flat, gleam, lighter, limb, line, oval,
-                       polar, puff, puddle, scatter, shadow, solid, CHAR, mix)
+from kit.brush import (TOMATO, WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter, limb, line, oval, polar,
+                       puff, puddle, scatter, shadow, solid, CHAR, mix)
 from props.common import check, glaze
 from props.cuts import heap, pile_shadow
 

@@ -1,8 +1,8 @@
 """Meat, fish and seafood, seen from above, in the states that the games cook them through."""
 import random
 
-from kit.brush import (CHAR, CREAM, CRUST, INK, TOMATO, WHITE, YOLK, around, at, blob, box, centred, darker, flat,
-                       gleam, lighter, limb, line, mix, oval, polar, puddle, shadow, solid)
+from kit.brush import (CREAM, CRUST, INK, WHITE, YOLK, at, blob, box, centred, darker, flat, gleam, lighter, limb, line,
+                       oval, polar, puddle, shadow, solid)
 from props.common import char_spots, check, cooked_colour, glaze, grill_marks
 
 BEEF, PORK, CHICKEN, FAT = "#d9534f", "#f3a0a0", "#f7c6a8", "#fff0d8"
@@ -92,7 +92,7 @@ def fish_fillet(state="floured"):
 
 
 def meat_cube(meat="beef", state="raw", seed=0):
-    """A cube of meat for a kebab, about 70 px: "beef", "pork" or "chicken"; "raw", "cooked" (browned, with a bar
+    """A cube of meat for a kebab, about 90 px: "beef", "pork" or "chicken"; "raw", "cooked" (browned, with a bar
     mark), "burnt". `seed` turns the cube a little differently, so that a skewer of them does not look stamped."""
     check("meat_cube", meat, ("beef", "pork", "chicken"))
     check("meat_cube", state, ("raw", "cooked", "burnt"))
@@ -102,8 +102,8 @@ def meat_cube(meat="beef", state="raw", seed=0):
     detail = line("M-18 -10q12 -6 26 0", lighter(colour, .4), 4, .7) if state == "raw" else line("M-22 8L14 -22", darker(colour, .45), 9)
     if state == "burnt":
         detail += char_spots(seed + 3, 22, 22, 3, .4)
-    return centred(at(4, 8, shadow(top)) + at(0, 8, solid(top, darker(colour, .2), depth=0)) + solid(top, colour, detail + glaze(24, 24), depth=4),
-                   80, 84)
+    cube = at(4, 8, shadow(top)) + at(0, 8, solid(top, darker(colour, .2), depth=0)) + solid(top, colour, detail + glaze(24, 24), depth=4)
+    return centred(at(0, -4, cube, scale=1.4), 100, 104)
 
 
 def chicken(state="raw"):
@@ -208,11 +208,14 @@ def clam(opened=False, state="raw"):
     valve = "M-60 10Q-56 -50 0 -50T60 10Q30 40 0 40T-60 10Z"
     if not opened:
         return centred(at(4, 8, shadow(valve)) + solid(valve, colour, bands + gleam("M-36 -26q16 -14 36 -14", 5)), 140, 110)
-    lower = "M-62 0Q-30 46 0 46T62 0Z"
+    # Opened, the two valves lie hinged back to back: the upper shows its striped outside, the lower its meat.
+    fan = "M0 0Q56 -4 60 34Q40 70 0 70Q-40 70 -60 34Q-56 -4 0 0Z"
+    ribs = "".join(line(f"M-60 {y}q60 16 120 0", darker(colour, .22), 4, .6) for y in (22, 40, 56))
     meat = "#ffd7a8" if state == "cooked" else "#fbe2cf"
-    return centred(at(0, -40, solid(valve, colour, bands), sy=-.5, scale=1)
-                   + solid(lower, colour, flat(oval(0, 8, 48, 26), "#fff0f0"), depth=4)
-                   + solid(oval(0, 10, 30, 16), meat, gleam("M-14 4q8 -8 18 -8", 4), depth=4, edge=3), 140, 124, (0.5, 0.55))
+    upper = at(0, -2, solid(fan, colour, ribs, depth=4), sy=-.8)
+    lower = solid(fan, colour, flat("M0 8Q48 6 50 34Q34 60 0 60Q-34 60 -50 34Q-48 6 0 8Z", "#fff0ec"), depth=4)
+    return centred(at(4, 64, shadow(oval(0, 0, 56, 10))) + upper + lower
+                   + solid(oval(0, 34, 30, 18), meat, gleam("M-14 28q8 -8 18 -8", 4), depth=4, edge=3), 140, 150, (0.5, 0.44))
 
 
 def sausage(state="raw", cut="whole"):

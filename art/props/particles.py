@@ -1,7 +1,6 @@
 """The small pictures that particle emitters throw: white ones take the emitter's tint."""
-import math
 
-from kit.brush import INK, WHITE, at, centred, darker, flat, gleam, line, oval, polar, solid, soft, star
+from kit.brush import INK, WHITE, centred, flat, gleam, oval, solid, soft, star
 
 PARTICLE = 64
 

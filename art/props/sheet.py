@@ -17,10 +17,12 @@ SHEET_WIDTH = 2000
 GAP = 24
 LABEL_HEIGHT = 30
 SHEET_BACK = ("#e9f6f0", "#d8efe6")
+DARK_BACK = ("#46578a", "#2f3b66")  # white particles show only on a dark ground
+DARK_GROUPS = {"particles"}
 
 
-def _label(text, x, y):
-    return (f'<text x="{x:g}" y="{y:g}" font-family="DejaVu Sans" font-size="17" fill="#4a2f33" '
+def _label(text, x, y, colour):
+    return (f'<text x="{x:g}" y="{y:g}" font-family="DejaVu Sans" font-size="17" fill="{colour}" '
             f'text-anchor="middle">{text}</text>')
 
 
@@ -28,7 +30,7 @@ def _frame(x, y, w, h):
     return f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" fill="none" stroke="#b9d9cc" stroke-dasharray="4 4"/>'
 
 
-def _lay_out(entries, width=SHEET_WIDTH):
+def _lay_out(entries, width=SHEET_WIDTH, dark=False):
     """Rows of drawings at their own size, each with its box outlined and its label below it."""
     parts, x, y, row_height = [], GAP, GAP, 0
     for label, drawing in entries:
@@ -37,14 +39,14 @@ def _lay_out(entries, width=SHEET_WIDTH):
         if x + w > width - GAP and x > GAP:
             x, y, row_height = GAP, y + row_height + LABEL_HEIGHT + GAP, 0
         anchor_x, anchor_y = x + drawing.anchor[0] * w, y + drawing.anchor[1] * h
-        parts += [_frame(x, y, w, h), put(drawing, anchor_x, anchor_y, scale), _label(label, x + w / 2, y + h + 21)]
+        parts += [_frame(x, y, w, h), put(drawing, anchor_x, anchor_y, scale), _label(label, x + w / 2, y + h + 21, "#fff6e0" if dark else "#4a2f33")]
         x, row_height = x + max(w, 9.5 * len(label)) + GAP, max(row_height, h)
     height = y + row_height + LABEL_HEIGHT + GAP
-    return wash(0, 0, width, height, *SHEET_BACK) + "".join(parts), height
+    return wash(0, 0, width, height, *(DARK_BACK if dark else SHEET_BACK)) + "".join(parts), height
 
 
-def render(entries, out):
-    body, height = _lay_out(entries)
+def render(entries, out, dark=False):
+    body, height = _lay_out(entries, dark=dark)
     svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="{SHEET_WIDTH}" height="{height:g}">{body}</svg>'
     subprocess.run(["rsvg-convert", "-o", str(out)], input=svg.encode(), check=True)
 
@@ -58,7 +60,7 @@ def main(argv):
         if only and group not in only:
             continue
         path = out.with_name(f"{out.stem}-{group}{out.suffix}")
-        render(entries, path)
+        render(entries, path, group in DARK_GROUPS)
         print(path)
 
 

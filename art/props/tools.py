@@ -1,6 +1,6 @@
 """Tools and the stove: what the child holds or switches, and the finger and arrows that show how."""
-from kit.brush import (CARROT, INK, IRON, LEAF, SEA, SKIN, STEEL, TOMATO, WHITE, WOOD, YOLK, around, at, box, centred, darker,
-                       flat, gleam, lighter, limb, line, oval, polar, shadow, solid, star)
+from kit.brush import (INK, LEAF, SEA, SKIN, STEEL, TOMATO, WHITE, WOOD, YOLK, around, at, box, centred, darker, flat,
+                       gleam, lighter, limb, line, oval, shadow, solid, star)
 from props.common import check
 
 FLAME, FLAME_CORE = "#6cc8ff", "#d8f4ff"
@@ -109,13 +109,15 @@ def fish_scaler():
 
 
 def shaker(kind="salt"):
-    """A shaker: "salt" (white with holes) or "pepper" (dark), about 100 x 170, cap down ready to shake."""
+    """A glass shaker, cap down ready to shake, about 100 x 170: "salt" shows white grains through the glass,
+    "pepper" dark ones."""
     check("shaker", kind, ("salt", "pepper"))
-    body_colour = WHITE if kind == "salt" else "#6a4a5a"
-    cap = STEEL if kind == "salt" else "#2f3a4a"
+    grain, cap = (WHITE, STEEL) if kind == "salt" else (INK, "#2f3a4a")
+    body = box(-40, -70, 80, 120, 26)
+    fill = "".join(flat(oval(x, y, 3.2), grain) for x in range(-34, 38, 7) for y in range(-14 + (x // 7 % 2) * 3, 50, 6))
     holes = "".join(flat(oval(x, y, 3.5), darker(cap, .4)) for x, y in ((-14, 60), (0, 66), (14, 60), (-7, 54), (7, 54)))
-    return centred(at(6, -70, shadow(oval(0, 0, 40, 8))) + solid(box(-40, -70, 80, 120, 26), body_colour, gleam("M-24 -50v70", 6), depth=6)
-                   + solid("M-40 40H40V52Q0 84 -40 52Z", cap, holes, depth=4), 110, 180)
+    glass = solid(body, "#d8f0fa", flat("M-40 -10H40V60H-40Z", "#b8dcec") + fill + gleam("M-24 -50v70", 6), depth=4)
+    return centred(glass + solid("M-40 40H40V52Q0 84 -40 52Z", cap, holes, depth=4), 110, 180)
 
 
 def oil_brush():

@@ -1,8 +1,8 @@
 """Vegetables, nuts and herbs: whole, and in the cuts and states that the games chop and fry them into."""
 import random
 
-from kit.brush import (CREAM, INK, LEAF, LIME, TOMATO, WHITE, YOLK, around, at, blob, box, centred, darker, flat, gleam,
-                       lighter, limb, line, oval, polar, puff, scatter, shadow, solid)
+from kit.brush import (INK, LEAF, LIME, TOMATO, YOLK, around, at, blob, box, centred, darker, flat, gleam, lighter,
+                       limb, line, oval, polar, puff, scatter, shadow, solid)
 from props.common import check
 from props.cuts import cooked_extras, cube, heap, pile_shadow, round_slice, stick, veg_colour, wedge
 

@@ -5,11 +5,12 @@ liquid takes what is in it as an argument.
 """
 import random
 
-from kit.brush import (CREAM, IRON, LEAF, LIME, SEA, STEEL, TOMATO, WHITE, WOOD, YOLK, around, at, box, centred, darker, flat,
-                       gleam, lighter, limb, line, oval, polar, puddle, shadow, solid, wash, mix)
+from kit.brush import (CREAM, IRON, LEAF, LIME, SEA, STEEL, TOMATO, WHITE, WOOD, YOLK, at, box, centred, darker, flat,
+                       gleam, lighter, limb, line, oval, polar, puddle, shadow, solid, mix)
 from props.common import check
 
-OIL, WATER, BOILING = "#ff9a3c", "#8fd8f0", "#a9e4f5"
+OIL, WATER, BOILING = "#f5c84a", "#8fd8f0", "#a9e4f5"
+PAN_FILM = {"oil": "#ff9a3c"}  # a thin film over dark iron shows warmer than the oil in a pot
 PLATE_RIMS = {"white": "#eef4fa", "blue": "#7fc8ec", "pink": "#ffb3c6", "yellow": "#ffe27a"}
 LIQUIDS = {"empty": None, "water": WATER, "boiling": BOILING, "oil": OIL, "soup": "#f2c46a"}
 
@@ -83,7 +84,7 @@ def pan(radius=245, liquid="empty", turn=32):
     if LIQUIDS[liquid]:
         bubbles = "".join(line(oval(*polar(rng.uniform(inner * .75, inner * .9), rng.uniform(0, 360)), rng.uniform(3, 8)), CREAM, 2.5, .8)
                           for _ in range(34))
-        film = flat(puddle(inner * .9, inner * .8, 2), LIQUIDS[liquid], .38) + bubbles
+        film = flat(puddle(inner * .9, inner * .8, 2), PAN_FILM.get(liquid, LIQUIDS[liquid]), .38) + bubbles
     return centred(handle + at(10, 16, shadow(oval(0, 0, radius))) + solid(oval(0, 0, radius), IRON, gleam(f"M{-radius * .88:.0f} {-radius * .29:.0f}a{radius * .93:.0f} {radius * .93:.0f} 0 0 1 {radius * .53:.0f} {-radius * .57:.0f}"), depth=12)
                    + solid(oval(0, 0, inner), "#414958", film, depth=-14, edge=3), radius * 3.1, radius * 2 + 80, (0.37, 0.45))
 
@@ -190,19 +191,22 @@ def skewer(length=320):
                    length + 20, 30)
 
 
-def baking_dish(width=380, height=260, colour="#ffffff"):
-    """An oven dish with handles, about 460 x 300, for the baked spaghetti."""
+def baking_dish(width=380, height=260, colour="#f07850"):
+    """A glazed oven dish with handles, about 460 x 300, for the baked spaghetti: coloured outside, cream inside."""
     outline = box(-width / 2, -height / 2, width, height, 50)
-    ears = "".join(at(side * (width / 2 + 14), 0, solid(box(-24, -30, 48, 60, 20), "#f2eadc", depth=3)) for side in (-1, 1))
-    return centred(ears + at(8, 14, shadow(outline)) + solid(outline, "#f2eadc", depth=8)
-                   + solid(box(-width / 2 + 22, -height / 2 + 22, width - 44, height - 44, 34), colour, depth=-8, edge=3), width + 80, height + 40)
+    ears = "".join(at(side * (width / 2 + 14), 0, solid(box(-24, -30, 48, 60, 20), colour, depth=3)) for side in (-1, 1))
+    inside = box(-width / 2 + 22, -height / 2 + 22, width - 44, height - 44, 34)
+    return centred(ears + at(8, 14, shadow(outline)) + solid(outline, colour, gleam(f"M{-width / 2 + 30:g} {-height / 2 + 12:g}h{width * .4:g}", 6), depth=8)
+                   + solid(inside, "#fff3e0", depth=-8, edge=3), width + 80, height + 40)
 
 
 def kitchen_paper(width=300, height=220):
-    """A sheet of kitchen paper with its dotted emboss, where fried food drains, about 320 x 240."""
+    """A sheet of kitchen paper with its quilted emboss, where fried food drains, about 320 x 240."""
     outline = box(-width / 2, -height / 2, width, height, 16)
-    dots = "".join(flat(oval(x, y, 3), "#e8eef8") for x in range(-int(width / 2) + 20, int(width / 2), 24) for y in range(-int(height / 2) + 20, int(height / 2), 24))
-    return centred(at(6, 10, shadow(outline)) + solid(outline, WHITE, dots, depth=4), width + 20, height + 20)
+    quilt = "".join(line(f"M{x} {-height / 2:g}l{height:g} {height:g}", "#dbe8f6", 3) + line(f"M{x} {height / 2:g}l{height:g} {-height:g}", "#dbe8f6", 3)
+                    for x in range(-int(width / 2) - int(height), int(width / 2), 40))
+    dots = "".join(flat(oval(x, y, 3), "#c8daf0") for x in range(-int(width / 2) + 20, int(width / 2), 40) for y in range(-int(height / 2) + 20, int(height / 2), 40))
+    return centred(at(6, 10, shadow(outline)) + solid(outline, WHITE, quilt + dots, depth=4), width + 20, height + 20)
 
 
 def fryer(radius=200):
