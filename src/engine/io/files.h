@@ -18,6 +18,9 @@ public:
     std::vector<std::string> searchPaths() const;
     /// Puts a folder, relative to each search path (such as "zh-cn/"), in front of the plain ones.
     void addSearchPrefix(const std::string& prefix);
+    /// Every folder in the order searched: each prefix inside every search path, the last prefix put in front
+    /// first, then the plain search paths.
+    std::vector<std::string> searchOrder() const;
 
     /// The full path of the first file of that name on the search paths, or "" when there is none. An absolute name
     /// is taken as it is.
@@ -25,6 +28,8 @@ public:
     bool exists(const std::string& name) const;
     /// The file's bytes through the reader, or nothing when it is missing or unreadable.
     std::optional<std::string> read(const std::string& name) const;
+    /// The same for a file that the game relies on: a missing one logs an error line that names it.
+    std::optional<std::string> readRequired(const std::string& name) const;
 
     /// Turns a file's bytes as they were read into what the game sees (a filter of the stored data). The default
     /// reader passes them through. Set it before other threads start reading.

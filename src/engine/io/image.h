@@ -11,8 +11,12 @@ namespace marevo {
 
 /// Rows of RGBA bytes, top row first.
 struct Image {
+    /// Pictures of a larger side are refused as damaged: no texture of the game comes near it.
+    static constexpr int kMaxSide = 8192;
+    static constexpr int kJpegQuality = 90;
+
     int width = 0, height = 0;
-    bool premultiplied = false;  // whether the colours have been multiplied by their alpha
+    bool premultiplied = false;   // whether the colours have been multiplied by their alpha
     std::vector<uint8_t> pixels;  // width * height * 4
 
     /// PNG or JPEG, told apart by their first bytes. `premultiply` belongs to this one decoding and no other, so two
@@ -22,6 +26,8 @@ struct Image {
     /// not at all.
     bool save(const std::string& path) const;
     std::optional<std::string> encodePng() const;
+    /// Without the alpha channel.
+    std::optional<std::string> encodeJpeg(int quality = kJpegQuality) const;
     /// A copy with the colours divided by alpha again (alpha 0 stays black, nothing exceeds 255).
     Image unpremultiplied() const;
 };

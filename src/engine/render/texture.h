@@ -1,0 +1,62 @@
+// A picture on the GPU.
+#pragma once
+
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/render/gl.h"
+
+#include <string>
+
+namespace marevo {
+
+struct Image;
+
+enum class PixelFormat { RGBA8888, RGBA4444 };
+
+/// A GL texture with its size. It belongs to the main thread: only the main thread creates, changes or deletes it.
+class Texture : public Ref {
+public:
+    /// From an image's RGBA bytes (top row first); `premultiplied` is the image's own flag.
+    static Texture* create(const Image& image);
+    /// Uninitialised pixels of that size and format: the storage of a render texture.
+    static Texture* createEmpty(int width, int height, PixelFormat format);
+    ~Texture() override;
+
+    GLuint name() const { return _name; }
+    int pixelsWide() const { return _width; }
+    int pixelsHigh() const { return _height; }
+    /// In points: the engine draws one point per texture pixel.
+    Size getContentSize() const { return Size(_width, _height); }
+    PixelFormat format() const { return _format; }
+    bool hasPremultipliedAlpha() const { return _premultiplied; }
+    void setPremultipliedAlpha(bool premultiplied) { _premultiplied = premultiplied; }
+
+    /// GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER, GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T.
+    void setTexParameters(GLint minFilter, GLint magFilter, GLint wrapS, GLint wrapT);
+    /// Linear filtering, clamped.
+    void setAntiAliasTexParameters();
+    /// Nearest filtering, clamped.
+    void setAliasTexParameters();
+
+    /// Deletes the GL texture and makes a new one with the image's pixels, linear and clamped. The size and format
+    /// stay as they were: the image must have the texture's size, else nothing changes and an error is logged.
+    bool replacePixels(const Image& image);
+    /// Writes the image's pixels into the existing texture; same size required.
+    bool updatePixels(const Image& image);
+
+    /// The key it has in the texture cache, or "".
+    const std::string& cacheKey() const { return _key; }
+
+private:
+    friend class TextureCache;
+    Texture() = default;
+    bool upload(const Image& image);
+
+    GLuint _name = 0;
+    int _width = 0, _height = 0;
+    PixelFormat _format = PixelFormat::RGBA8888;
+    bool _premultiplied = true;
+    std::string _key;
+};
+
+}  // namespace marevo

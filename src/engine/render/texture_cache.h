@@ -1,0 +1,56 @@
+// The texture cache: every picture file is loaded once, at once or on a worker thread.
+#pragma once
+
+#include "engine/base/ref.h"
+#include "engine/render/texture.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace marevo {
+
+struct Image;
+
+/// Holds textures under their file's full path (or a key chosen by the caller). Everything but decoding belongs to
+/// the main thread.
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    /// The cached texture, or a new one from the file; null with an error logged when it is missing or broken.
+    Texture* addImage(const std::string& file);
+    /// The image under a key, replacing what was there.
+    Texture* addImage(const Image& image, const std::string& key);
+    /// Decodes on a worker thread and creates the texture on the main thread. Exactly one of the two callbacks is
+    /// called, once, on the main thread in a later step, also when the texture is already cached. On a stepped clock
+    /// the step that looks for results waits for the worker, so the answer lands in the same step in every run.
+    void addImageAsync(const std::string& file, std::function<void(Texture*)> onLoaded,
+                       std::function<void()> onFailed = {});
+    Texture* getTextureForKey(const std::string& keyOrFile) const;
+    void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& keyOrFile);
+    /// Drops the textures that only the cache holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    /// Waits for the worker to finish what it was given; for the end of the program.
+    void waitForQuit();
+
+    /// The key of a file: its full path on the search paths, or the name itself when there is none.
+    static std::string keyOf(const std::string& file);
+
+    /// Synchronous loads decode without premultiplying alpha until `resumePremultipliedAlpha`. The pair holds a
+    /// process-wide lock, so two threads cannot both be between them; asynchronous loads always premultiply.
+    static void pausePremultipliedAlpha();
+    static void resumePremultipliedAlpha();
+
+    /// Runs the answers that have arrived; the cache schedules this itself each step.
+    void deliverResults();
+
+private:
+    TextureCache();
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace marevo
