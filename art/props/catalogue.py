@@ -22,6 +22,8 @@ def _meats():
             + _states("fish_fillet", m.fish_fillet, "raw", *m.COATED_STATES)
             + _states("fish", m.fish, "raw", {"state": "raw", "scaled": True}, "cooked", "burnt")
             + _states("chicken", m.chicken, "raw", "cooked", "burnt")
+            + _states("steak_slices", m.steak_slices, "cooked", "burnt")
+            + _states("meat_strips", m.meat_strips, *({"meat": k, "state": s} for k in ("beef", "chicken") for s in ("raw", "cooked")))
             + _states("meat_cube", m.meat_cube, *({"meat": k, "state": s} for k in ("beef", "pork", "chicken") for s in ("raw", "cooked", "burnt")))
             + _states("shrimp", m.shrimp, "raw", "cooked", {"state": "raw", "peeled": True}, {"state": "cooked", "peeled": True})
             + _states("squid", m.squid, "raw", "cooked", {"state": "raw", "cut": "rings"}, {"state": "cooked", "cut": "rings"})

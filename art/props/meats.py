@@ -1,9 +1,10 @@
 """Meat, fish and seafood, seen from above, in the states that the games cook them through."""
 import random
 
-from kit.brush import (CREAM, CRUST, INK, WHITE, YOLK, at, blob, box, centred, darker, flat, gleam, lighter, limb, line,
+from kit.brush import (CREAM, clipped, CRUST, INK, WHITE, YOLK, at, blob, box, centred, darker, flat, gleam, lighter, limb, line,
                        oval, polar, puddle, shadow, solid)
 from props.common import char_spots, check, cooked_colour, glaze, grill_marks
+from props.cuts import heap
 
 BEEF, PORK, CHICKEN, FAT = "#d9534f", "#f3a0a0", "#f7c6a8", "#fff0d8"
 SHRIMP_RAW, SHRIMP_COOKED, FISH_SKIN, FISH_FLESH = "#b9c9f0", "#ff8c5a", "#7fb6e8", "#ffd9c4"
@@ -104,6 +105,32 @@ def meat_cube(meat="beef", state="raw", seed=0):
         detail += char_spots(seed + 3, 22, 22, 3, .4)
     cube = at(4, 8, shadow(top)) + at(0, 8, solid(top, darker(colour, .2), depth=0)) + solid(top, colour, detail + glaze(24, 24), depth=4)
     return centred(at(0, -4, cube, scale=1.4), 100, 104)
+
+
+def meat_strips(meat="beef", state="raw"):
+    """Thin strips of meat for stir-frying and pasta, a loose pile about 150 x 120: "beef", "pork" or "chicken";
+    "raw", "cooked", "burnt"."""
+    check("meat_strips", meat, ("beef", "pork", "chicken"))
+    check("meat_strips", state, ("raw", "cooked", "burnt"))
+    colour = cooked_colour({"beef": BEEF, "pork": PORK, "chicken": CHICKEN}[meat], state)
+    strip = solid("M-34 -8Q0 -14 34 -6L32 8Q0 14 -34 8Z", colour, line("M-28 0Q0 -4 28 0", lighter(colour, .35), 3, .7)
+                  + (char_spots(5, 20, 6, 2, .6) if state == "burnt" else ""), depth=3, edge=3)
+    return centred(heap(36 + len(meat), strip, 7, 34, 26), 150, 120)
+
+
+def steak_slices(state="cooked"):
+    """A cooked steak cut across into slices that part a little, each showing its pink cut face, about 420 x 270:
+    "cooked" or "burnt"."""
+    check("steak_slices", state, ("cooked", "burnt"))
+    whole = _cut_of_meat("steak_slices", _STEAK, BEEF, state, True, 11)
+    face = "#ee7f86" if state == "cooked" else "#b0605a"
+    slices, width, gap = "", 56, 10
+    for i, x in enumerate(range(-170, 180, width)):
+        band = f"M{x} -140h{width}v290h{-width}Z"
+        cut_face = clipped(_STEAK, flat(f"M{x} -140h9v290h-9Z", face) + flat(f"M{x + 2} -140h3v290h-3Z", "#ffc0c4", .8))
+        edges = clipped(_STEAK, line(f"M{x} -140v290", darker(face, .5), 4) + line(f"M{x + width} -140v290", darker(face, .5), 4))
+        slices += at((i - 3) * gap, 0, clipped(band, whole + (cut_face if x > -170 else "") + edges))
+    return centred(slices, 420, 270, (0.47, 0.5))
 
 
 def chicken(state="raw"):
