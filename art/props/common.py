@@ -13,7 +13,7 @@ def check(name, value, allowed):
 
 # How far each doneness moves a food's colour towards roast brown, and then towards char.
 _ROAST_AMOUNT = {"raw": 0, "light": .3, "cooked": .72, "burnt": .7}
-_CHAR_AMOUNT = {"burnt": .62}
+_CHAR_AMOUNT = {"burnt": .7}
 
 
 def cooked_colour(colour, doneness, roast=ROAST):

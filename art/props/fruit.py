@@ -150,17 +150,20 @@ def pineapple(cut="whole", eyes=True):
         return centred(at(6, 100, shadow(oval(0, 0, 70, 12))) + crown + solid(body, colour, skin + gleam("M-50 -40q6 -30 24 -44")),
                        180, 330, (0.5, 0.6))
     if cut == "slices":
-        ring = round_slice(56, PINEAPPLE_SKIN, PINEAPPLE_FLESH, around(12, line("M16 0h30", lighter(PINEAPPLE_FLESH, .4), 3))
-                           + solid(oval(0, 0, 14), "#fff0a0", depth=2, edge=3), rind_width=7)
+        rind_eyes = around(14, flat(oval(47, 0, 3.5, 2.5), "#8a4a1a"))
+        ring = round_slice(56, PINEAPPLE_SKIN, "#ffd83a", around(12, line("M18 0h24", lighter("#ffd83a", .5), 3)) + rind_eyes
+                           + solid(oval(0, 0, 14), "#fff3b0", depth=-3, edge=3), rind_width=9)
         return centred(ring, 130, 130)
     if cut == "pieces":
         chunk = solid("M-20 -16h40l-6 32h-28Z", PINEAPPLE_FLESH, line("M-14 -6h28", lighter(PINEAPPLE_FLESH, .4), 3), depth=3, edge=3)
         return centred(pile_shadow(44, 22) + heap(48, chunk, 7, 36, 24), 130, 100)
     boat = "M-140 -30Q-140 60 0 60T140 -30Z"
-    filling = "" if cut == "scooped" else heap(49, solid("M-14 -10h28l-4 20h-20Z", PINEAPPLE_FLESH, depth=2, edge=2.5), 14, 100, 16)
-    flesh = flat("M-126 -30Q-126 44 0 44T126 -30Z", PINEAPPLE_FLESH if cut == "half" else "#f8e9a8")
-    return centred(solid(boat, PINEAPPLE_SKIN, flesh + line("M-140 -30H140", "#ffe680", 8))
-                   + at(0, -34, filling) + at(150, -30, crown, turn=90, scale=.6), 420, 140, (0.36, 0.5))
+    filling = "" if cut == "scooped" else heap(49, solid("M-14 -10h28l-4 20h-20Z", PINEAPPLE_FLESH, depth=2, edge=2.5), 16, 96, 8)
+    flesh = flat("M-120 -30Q-120 26 0 26T120 -30Z", PINEAPPLE_FLESH if cut == "half" else "#f8e9a8")
+    diamonds = "".join(line(f"M{x} -40l60 100", darker(PINEAPPLE_SKIN, .3), 4) + line(f"M{x} -40l-60 100", darker(PINEAPPLE_SKIN, .3), 4)
+                       for x in range(-200, 260, 40))
+    return centred(solid(boat, PINEAPPLE_SKIN, diamonds + flesh + line("M-140 -30H140", "#ffe680", 8))
+                   + at(0, -30, filling) + at(134, -24, at(0, 84, crown), turn=80, scale=.6), 400, 160, (0.38, 0.5))
 
 
 def watermelon(cut="whole"):

@@ -136,7 +136,7 @@ def steak_slices(state="cooked"):
 def chicken(state="raw"):
     """A chicken drumstick with its white bone, about 240 x 150: "raw", "cooked", "burnt"."""
     check("chicken", state, ("raw", "cooked", "burnt"))
-    skin = cooked_colour(CHICKEN, state, CRUST)
+    skin = cooked_colour(CHICKEN, state, "#d07a30")
     meat = blob((-110, -10), (-80, -62), (0, -58), (60, -26), (70, 20), (0, 50), (-80, 52))
     spots = char_spots(7, 70, 40, 6) if state == "burnt" else ""
     bumps = "".join(flat(oval(x, y, 4), darker(skin, .12)) for x, y in ((-60, -20), (-30, 10), (-70, 20), (0, -20), (20, 14)))

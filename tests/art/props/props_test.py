@@ -1,6 +1,7 @@
 """The props keep the house rules: each fits its box, keeps its ids apart, repeats exactly and refuses unknown states."""
 import colorsys
 import concurrent.futures
+import math
 import pathlib
 import re
 import struct
@@ -13,7 +14,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "art"))
 
 from kit.brush import put  # noqa: E402
 from kit.drawing import Drawing  # noqa: E402
-from props import catalogue, grounds, meats, vegetables, vessels  # noqa: E402
+from props import catalogue, grains, grounds, meats, vegetables, vessels  # noqa: E402
 
 MARGIN = 40
 SPILL_ALPHA = 24  # faint anti-aliasing beyond the box is not a cut-off
@@ -27,11 +28,24 @@ def _alpha_outside(drawing):
            f'<path clip-rule="evenodd" d="{frame}"/></clipPath><g clip-path="url(#outside)">'
            f'<g transform="translate({MARGIN} {MARGIN})">{drawing.svg}</g></g></svg>')
     png = subprocess.run(["rsvg-convert", "--zoom", ".5"], input=svg.encode(), capture_output=True, check=True).stdout
-    return sum(1 for a in _alphas(png) if a > SPILL_ALPHA)
+    return sum(1 for row in _rows(png) for a in row[3::4] if a > SPILL_ALPHA)
 
 
-def _alphas(png):
-    """The alpha values of an 8-bit RGBA PNG such as rsvg-convert writes."""
+def _mean_colour(drawing):
+    """The average colour of what a drawing paints, weighed by how opaque each pixel is."""
+    png = subprocess.run(["rsvg-convert", "--zoom", ".5"], input=drawing.document().encode(), capture_output=True, check=True).stdout
+    totals, weight = [0, 0, 0], 0
+    for row in _rows(png):
+        for i in range(0, len(row), 4):
+            a = row[i + 3]
+            weight += a
+            for c in range(3):
+                totals[c] += row[i + c] * a
+    return tuple(t / weight for t in totals)
+
+
+def _rows(png):
+    """The rows of RGBA bytes of an 8-bit RGBA PNG such as rsvg-convert writes."""
     width, height = struct.unpack(">II", png[16:24])
     chunks, at = b"", 8
     while at < len(png):
@@ -55,7 +69,7 @@ def _alphas(png):
                 p = left + up - corner
                 best = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))[2]
                 line[i] = (line[i] + best) & 255
-        yield from line[3::4]
+        yield line
         previous = line
 
 
@@ -85,6 +99,20 @@ class PropsTest(unittest.TestCase):
                 r, g, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
                 _, saturation, value = colorsys.rgb_to_hsv(r, g, b)
                 self.assertTrue(saturation > .12 or value > .9, f"{label}: stroke {colour}")
+
+    def test_raw_cooked_and_burnt_differ_plainly(self):
+        plain = 60  # distance in RGB, of 441, that reads at a glance
+        for name, states in (("steak", (meats.steak("raw"), meats.steak("cooked"), meats.steak("burnt"))),
+                             ("pork", (meats.pork("raw"), meats.pork("cooked"), meats.pork("burnt"))),
+                             ("crumbed pork", (meats.pork("floured"), meats.pork("fried"), meats.pork("burnt_fried"))),
+                             ("fish", (meats.fish("raw"), meats.fish("cooked"), meats.fish("burnt"))),
+                             ("chicken", (meats.chicken("raw"), meats.chicken("cooked"), meats.chicken("burnt"))),
+                             ("sausage", (meats.sausage("raw"), meats.sausage("cooked"), meats.sausage("burnt"))),
+                             ("noodles", (grains.noodles("raw"), grains.noodles("fried"), grains.noodles("burnt"))),
+                             ("rice", (grains.rice("cooked"), grains.rice("burnt")))):
+            colours = [_mean_colour(d) for d in states]
+            for a, b in zip(colours, colours[1:]):
+                self.assertGreater(math.dist(a, b), plain, name)
 
     def test_unknown_states_are_refused_by_name(self):
         for call, name in ((lambda: meats.steak("medium"), "steak"), (lambda: vegetables.tomato("mashed"), "tomato"),
