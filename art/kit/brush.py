@@ -24,7 +24,7 @@ SHADE_DEPTH = 8
 
 
 def _rgb(colour):
-    return tuple(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return tuple(int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5))
 
 
 def _hex(rgb):
@@ -55,13 +55,16 @@ def unique_id(prefix, *contents):
 
 # Painting
 
+
 def solid(path, colour, inside="", depth=SHADE_DEPTH, edge=OUTLINE_WIDTH):
     """The house brush: fill, a shade towards the lower right, details clipped to the shape, a coloured outline."""
     clip = unique_id("c", path)
     body = f'<path d="{path}" fill="{colour}" transform="translate({-depth * .6:g} {-depth:g})"/>' if depth else ""
-    return (f'<clipPath id="{clip}"><path d="{path}"/></clipPath><g clip-path="url(#{clip})">'
-            f'<path d="{path}" fill="{darker(colour, .12) if depth else colour}"/>{body}{inside}</g>'
-            + line(path, darker(colour, .48), edge))
+    return (
+        f'<clipPath id="{clip}"><path d="{path}"/></clipPath><g clip-path="url(#{clip})">'
+        f'<path d="{path}" fill="{darker(colour, .12) if depth else colour}"/>{body}{inside}</g>'
+        + line(path, darker(colour, 0.48), edge)
+    )
 
 
 def clipped(path, inside):
@@ -75,42 +78,50 @@ def flat(path, colour, opacity=1):
 
 
 def line(path, colour, width, opacity=1):
-    return (f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width:g}"'
-            + (f' opacity="{opacity:g}"' if opacity != 1 else "") + ' stroke-linecap="round" stroke-linejoin="round"/>')
+    return (
+        f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width:g}"'
+        + (f' opacity="{opacity:g}"' if opacity != 1 else "")
+        + ' stroke-linecap="round" stroke-linejoin="round"/>'
+    )
 
 
 def limb(path, colour, width):
     """A rounded stroke with an outline of its own colour: arms, stalks, handles, noodles."""
-    return line(path, darker(colour, .48), width + 2 * OUTLINE_WIDTH) + line(path, colour, width)
+    return line(path, darker(colour, 0.48), width + 2 * OUTLINE_WIDTH) + line(path, colour, width)
 
 
 def gleam(path, width=7):
     """The white highlight of what shines."""
-    return line(path, "#fff", width, .65)
+    return line(path, "#fff", width, 0.65)
 
 
 def shadow(path):
     """The soft cast shadow under an object: a violet, never a grey."""
-    return flat(path, "#3a2440", .18)
+    return flat(path, "#3a2440", 0.18)
 
 
 def wash(x, y, width, height, top, bottom):
     """A rectangle filled with a vertical gradient: skies, water, glass."""
     name = unique_id("g", top, bottom)
-    return (f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{top}"/>'
-            f'<stop offset="1" stop-color="{bottom}"/></linearGradient>'
-            f'<rect x="{x:g}" y="{y:g}" width="{width:g}" height="{height:g}" fill="url(#{name})"/>')
+    return (
+        f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{top}"/>'
+        f'<stop offset="1" stop-color="{bottom}"/></linearGradient>'
+        f'<rect x="{x:g}" y="{y:g}" width="{width:g}" height="{height:g}" fill="url(#{name})"/>'
+    )
 
 
 def soft(path, colour, opacity=1, blur=1.0):
     """A shape whose edge fades out: glows, steam and soft dots. `blur` is the fraction of the radius that fades."""
     name = unique_id("s", colour, opacity, blur)
-    return (f'<radialGradient id="{name}"><stop offset="{max(0, 1 - blur):g}" stop-color="{colour}" '
-            f'stop-opacity="{opacity:g}"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>'
-            f'<path d="{path}" fill="url(#{name})"/>')
+    return (
+        f'<radialGradient id="{name}"><stop offset="{max(0, 1 - blur):g}" stop-color="{colour}" '
+        f'stop-opacity="{opacity:g}"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>'
+        f'<path d="{path}" fill="url(#{name})"/>'
+    )
 
 
 # Shapes
+
 
 def oval(x, y, rx, ry=None):
     ry = ry or rx
@@ -120,16 +131,23 @@ def oval(x, y, rx, ry=None):
 def box(x, y, w, h, r):
     """A rectangle with rounded corners: in this house no corner is sharp."""
     r = min(r, w / 2, h / 2)
-    return (f"M{x + r:g} {y:g}h{w - 2 * r:g}q{r:g} 0 {r:g} {r:g}v{h - 2 * r:g}q0 {r:g} {-r:g} {r:g}"
-            f"h{2 * r - w:g}q{-r:g} 0 {-r:g} {-r:g}v{2 * r - h:g}q0 {-r:g} {r:g} {-r:g}Z")
+    return (
+        f"M{x + r:g} {y:g}h{w - 2 * r:g}q{r:g} 0 {r:g} {r:g}v{h - 2 * r:g}q0 {r:g} {-r:g} {r:g}"
+        f"h{2 * r - w:g}q{-r:g} 0 {-r:g} {-r:g}v{2 * r - h:g}q0 {-r:g} {r:g} {-r:g}Z"
+    )
 
 
 def blob(*points):
     """A smooth closed outline drawn towards the points."""
+
     def mid(a, b):
         return f"{(a[0] + b[0]) / 2:.1f} {(a[1] + b[1]) / 2:.1f}"
-    return f"M{mid(points[-1], points[0])}" + "".join(
-        f"Q{p[0]:.1f} {p[1]:.1f} {mid(p, q)}" for p, q in zip(points, points[1:] + points[:1])) + "Z"
+
+    return (
+        f"M{mid(points[-1], points[0])}"
+        + "".join(f"Q{p[0]:.1f} {p[1]:.1f} {mid(p, q)}" for p, q in zip(points, points[1:] + points[:1]))
+        + "Z"
+    )
 
 
 def polyline(*points):
@@ -139,12 +157,17 @@ def polyline(*points):
 
 def puff(rx, ry, lobes):
     """An oval with a scalloped edge, like a cloud."""
-    ring = [polar(1, 360 * (i + .5) / lobes + 90, rx, ry) for i in range(lobes + 1)]
-    return "M{:.1f} {:.1f}".format(*ring[0]) + "".join(
-        "A{0:.1f} {0:.1f} 0 0 1 {1:.1f} {2:.1f}".format(math.dist(p, q) * .58, *q) for p, q in zip(ring, ring[1:])) + "Z"
+    ring = [polar(1, 360 * (i + 0.5) / lobes + 90, rx, ry) for i in range(lobes + 1)]
+    return (
+        "M{:.1f} {:.1f}".format(*ring[0])
+        + "".join(
+            "A{0:.1f} {0:.1f} 0 0 1 {1:.1f} {2:.1f}".format(math.dist(p, q) * 0.58, *q) for p, q in zip(ring, ring[1:])
+        )
+        + "Z"
+    )
 
 
-def puddle(rx, ry, seed, wobble=.15):
+def puddle(rx, ry, seed, wobble=0.15):
     """An irregular round pool, the same for the same seed: sauces, egg white, juice."""
     rng = random.Random(seed)
     return blob(*(polar(rng.uniform(1 - wobble, 1 + wobble), a, rx, ry) for a in range(0, 360, 36)))
@@ -161,6 +184,7 @@ def polar(r, degrees, sx=1, sy=1):
 
 
 # Placing
+
 
 def at(x, y, *parts, scale=1, turn=0, flip=False, sy=None):
     sx = -scale if flip else scale

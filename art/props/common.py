@@ -12,8 +12,8 @@ def check(name, value, allowed):
 
 
 # How far each doneness moves a food's colour towards roast brown, and then towards char.
-_ROAST_AMOUNT = {"raw": 0, "light": .3, "cooked": .72, "burnt": .7}
-_CHAR_AMOUNT = {"burnt": .7}
+_ROAST_AMOUNT = {"raw": 0, "light": 0.3, "cooked": 0.72, "burnt": 0.7}
+_CHAR_AMOUNT = {"burnt": 0.7}
 
 
 def cooked_colour(colour, doneness, roast=ROAST):
@@ -22,23 +22,25 @@ def cooked_colour(colour, doneness, roast=ROAST):
     return mix(toned, CHAR, _CHAR_AMOUNT.get(doneness, 0))
 
 
-def char_spots(seed, rx, ry, count=7, size=.22):
+def char_spots(seed, rx, ry, count=7, size=0.22):
     """Dark scorched patches scattered over an oval: what makes burnt plainly burnt."""
     rng = random.Random(seed)
     spots = ""
     for _ in range(count):
-        x, y = rng.uniform(-.7, .7) * rx, rng.uniform(-.7, .7) * ry
-        r = rng.uniform(.5, 1) * size * min(rx, ry)
-        spots += at(x, y, flat(puddle(r * 1.3, r, rng.randrange(1000), .3), CHAR, .85))
+        x, y = rng.uniform(-0.7, 0.7) * rx, rng.uniform(-0.7, 0.7) * ry
+        r = rng.uniform(0.5, 1) * size * min(rx, ry)
+        spots += at(x, y, flat(puddle(r * 1.3, r, rng.randrange(1000), 0.3), CHAR, 0.85))
     return spots
 
 
-def grill_marks(colour, width, height, gap=40, thickness=12, slant=.5):
+def grill_marks(colour, width, height, gap=40, thickness=12, slant=0.5):
     """Parallel seared stripes across a food's middle, slanted like the bars of a grill."""
     stripes = ""
     x = -width / 2 + gap / 2
     while x < width / 2:
-        stripes += line(f"M{x + height * slant / 2:g} {-height / 2:g}l{-height * slant:g} {height:g}", colour, thickness)
+        stripes += line(
+            f"M{x + height * slant / 2:g} {-height / 2:g}l{-height * slant:g} {height:g}", colour, thickness
+        )
         x += gap
     return stripes
 
@@ -46,7 +48,8 @@ def grill_marks(colour, width, height, gap=40, thickness=12, slant=.5):
 def glaze(rx, ry):
     """The shine of oil or sauce: two short white strokes on the upper left."""
     return gleam(f"M{-rx * .6:g} {-ry * .2:g}q{rx * .15:g} {-ry * .45:g} {rx * .5:g} {-ry * .5:g}", 6) + gleam(
-        f"M{rx * .15:g} {-ry * .72:g}h{rx * .12:g}", 5)
+        f"M{rx * .15:g} {-ry * .72:g}h{rx * .12:g}", 5
+    )
 
 
 def seeds(points, colour, rx=3.5, ry=2.2):
@@ -56,4 +59,4 @@ def seeds(points, colour, rx=3.5, ry=2.2):
 
 def scorch(colour):
     """The outline colour of a burnt food: darker than its own."""
-    return darker(colour, .5)
+    return darker(colour, 0.5)

@@ -7,24 +7,27 @@ PARTICLE = 64
 
 def dot(colour=WHITE):
     """A round soft dot, bright in the middle and fading to nothing at its edge."""
-    return centred(soft(oval(0, 0, 30), colour, 1, .75), PARTICLE, PARTICLE)
+    return centred(soft(oval(0, 0, 30), colour, 1, 0.75), PARTICLE, PARTICLE)
 
 
 def star_shape(colour=WHITE):
     """A five-pointed star with a soft glow round it."""
-    return centred(soft(oval(0, 0, 31), colour, .5, .8) + flat(star(27, 12), colour), PARTICLE, PARTICLE)
+    return centred(soft(oval(0, 0, 31), colour, 0.5, 0.8) + flat(star(27, 12), colour), PARTICLE, PARTICLE)
 
 
 def sparkle(colour=WHITE):
     """A four-pointed twinkle: two crossed, pinched rays and a bright middle."""
     ray = "M0 -30Q4 -4 30 0Q4 4 0 30Q-4 4 -30 0Q-4 -4 0 -30Z"
-    return centred(soft(oval(0, 0, 20), colour, .7, .9) + flat(ray, colour), PARTICLE, PARTICLE)
+    return centred(soft(oval(0, 0, 20), colour, 0.7, 0.9) + flat(ray, colour), PARTICLE, PARTICLE)
 
 
 def smoke_puff():
     """A soft, pale violet puff of smoke made of three overlapping round clouds."""
-    return centred("".join(soft(oval(x, y, r), "#e9e2f0", .85, .6) for x, y, r in ((-8, 4, 22), (10, 0, 20), (0, -10, 18))),
-                   PARTICLE, PARTICLE)
+    return centred(
+        "".join(soft(oval(x, y, r), "#e9e2f0", 0.85, 0.6) for x, y, r in ((-8, 4, 22), (10, 0, 20), (0, -10, 18))),
+        PARTICLE,
+        PARTICLE,
+    )
 
 
 def water_drop():
@@ -47,6 +50,10 @@ def steam_wisp():
     """A rising curl of steam that fades towards its top."""
     path = "M0 40Q-16 20 0 0T0 -40"
     name = "steamfade"
-    return centred(f'<linearGradient id="{name}" x1="0" y1="1" x2="0" y2="0"><stop stop-color="#fff" stop-opacity=".9"/>'
-                   f'<stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>'
-                   f'<path d="{path}" fill="none" stroke="url(#{name})" stroke-width="14" stroke-linecap="round"/>', 48, 100)
+    return centred(
+        f'<linearGradient id="{name}" x1="0" y1="1" x2="0" y2="0"><stop stop-color="#fff" stop-opacity=".9"/>'
+        f'<stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>'
+        f'<path d="{path}" fill="none" stroke="url(#{name})" stroke-width="14" stroke-linecap="round"/>',
+        48,
+        100,
+    )

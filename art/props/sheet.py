@@ -22,12 +22,16 @@ DARK_GROUPS = {"particles"}
 
 
 def _label(text, x, y, colour):
-    return (f'<text x="{x:g}" y="{y:g}" font-family="DejaVu Sans" font-size="17" fill="{colour}" '
-            f'text-anchor="middle">{text}</text>')
+    return (
+        f'<text x="{x:g}" y="{y:g}" font-family="DejaVu Sans" font-size="17" fill="{colour}" '
+        f'text-anchor="middle">{text}</text>'
+    )
 
 
 def _frame(x, y, w, h):
-    return f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" fill="none" stroke="#b9d9cc" stroke-dasharray="4 4"/>'
+    return (
+        f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" fill="none" stroke="#b9d9cc" stroke-dasharray="4 4"/>'
+    )
 
 
 def _lay_out(entries, width=SHEET_WIDTH, dark=False):
@@ -39,7 +43,11 @@ def _lay_out(entries, width=SHEET_WIDTH, dark=False):
         if x + w > width - GAP and x > GAP:
             x, y, row_height = GAP, y + row_height + LABEL_HEIGHT + GAP, 0
         anchor_x, anchor_y = x + drawing.anchor[0] * w, y + drawing.anchor[1] * h
-        parts += [_frame(x, y, w, h), put(drawing, anchor_x, anchor_y, scale), _label(label, x + w / 2, y + h + 21, "#fff6e0" if dark else "#4a2f33")]
+        parts += [
+            _frame(x, y, w, h),
+            put(drawing, anchor_x, anchor_y, scale),
+            _label(label, x + w / 2, y + h + 21, "#fff6e0" if dark else "#4a2f33"),
+        ]
         x, row_height = x + max(w, 9.5 * len(label)) + GAP, max(row_height, h)
     height = y + row_height + LABEL_HEIGHT + GAP
     return wash(0, 0, width, height, *(DARK_BACK if dark else SHEET_BACK)) + "".join(parts), height

@@ -24,16 +24,20 @@ def _alpha_outside(drawing):
     """How many pixels of the drawing lie outside its own box, seen on a canvas with a margin all round it."""
     w, h = drawing.width + 2 * MARGIN, drawing.height + 2 * MARGIN
     frame = f"M0 0H{w}V{h}H0ZM{MARGIN} {MARGIN}v{drawing.height}h{drawing.width}v{-drawing.height}Z"
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w:g}" height="{h:g}"><clipPath id="outside">'
-           f'<path clip-rule="evenodd" d="{frame}"/></clipPath><g clip-path="url(#outside)">'
-           f'<g transform="translate({MARGIN} {MARGIN})">{drawing.svg}</g></g></svg>')
+    svg = (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{w:g}" height="{h:g}"><clipPath id="outside">'
+        f'<path clip-rule="evenodd" d="{frame}"/></clipPath><g clip-path="url(#outside)">'
+        f'<g transform="translate({MARGIN} {MARGIN})">{drawing.svg}</g></g></svg>'
+    )
     png = subprocess.run(["rsvg-convert", "--zoom", ".5"], input=svg.encode(), capture_output=True, check=True).stdout
     return sum(1 for row in _rows(png) for a in row[3::4] if a > SPILL_ALPHA)
 
 
 def _mean_colour(drawing):
     """The average colour of what a drawing paints, weighed by how opaque each pixel is."""
-    png = subprocess.run(["rsvg-convert", "--zoom", ".5"], input=drawing.document().encode(), capture_output=True, check=True).stdout
+    png = subprocess.run(
+        ["rsvg-convert", "--zoom", ".5"], input=drawing.document().encode(), capture_output=True, check=True
+    ).stdout
     totals, weight = [0, 0, 0], 0
     for row in _rows(png):
         for i in range(0, len(row), 4):
@@ -49,13 +53,13 @@ def _rows(png):
     width, height = struct.unpack(">II", png[16:24])
     chunks, at = b"", 8
     while at < len(png):
-        length, kind = struct.unpack(">I4s", png[at:at + 8])
+        length, kind = struct.unpack(">I4s", png[at : at + 8])
         if kind == b"IDAT":
-            chunks += png[at + 8:at + 8 + length]
+            chunks += png[at + 8 : at + 8 + length]
         at += 12 + length
     raw, stride, previous = zlib.decompress(chunks), width * 4, bytearray(width * 4)
     for row in range(height):
-        kind, line = raw[row * (stride + 1)], bytearray(raw[row * (stride + 1) + 1:(row + 1) * (stride + 1)])
+        kind, line = raw[row * (stride + 1)], bytearray(raw[row * (stride + 1) + 1 : (row + 1) * (stride + 1)])
         for i in range(stride):
             left, up = line[i - 4] if i >= 4 else 0, previous[i]
             corner = previous[i - 4] if i >= 4 else 0
@@ -90,34 +94,44 @@ class PropsTest(unittest.TestCase):
                 self.assertEqual(definitions.setdefault(match[2], match[3]), match[3], f"{label}: id {match[2]}")
 
     def test_props_are_drawn_the_same_every_time(self):
-        for call in (lambda: vegetables.corn("cob"), lambda: meats.steak("burnt"), lambda: vessels.pot(liquid="boiling")):
+        for call in (
+            lambda: vegetables.corn("cob"),
+            lambda: meats.steak("burnt"),
+            lambda: vessels.pot(liquid="boiling"),
+        ):
             self.assertEqual(call(), call())
 
     def test_outlines_are_coloured_never_black_or_grey(self):
         for label, drawing in self.entries:
             for colour in set(re.findall(r'stroke="(#[0-9a-f]{6})"', drawing.svg)):
-                r, g, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+                r, g, b = (int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5))
                 _, saturation, value = colorsys.rgb_to_hsv(r, g, b)
-                self.assertTrue(saturation > .12 or value > .9, f"{label}: stroke {colour}")
+                self.assertTrue(saturation > 0.12 or value > 0.9, f"{label}: stroke {colour}")
 
     def test_raw_cooked_and_burnt_differ_plainly(self):
         plain = 60  # distance in RGB, of 441, that reads at a glance
-        for name, states in (("steak", (meats.steak("raw"), meats.steak("cooked"), meats.steak("burnt"))),
-                             ("pork", (meats.pork("raw"), meats.pork("cooked"), meats.pork("burnt"))),
-                             ("crumbed pork", (meats.pork("floured"), meats.pork("fried"), meats.pork("burnt_fried"))),
-                             ("fish", (meats.fish("raw"), meats.fish("cooked"), meats.fish("burnt"))),
-                             ("chicken", (meats.chicken("raw"), meats.chicken("cooked"), meats.chicken("burnt"))),
-                             ("sausage", (meats.sausage("raw"), meats.sausage("cooked"), meats.sausage("burnt"))),
-                             ("noodles", (grains.noodles("raw"), grains.noodles("fried"), grains.noodles("burnt"))),
-                             ("rice", (grains.rice("cooked"), grains.rice("burnt")))):
+        for name, states in (
+            ("steak", (meats.steak("raw"), meats.steak("cooked"), meats.steak("burnt"))),
+            ("pork", (meats.pork("raw"), meats.pork("cooked"), meats.pork("burnt"))),
+            ("crumbed pork", (meats.pork("floured"), meats.pork("fried"), meats.pork("burnt_fried"))),
+            ("fish", (meats.fish("raw"), meats.fish("cooked"), meats.fish("burnt"))),
+            ("chicken", (meats.chicken("raw"), meats.chicken("cooked"), meats.chicken("burnt"))),
+            ("sausage", (meats.sausage("raw"), meats.sausage("cooked"), meats.sausage("burnt"))),
+            ("noodles", (grains.noodles("raw"), grains.noodles("fried"), grains.noodles("burnt"))),
+            ("rice", (grains.rice("cooked"), grains.rice("burnt"))),
+        ):
             colours = [_mean_colour(d) for d in states]
             for a, b in zip(colours, colours[1:]):
                 self.assertGreater(math.dist(a, b), plain, name)
 
     def test_unknown_states_are_refused_by_name(self):
-        for call, name in ((lambda: meats.steak("medium"), "steak"), (lambda: vegetables.tomato("mashed"), "tomato"),
-                           (lambda: vessels.pot(liquid="milk"), "pot"), (lambda: grounds.ground("pizza"), "ground"),
-                           (lambda: vessels.cup(fill=1.5), "cup")):
+        for call, name in (
+            (lambda: meats.steak("medium"), "steak"),
+            (lambda: vegetables.tomato("mashed"), "tomato"),
+            (lambda: vessels.pot(liquid="milk"), "pot"),
+            (lambda: grounds.ground("pizza"), "ground"),
+            (lambda: vessels.cup(fill=1.5), "cup"),
+        ):
             with self.assertRaisesRegex(ValueError, name):
                 call()
 
@@ -130,7 +144,7 @@ class PropsTest(unittest.TestCase):
 
     def test_put_places_a_drawing_by_its_anchor(self):
         dot = Drawing('<path d="M0 0h10v10H0Z"/>', 10, 10, (0, 1))
-        self.assertIn('translate(0 -10)', put(dot, 50, 50))
+        self.assertIn("translate(0 -10)", put(dot, 50, 50))
 
 
 if __name__ == "__main__":
