@@ -102,4 +102,5 @@ def stick(length, width, colour, state="raw", seed=0):
 
 
 def pile_shadow(rx, ry):
-    return at(6, 10, shadow(oval(0, 0, rx, ry)))
+    """The shadow under a heap of pieces, a little smaller than the heap so that it shows only at the lower right."""
+    return at(8, 12, shadow(oval(0, 0, rx * 0.85, ry * 0.75)))

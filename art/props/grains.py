@@ -66,7 +66,7 @@ def rice(state="cooked", shape="mound", extras=True):
     check("rice", state, tuple(RICE_COLOURS))
     check("rice shape", shape, ("mound", "dome"))
     colour = RICE_COLOURS[state]
-    outline = puff(110, 66, 14) if shape == "mound" else "M-90 30Q-96 -70 0 -70T90 30Q0 46 -90 30Z"
+    outline = puff(110, 66, 26) if shape == "mound" else "M-90 30Q-96 -70 0 -70T90 30Q0 46 -90 30Z"
     base = mix(colour, "#e0c090", 0.35) if state != "burnt" else CHAR
     bits = ""
     if state == "fried" and extras:
