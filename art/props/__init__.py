@@ -11,7 +11,7 @@ fruit       orange, lemon, grapefruit, apple, strawberry, banana, kiwi, pineappl
             grape, cherry, mint_leaf, coconut
 grains      rice, spaghetti, macaroni, noodles, flour, cream, cheese, ice, sauce_pool, curry_sauce
 vessels     board, tray, plate, oval_plate, bowl, pan, wok, pot, pot_lid, fryer, cup, straw, grill, steamer,
-            banana_leaf, skewer, baking_dish, kitchen_paper
+            banana_leaf, skewer, baking_dish, kitchen_paper, blender (also the juicer), oven
 tools       stove, flames, stove_button, round_button, knife, hammer, turner, spoon, tongs, grater, peeler,
             fish_scaler, shaker, oil_brush, squeeze_bottle, hint_finger, arrow, hint_circle, sparkle_star
 grounds     ground(family) for the seven dish families

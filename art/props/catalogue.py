@@ -174,6 +174,8 @@ def _vessels():
         + _states("skewer", v.skewer, {})
         + _states("baking_dish", v.baking_dish, {})
         + _states("kitchen_paper", v.kitchen_paper, {})
+        + _states("blender", v.blender, {}, {"fill": 0.6}, {"fill": 0.9, "colour": "#8a4a32", "lid": False})
+        + _states("oven", v.oven, {}, {"on": True}, {"opened": True})
     )
 
 
@@ -192,7 +194,7 @@ def _tools():
         + _states("grater", t.grater, {})
         + _states("peeler", t.peeler, {})
         + _states("fish_scaler", t.fish_scaler, {})
-        + _states("shaker", t.shaker, {"kind": "salt"}, {"kind": "pepper"})
+        + _states("shaker", t.shaker, {"kind": "salt"}, {"kind": "pepper"}, {"kind": "cumin"})
         + _states("oil_brush", t.oil_brush, {})
         + _states("squeeze_bottle", t.squeeze_bottle, {}, {"colour": "#7a4a32"})
         + _states("hint_finger", t.hint_finger, {})

@@ -227,9 +227,10 @@ def fish_scaler():
 
 def shaker(kind="salt"):
     """A glass shaker, cap down ready to shake, about 100 x 170: "salt" shows white grains through the glass,
-    "pepper" dark ones."""
-    check("shaker", kind, ("salt", "pepper"))
-    grain, cap = (WHITE, STEEL) if kind == "salt" else (INK, "#2f3a4a")
+    "pepper" dark ones, "cumin" brown seeds."""
+    grain, cap = {"salt": (WHITE, STEEL), "pepper": (INK, "#2f3a4a"), "cumin": ("#b8743a", TOMATO)}[
+        check("shaker", kind, ("salt", "pepper", "cumin"))
+    ]
     body = box(-40, -70, 80, 120, 26)
     fill = "".join(
         flat(oval(x, y, 3.2), grain) for x in range(-34, 38, 7) for y in range(-14 + (x // 7 % 2) * 3, 50, 6)

@@ -450,3 +450,63 @@ def kitchen_paper(width=300, height=220):
 def fryer(radius=200):
     """A deep-fryer pot of hot golden oil with a basket rim, about 520 x 440."""
     return pot(radius, "oil", "#8a96a8")
+
+
+def blender(fill=0.0, colour="#ffa024", lid=True):
+    """The juicer and blender: a glass jar on a round-shouldered base with a big button, about 300 x 500. The jar
+    is filled to `fill` (0 to 1) with juice of `colour`; without its `lid` the jar stands open."""
+    if not 0 <= fill <= 1:
+        raise ValueError(f"blender: fill {fill} lies outside 0 to 1")
+    jar = "M-100 -200H100L86 100H-86Z"
+    top = 96 - 290 * fill
+    half = 86 + 14 * (96 - top) / 296
+    juice = (
+        solid(
+            f"M{-half:.1f} {top:.1f}H{half:.1f}L86 98H-86Z",
+            colour,
+            flat(oval(0, top, half, 10), lighter(colour, 0.3)),
+            6,
+            3,
+        )
+        if fill > 0
+        else ""
+    )
+    glass = (
+        flat(jar, "#e8f8ff", 0.55)
+        + juice
+        + "".join(line(f"M-100 {y}h16", "#7fb8d6", 4) for y in range(-150, 90, 50))
+        + line(jar, "#7fb8d6", 5)
+        + gleam("M-74 -170L-62 60", 9)
+    )
+    handle = limb("M100 -160Q160 -150 150 -50Q146 20 94 40", "#bfe4f2", 16)
+    cap = solid(box(-110, -236, 220, 44, 18), TOMATO, gleam("M-90 -224h120", 5), depth=5) if lid else ""
+    base = solid("M-120 100H120L134 220Q0 236 -134 220Z", "#f4f8fb", depth=10)
+    button = solid(oval(0, 170, 30), LEAF, gleam("M-16 160q6 -10 16 -12", 5), depth=4)
+    return centred(
+        at(10, 226, shadow(oval(0, 0, 140, 16))) + handle + glass + cap + base + button, 340, 500, (0.47, 0.52)
+    )
+
+
+def oven(opened=False, on=False):
+    """The oven seen from the front, about 520 x 480: knobs on top, a window in its door, lit orange inside when
+    `on`; `opened` lets the door down to show the rack."""
+    body = box(-240, -210, 480, 420, 40)
+    knobs = "".join(at(x, -172, solid(oval(0, 0, 18), TOMATO if on else STEEL, depth=3)) for x in (-150, -96, 96, 150))
+    light = flat(oval(0, -172, 12), "#ffd23f" if on else "#9aa6b8")
+    inside_colour = "#ff9a3c" if on else "#4a5262"
+    cavity = box(-200, -130, 400, 300, 30)
+    if opened:
+        rack = "".join(line(f"M{x} 20l{x * 0.1:g} 60", darker(STEEL, 0.2), 4) for x in range(-160, 180, 32))
+        rack += limb("M-180 20H180", STEEL, 6) + limb("M-196 80H196", STEEL, 6)
+        front = solid(cavity, inside_colour, rack, depth=-12, edge=4) + solid(
+            "M-210 170H210L240 240H-240Z", "#e8eef4", depth=5
+        )
+    else:
+        glow = flat(oval(0, 20, 150, 90), "#ffd23f", 0.4) if on else ""
+        window = solid(
+            box(-160, -80, 320, 200, 24), inside_colour, glow + gleam("M-140 -60l60 60", 8), depth=-8, edge=4
+        )
+        front = solid(cavity, "#e8eef4", window + limb("M-150 -108H150", STEEL, 12), depth=4)
+    return centred(
+        at(12, 18, shadow(body)) + solid(body, "#f4f8fb", knobs + light, depth=12) + front, 520, 500, (0.5, 0.48)
+    )
