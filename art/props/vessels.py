@@ -483,7 +483,7 @@ def blender(fill=0.0, colour="#ffa024", lid=True):
     base = solid("M-120 100H120L134 220Q0 236 -134 220Z", "#f4f8fb", depth=10)
     button = solid(oval(0, 170, 30), LEAF, gleam("M-16 160q6 -10 16 -12", 5), depth=4)
     return centred(
-        at(10, 226, shadow(oval(0, 0, 140, 16))) + handle + glass + cap + base + button, 340, 500, (0.47, 0.52)
+        at(10, 226, shadow(oval(0, 0, 140, 16))) + handle + glass + cap + base + button, 340, 510, (0.47, 0.5)
     )
 
 
