@@ -1,6 +1,6 @@
 """The small pictures that particle emitters throw: white ones take the emitter's tint."""
 
-from kit.brush import INK, WHITE, centred, flat, gleam, oval, solid, soft, star
+from kit.brush import unique_id, INK, WHITE, centred, flat, gleam, oval, solid, soft, star
 
 PARTICLE = 64
 
@@ -49,7 +49,7 @@ def pepper_grain():
 def steam_wisp():
     """A rising curl of steam that fades towards its top."""
     path = "M0 40Q-16 20 0 0T0 -40"
-    name = "steamfade"
+    name = unique_id("w", path)
     return centred(
         f'<linearGradient id="{name}" x1="0" y1="1" x2="0" y2="0"><stop stop-color="#fff" stop-opacity=".9"/>'
         f'<stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>'

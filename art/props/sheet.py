@@ -16,6 +16,7 @@ from props import catalogue  # noqa: E402
 SHEET_WIDTH = 2000
 GAP = 24
 LABEL_HEIGHT = 30
+LABEL_CHAR_WIDTH = 9.6  # of the 17 px label font
 SHEET_BACK = ("#e9f6f0", "#d8efe6")
 DARK_BACK = ("#46578a", "#2f3b66")  # white particles show only on a dark ground
 DARK_GROUPS = {"particles"}
@@ -40,15 +41,16 @@ def _lay_out(entries, width=SHEET_WIDTH, dark=False):
     for label, drawing in entries:
         scale = min(1, (width - 2 * GAP) / drawing.width)
         w, h = drawing.width * scale, drawing.height * scale
-        if x + w > width - GAP and x > GAP:
+        cell = max(w, LABEL_CHAR_WIDTH * len(label))
+        if x + cell > width - GAP and x > GAP:
             x, y, row_height = GAP, y + row_height + LABEL_HEIGHT + GAP, 0
-        anchor_x, anchor_y = x + drawing.anchor[0] * w, y + drawing.anchor[1] * h
+        left = x + (cell - w) / 2
         parts += [
-            _frame(x, y, w, h),
-            put(drawing, anchor_x, anchor_y, scale),
-            _label(label, x + w / 2, y + h + 21, "#fff6e0" if dark else "#4a2f33"),
+            _frame(left, y, w, h),
+            put(drawing, left + drawing.anchor[0] * w, y + drawing.anchor[1] * h, scale),
+            _label(label, x + cell / 2, y + h + 21, "#fff6e0" if dark else "#4a2f33"),
         ]
-        x, row_height = x + max(w, 9.5 * len(label)) + GAP, max(row_height, h)
+        x, row_height = x + cell + GAP, max(row_height, h)
     height = y + row_height + LABEL_HEIGHT + GAP
     return wash(0, 0, width, height, *(DARK_BACK if dark else SHEET_BACK)) + "".join(parts), height
 

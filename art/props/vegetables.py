@@ -242,7 +242,14 @@ def pepper(colour="red", cut="whole", state="raw"):
     if cut == "slices":
         return centred(heap(20, ring, 4, 32, 22), 150, 120)
     if cut == "pieces":
-        return centred(heap(21, stick(66, 12, PEPPERS[colour], state, 4), 8, 36, 28), 150, 130)
+        strip = solid(
+            "M-36 -4Q0 -16 36 -4L34 12Q0 0 -34 12Z",
+            skin,
+            line("M-28 -3Q0 -13 28 -3", lighter(skin, 0.45), 4, 0.8) + cooked_extras(state, 4, 24, 6),
+            depth=2,
+            edge=3,
+        )
+        return centred(heap(21, strip, 6, 32, 26), 150, 130)
     return centred(pile_shadow(44, 22) + heap(22, cube(18, PEPPERS[colour], state, 6), 10, 38, 24), 130, 100)
 
 
