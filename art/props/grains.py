@@ -129,7 +129,7 @@ def spaghetti(state="cooked", sauce=None):
         )
         band = solid(box(-20, -20, 40, 40, 10), TOMATO, gleam("M-12 -10h14", 4), depth=3, edge=3)
         return centred(at(4, 18, shadow("M-150 -6L150 0V10L-150 14Z")) + bundle + ends + band, 320, 70)
-    nest = _tangle(63, 46, 84, 52, PASTA_COOKED, 5.5)
+    nest = _tangle(63, 40, 84, 52, darker(PASTA_COOKED, 0.08), 5.5) + _tangle(73, 30, 70, 42, PASTA_COOKED, 5.5)
     body = (
         at(8, 40, shadow(oval(0, 0, 104, 22))) + solid(oval(0, 0, 92, 56), darker(PASTA_COOKED, 0.18), depth=0) + nest
     )

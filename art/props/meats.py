@@ -153,7 +153,7 @@ def meat_cube(meat="beef", state="raw", seed=0):
     mark), "burnt". `seed` turns the cube a little differently, so that a skewer of them does not look stamped."""
     check("meat_cube", meat, ("beef", "pork", "chicken"))
     check("meat_cube", state, ("raw", "cooked", "burnt"))
-    colour = cooked_colour({"beef": BEEF, "pork": PORK, "chicken": CHICKEN}[meat], state)
+    colour = cooked_colour({"beef": BEEF, "pork": PORK, "chicken": CHICKEN}[meat], state, "#c0703a")
     rng = random.Random(seed)
     top = blob(
         *((x + rng.uniform(-4, 4), y + rng.uniform(-4, 4)) for x, y in ((-28, -26), (28, -28), (30, 24), (-26, 28)))

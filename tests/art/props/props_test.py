@@ -85,6 +85,7 @@ class PropsTest(unittest.TestCase):
         with concurrent.futures.ThreadPoolExecutor(3) as pool:
             spills = dict(zip((label for label, _ in small), pool.map(_alpha_outside, (d for _, d in small))))
         self.assertEqual({label: n for label, n in spills.items() if n}, {})
+        self.assertEqual([label for label, d in self.entries if not all(0 <= a <= 1 for a in d.anchor)], [])
 
     def test_props_combined_in_one_picture_keep_their_ids_apart(self):
         # The same id may appear twice only for the same definition, which then draws the same either way.
