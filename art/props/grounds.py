@@ -4,7 +4,7 @@ A layout is 1363 x 768 and slides up to 300 px either way, so a ground is 1963 w
 """
 import random
 
-from kit.brush import MINT, WHITE, at, box, centred, darker, flat, lighter, line, oval
+from kit.brush import MINT, WHITE, at, clipped, box, centred, darker, flat, lighter, line, oval
 from props.common import check
 
 WIDTH, HEIGHT = 1363 + 2 * 300, 768
@@ -88,4 +88,4 @@ def ground(family):
         "soup": lambda: _tiles("#d4eef8", "#b5dcec", accent="#f0fafd"),
         "drink": lambda: _stripes("#fff2c8", "#ffc9d6"),
     }[family]()
-    return centred(at(-WIDTH / 2, -HEIGHT / 2, art), WIDTH, HEIGHT)
+    return centred(at(-WIDTH / 2, -HEIGHT / 2, clipped(f"M0 0h{WIDTH}v{HEIGHT}H0Z", art)), WIDTH, HEIGHT)

@@ -20,7 +20,7 @@ MARGIN = 40
 SPILL_ALPHA = 24  # faint anti-aliasing beyond the box is not a cut-off
 
 
-def _alpha_outside(drawing):
+def _alpha_outside(drawing, zoom=0.5):
     """How many pixels of the drawing lie outside its own box, seen on a canvas with a margin all round it."""
     w, h = drawing.width + 2 * MARGIN, drawing.height + 2 * MARGIN
     frame = f"M0 0H{w}V{h}H0ZM{MARGIN} {MARGIN}v{drawing.height}h{drawing.width}v{-drawing.height}Z"
@@ -29,7 +29,7 @@ def _alpha_outside(drawing):
         f'<path clip-rule="evenodd" d="{frame}"/></clipPath><g clip-path="url(#outside)">'
         f'<g transform="translate({MARGIN} {MARGIN})">{drawing.svg}</g></g></svg>'
     )
-    png = subprocess.run(["rsvg-convert", "--zoom", ".5"], input=svg.encode(), capture_output=True, check=True).stdout
+    png = subprocess.run(["rsvg-convert", "--zoom", f"{zoom:g}"], input=svg.encode(), capture_output=True, check=True).stdout
     return sum(1 for row in _rows(png) for a in row[3::4] if a > SPILL_ALPHA)
 
 
@@ -136,12 +136,13 @@ class PropsTest(unittest.TestCase):
             with self.assertRaisesRegex(ValueError, name):
                 call()
 
-    def test_grounds_cover_every_sideways_shift_of_a_layout(self):
+    def test_grounds_cover_every_sideways_shift_of_a_layout_and_stop_at_its_edge(self):
         for family in grounds.FAMILIES:
             ground = grounds.ground(family)
             self.assertGreaterEqual(ground.width, 1363 + 2 * 300)
             self.assertGreaterEqual(ground.height, 768)
-            self.assertGreater(_alpha_outside(Drawing(ground.svg, ground.width - 4, ground.height - 4)), 0)
+            self.assertEqual(_alpha_outside(ground, 0.25), 0, family)
+            self.assertGreater(_alpha_outside(Drawing(ground.svg, ground.width - 8, ground.height - 8), 0.25), 0, family)
 
     def test_put_places_a_drawing_by_its_anchor(self):
         dot = Drawing('<path d="M0 0h10v10H0Z"/>', 10, 10, (0, 1))
