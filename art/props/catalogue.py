@@ -186,7 +186,7 @@ def _tools():
         + _states("flames", t.flames, {}, {"on": False})
         + _states("stove_button", t.stove_button, {"on": False}, {"on": True})
         + _states("round_button", t.round_button, *({"symbol": s} for s in ("next", "back", "menu", "home")))
-        + _states("knife", t.knife, {"pose": "flat"}, {"pose": "stand"})
+        + _states("knife", t.knife, {"pose": "flat"}, {"pose": "stand"}, {"kind": "cleaver"}, {"kind": "saw"})
         + _states("hammer", t.hammer, {})
         + _states("turner", t.turner, {})
         + _states("spoon", t.spoon, *({"kind": k} for k in ("spoon", "ladle", "stirrer")))

@@ -1,5 +1,6 @@
 """Tools and the stove: what the child holds or switches, and the finger and arrows that show how."""
 from kit.brush import (
+    mix,
     INK,
     LEAF,
     SEA,
@@ -83,13 +84,27 @@ def round_button(colour=LEAF, symbol="next"):
     )
 
 
-def knife(pose="flat"):
-    """A chef's knife: lying "flat" (about 330 x 80, blade to the left) or standing for a cut ("stand", about 80 x 330)."""
+KNIFE_BLADES = {
+    "chef": "M-150 8Q-140 -26 -60 -34H60V20H-120Q-146 20 -150 8Z",
+    "cleaver": "M-130 -50H60V24H-124Q-136 24 -136 10V-40Q-136 -50 -130 -50Z",
+    "saw": "M-150 0Q-146 -22 -110 -24H60V20H-146Z",
+}
+
+
+def knife(pose="flat", kind="chef"):
+    """A knife lying "flat" (about 340 x 90, blade to the left) or standing for a cut ("stand", about 90 x 340):
+    a pointed "chef" knife, a broad "cleaver" or a toothed "saw" for sawing through pork."""
     check("knife", pose, ("flat", "stand"))
-    blade = solid(
-        "M-150 8Q-140 -26 -60 -34H60V20H-120Q-146 20 -150 8Z",
+    check("knife", kind, tuple(KNIFE_BLADES))
+    teeth = "".join(
+        flat(f"M{x} 20l6 8l6 -8Z", STEEL) + line(f"M{x} 20l6 8l6 -8", darker(STEEL, 0.48), 2.5)
+        for x in range(-144, 56, 12)
+    )
+    hole = flat(oval(-110, -34, 9), mix(STEEL, "#3a2440", 0.45)) if kind == "cleaver" else ""
+    blade = (teeth if kind == "saw" else "") + solid(
+        KNIFE_BLADES[kind],
         STEEL,
-        gleam("M-120 -6Q-90 -24 -40 -26H40", 5) + line("M-146 10H56", lighter(STEEL, 0.5), 3),
+        gleam("M-120 -6Q-90 -24 -40 -26H40", 5) + line("M-146 10H56", lighter(STEEL, 0.5), 3) + hole,
         depth=4,
     )
     handle = solid(
@@ -100,8 +115,8 @@ def knife(pose="flat"):
     )
     body = at(0, 4, shadow(box(-140, 0, 300, 30, 14))) + blade + handle
     if pose == "stand":
-        return centred(at(0, 0, body, turn=-90), 90, 340, (0.5, 0.5))
-    return centred(body, 340, 90)
+        return centred(at(0, 0, body, turn=-90), 100, 340, (0.5, 0.5))
+    return centred(body, 340, 110, (0.5, 0.55))
 
 
 def hammer():
