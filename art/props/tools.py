@@ -44,7 +44,8 @@ def stove(width=690, height=630, burner=245):
 def flames(radius=245, on=True):
     """The blue ring of gas flames round a pan on the stove, about 600 px; off, only the dark burner holes show."""
     if not on:
-        return centred(around(22, flat(oval(radius * 1.0, 0, 7, 5), "#9aa6b8")), radius * 2.4, radius * 2.4)
+        crown = limb(oval(0, 0, radius), STEEL, 16) + around(22, flat(oval(radius, 0, 4, 3), darker(STEEL, 0.5)))
+        return centred(crown, radius * 2.4, radius * 2.4)
     tongue = solid(
         f"M{radius * .96:.0f} -17q34 4 44 17q-10 13 -44 17Z",
         FLAME,
