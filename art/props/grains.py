@@ -175,8 +175,8 @@ def noodles(state="raw"):
     colour = {"raw": "#ffe49a", "fried": "#f0a83a", "burnt": "#7a4a2a"}[state]
     wavy = []
     rng = random.Random(68)
-    for i in range(30):
-        r, a = rng.uniform(0, 56), rng.uniform(0, 360)
+    for i in range(60):
+        r, a = 66 * rng.random() ** 0.5, rng.uniform(0, 360)
         x, y = polar(r, a, 1, 0.8)
         wavy.append(at(x, y, limb("M-30 0q8 -8 15 0t15 0t15 0t15 0", colour, 4), turn=rng.uniform(0, 180)))
     return centred(
