@@ -297,11 +297,15 @@ def hint_finger():
     )
     folds = line("M64 58L66 86M90 62L90 90", darker(SKIN, 0.35), 3)
     cuff = solid(box(28, 154, 96, 34, 12), SEA, gleam("M40 164h50", 4), depth=4)
-    width, height, tip_x, tip_y = 164, 206, 28, 8
+    width, height, tip_x, tip_y = 164, 206, 38, 6
     return centred(
-        at(8, 8, shadow(hand))
-        + solid(hand, SKIN, folds + gleam("M8 10L22 56", 5) + flat(oval(10, 8, 6, 5), "#fff4ea"))
-        + cuff,
+        at(
+            -10,  # the hand is drawn from the finger's side; this brings the very tip to the anchor
+            2,
+            at(8, 8, shadow(hand))
+            + solid(hand, SKIN, folds + gleam("M8 10L22 56", 5) + flat(oval(10, 8, 6, 5), "#fff4ea"))
+            + cuff,
+        ),
         width,
         height,
         (tip_x / width, tip_y / height),
