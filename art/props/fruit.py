@@ -131,11 +131,10 @@ def apple(cut="whole"):
             edge=3,
         )
         return centred(heap(42, piece, 4, 30, 22), 150, 110)
-    return centred(
-        pile_shadow(44, 22) + heap(43, cube(22, "#fff0c0", "raw", 1) + flat("M-13 -16h22v4h-22Z", APPLE), 9, 38, 24),
-        130,
-        100,
+    chunk = solid(
+        "M-20 -8Q0 -22 20 -8L16 16Q0 20 -16 16Z", APPLE, flat("M-17 -4Q0 -16 17 -4L14 13Q0 16 -14 13Z", "#fff2c4"), 3, 3
     )
+    return centred(pile_shadow(44, 22) + heap(43, chunk, 6, 32, 20), 130, 100)
 
 
 def strawberry(cut="whole"):
