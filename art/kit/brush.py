@@ -150,11 +150,6 @@ def blob(*points):
     )
 
 
-def polyline(*points):
-    """An open path through the points, for strokes."""
-    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
-
-
 def puff(rx, ry, lobes):
     """An oval with a scalloped edge, like a cloud."""
     ring = [polar(1, 360 * (i + 0.5) / lobes + 90, rx, ry) for i in range(lobes + 1)]
@@ -174,7 +169,7 @@ def puddle(rx, ry, seed, wobble=0.15):
 
 
 def star(outer, inner, points=5, turn=-90):
-    """A star with rounded-looking points, drawn as a blob through its tips and dents."""
+    """A star of `points` tips; the round line joins of its outline soften them."""
     corners = [polar(outer if i % 2 == 0 else inner, turn + 180 * i / points) for i in range(2 * points)]
     return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in corners) + "Z"
 
@@ -195,10 +190,6 @@ def at(x, y, *parts, scale=1, turn=0, flip=False, sy=None):
 def around(count, part, offset=0):
     """The part repeated `count` times round the origin."""
     return "".join(at(0, 0, part, turn=offset + 360 * i / count) for i in range(count))
-
-
-def faded(opacity, *parts):
-    return f'<g opacity="{opacity:g}">{"".join(parts)}</g>'
 
 
 def scatter(seed, count, rx, ry, inner=0):
