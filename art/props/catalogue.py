@@ -1,5 +1,5 @@
 """Every prop in every state, by group: what the contact sheets show and the tests draw."""
-from props import fruit, grains, grounds, meats, particles, tools, vegetables, vessels
+from props import dishes, fruit, grains, grounds, meats, particles, tools, vegetables, vessels
 
 WINE, PEPPER_SAUCE = "#8a2a3a", "#6a3a2a"
 
@@ -226,78 +226,7 @@ def _grounds():
 
 
 def _dishes():
-    """A few plated dishes built from the props, to judge how they look together."""
-    from kit.brush import put
-    from kit.drawing import Drawing
-
-    v, m, g, veg, f = vessels, meats, grains, vegetables, fruit
-
-    def dish(*parts, size=440):
-        return Drawing("".join(put(d, size / 2 + x, size / 2 + y, s, t) for d, x, y, s, t in parts), size, size)
-
-    plate = v.plate()
-    return [
-        (
-            "steak dish",
-            dish(
-                (plate, 0, 0, 1, 0),
-                (m.steak("cooked", sauce_colour=WINE), 10, -20, 0.8, -8),
-                (veg.broccoli(), -110, 100, 0.6, 0),
-                (veg.carrot("slices"), 30, 120, 0.7, 0),
-                (veg.tomato("slices"), 120, 70, 0.55, 0),
-            ),
-        ),
-        (
-            "spaghetti dish",
-            dish(
-                (v.plate(rim="yellow"), 0, 0, 1, 0),
-                (g.spaghetti("cooked", "tomato"), 0, 0, 1.1, 0),
-                (f.mint_leaf(), 30, -50, 0.8, 0),
-            ),
-        ),
-        (
-            "fried rice dish",
-            dish(
-                (v.plate(rim="blue"), 0, 0, 1, 0),
-                (g.rice("fried"), 0, 0, 1.1, 0),
-                (m.egg("fried"), 90, -60, 0.7, 0),
-                (veg.cucumber("slices"), -100, 80, 0.6, 0),
-            ),
-        ),
-        (
-            "kebab dish",
-            dish(
-                (v.oval_plate(), 0, 0, 0.9, 0),
-                (v.skewer(), 0, 0, 1, -10),
-                *(
-                    (item, x, -x * 0.176, 0.8, 0)
-                    for item, x in (
-                        (m.meat_cube("beef", "cooked", 1), -100),
-                        (veg.pepper("green", "diced", "cooked"), -40),
-                        (m.meat_cube("beef", "cooked", 2), 20),
-                        (veg.onion("diced", "cooked"), 70),
-                        (m.meat_cube("beef", "cooked", 3), 120),
-                    )
-                ),
-            ),
-        ),
-        (
-            "soup dish",
-            dish(
-                (v.bowl(170, filling="#f2c46a"), 0, -30, 1, 0),
-                (m.clam(True, "cooked"), -40, -40, 0.6, 0),
-                (m.shrimp("cooked"), 40, -44, 0.6, 0),
-            ),
-        ),
-        (
-            "juice dish",
-            dish(
-                (v.cup(0.8, "#ffa024"), 0, 30, 1, 0),
-                (v.straw(), 40, -100, 1, 10),
-                (f.orange("slices"), -70, -110, 0.6, 0),
-            ),
-        ),
-    ]
+    return [(f"dish({number})", dishes.dish(number)) for number in dishes.NUMBERS]
 
 
 def _kitchen():

@@ -14,7 +14,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "art"))
 
 from kit.brush import put  # noqa: E402
 from kit.drawing import Drawing  # noqa: E402
-from props import catalogue, grains, grounds, meats, vegetables, vessels  # noqa: E402
+from props import catalogue, dishes, grains, grounds, meats, vegetables, vessels  # noqa: E402
 
 MARGIN = 40
 SPILL_ALPHA = 24  # faint anti-aliasing beyond the box is not a cut-off
@@ -29,7 +29,9 @@ def _alpha_outside(drawing, zoom=0.5):
         f'<path clip-rule="evenodd" d="{frame}"/></clipPath><g clip-path="url(#outside)">'
         f'<g transform="translate({MARGIN} {MARGIN})">{drawing.svg}</g></g></svg>'
     )
-    png = subprocess.run(["rsvg-convert", "--zoom", f"{zoom:g}"], input=svg.encode(), capture_output=True, check=True).stdout
+    png = subprocess.run(
+        ["rsvg-convert", "--zoom", f"{zoom:g}"], input=svg.encode(), capture_output=True, check=True
+    ).stdout
     return sum(1 for row in _rows(png) for a in row[3::4] if a > SPILL_ALPHA)
 
 
@@ -132,6 +134,7 @@ class PropsTest(unittest.TestCase):
             (lambda: vessels.pot(liquid="milk"), "pot"),
             (lambda: grounds.ground("pizza"), "ground"),
             (lambda: vessels.cup(fill=1.5), "cup"),
+            (lambda: dishes.dish(15), "dish"),
         ):
             with self.assertRaisesRegex(ValueError, name):
                 call()
@@ -142,7 +145,9 @@ class PropsTest(unittest.TestCase):
             self.assertGreaterEqual(ground.width, 1363 + 2 * 300)
             self.assertGreaterEqual(ground.height, 768)
             self.assertEqual(_alpha_outside(ground, 0.25), 0, family)
-            self.assertGreater(_alpha_outside(Drawing(ground.svg, ground.width - 8, ground.height - 8), 0.25), 0, family)
+            self.assertGreater(
+                _alpha_outside(Drawing(ground.svg, ground.width - 8, ground.height - 8), 0.25), 0, family
+            )
 
     def test_put_places_a_drawing_by_its_anchor(self):
         dot = Drawing('<path d="M0 0h10v10H0Z"/>', 10, 10, (0, 1))
