@@ -6,6 +6,7 @@ from the middle of the picture.
 """
 from kit.brush import put
 from kit.drawing import Drawing
+from kit.picture import picture_job
 from props import fruit as f
 from props import grains as g
 from props import meats as m
@@ -304,3 +305,21 @@ def dish(number):
         raise ValueError(f"dish: no dish {number!r}, expected one of {NUMBERS[0]} to {NUMBERS[-1]}")
     parts = _FAMILIES[number // 10 - 1]()[number]
     return Drawing("".join(put(d, SIZE / 2 + x, SIZE / 2 + y, s, t) for d, x, y, s, t in parts), SIZE, SIZE)
+
+
+# Dishes whose pictures lie apart from the others: five in their own folder, and the soups, which are numbered alone.
+_SHOW_ONLY = {23, 24, 31, 32, 33}
+_PICTURES = "game/k09_others/"
+
+
+def picture_path(number):
+    """Where the picture of a finished dish lies in the pack: the dish table's name for it."""
+    family, variant = divmod(number, 10)
+    if family == 6:
+        return f"{_PICTURES}show_soup/{variant + 1:02d}.png"
+    folder = "show_only" if number in _SHOW_ONLY else "show_other"
+    return f"{_PICTURES}{folder}/p{family:02d}0_{variant + 1:03d}.png"
+
+
+def jobs():
+    return [picture_job(picture_path(number), dish(number)) for number in NUMBERS]

@@ -149,6 +149,19 @@ class PropsTest(unittest.TestCase):
                 _alpha_outside(Drawing(ground.svg, ground.width - 8, ground.height - 8), 0.25), 0, family
             )
 
+    def test_each_finished_dish_is_baked_under_the_name_the_dish_table_gives_it(self):
+        for number, path in (
+            (10, "show_other/p010_001.png"),
+            (23, "show_only/p020_004.png"),
+            (31, "show_only/p030_002.png"),
+            (34, "show_other/p030_005.png"),
+            (60, "show_soup/01.png"),
+            (74, "show_other/p070_005.png"),
+        ):
+            self.assertEqual(dishes.picture_path(number), "game/k09_others/" + path)
+        outputs = [output for job in dishes.jobs() for output in job.outputs]
+        self.assertEqual(len(set(outputs)), 35)
+
     def test_put_places_a_drawing_by_its_anchor(self):
         dot = Drawing('<path d="M0 0h10v10H0Z"/>', 10, 10, (0, 1))
         self.assertIn("translate(0 -10)", put(dot, 50, 50))
