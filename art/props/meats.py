@@ -92,9 +92,11 @@ def _cut_of_meat(name, outline, meat, state, marks, seed, bone=""):
             for _ in range(9)
         )
         if state == "hammered":
+            # The studded head leaves rows of small diamond dents, a little out of line where each blow fell.
             detail += "".join(
-                flat(oval(rng.uniform(-110, 110), rng.uniform(-60, 60), 11, 8), darker(meat, 0.18), 0.7)
-                for _ in range(14)
+                at(x + rng.uniform(-4, 4), y + rng.uniform(-3, 3), flat("M0 -6L6 0L0 6L-6 0Z", darker(meat, 0.2), 0.75))
+                for x in range(-130, 140, 22)
+                for y in range(-80 + (x // 22 % 2) * 11, 90, 22)
             )
     else:
         detail = grill_marks(darker(top, 0.45), 260, 150, 44, 13) if marks else ""
