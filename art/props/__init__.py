@@ -15,7 +15,7 @@ vessels     board, tray, plate, oval_plate, bowl, pan, wok, pot, pot_lid, fryer,
 tools       stove, flames, stove_button, round_button, knife, hammer, turner, spoon, tongs, grater, peeler,
             fish_scaler, shaker, oil_brush, squeeze_bottle, hint_finger, arrow, hint_circle, sparkle_star
 grounds     ground(family) for the seven dish families
-dishes      dish(number), the 35 finished dishes 10 to 74
+dishes      dish(number), the 35 finished dishes 10 to 74; its jobs() bakes them under the dish table's names
 particles   dot, star_shape, sparkle, smoke_puff, water_drop, salt_grain, pepper_grain, steam_wisp
 
 `catalogue.groups()` lists every prop in every state; `sheet.py` draws them onto contact sheets.
