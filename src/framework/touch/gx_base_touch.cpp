@@ -183,6 +183,7 @@ bool GXBase::touchBegan(Touch* touch, Event*) {
     _startWorld = _lastWorld = _turnPoint = world;
     _touchStartTime = millisecond();
     _pinchDistance = _pinchAngle = 0;
+    _hasPinchAngle = false;
     _firstMovePending = true;
     _stillClick = true;
 
@@ -327,13 +328,14 @@ void GXBase::touchesMoved(const std::vector<Touch*>& touches, Event*) {
     }
     if (_rotateAble) {
         const double angle = fingerAngle(dx, dy);
-        if (_pinchAngle != 0) {
+        if (_hasPinchAngle) {
             float rotation = static_cast<float>(_node->getRotation() - (angle - _pinchAngle));
             if (rotation > kFullTurn) rotation -= kFullTurn;
             if (rotation < 0) rotation += kFullTurn;
             _node->setRotation(rotation);
         }
         _pinchAngle = angle;
+        _hasPinchAngle = true;
     }
     _pinchDistance = distance;
 }
@@ -341,6 +343,7 @@ void GXBase::touchesMoved(const std::vector<Touch*>& touches, Event*) {
 void GXBase::touchesEnded(const std::vector<Touch*>&, Event*) {
     _pinchActive = false;
     _pinchDistance = _pinchAngle = 0;
+    _hasPinchAngle = false;
 }
 
 void GXBase::touchesCancelled(const std::vector<Touch*>& touches, Event* event) {
@@ -384,6 +387,7 @@ void GXBase::resetTouch() {
     _heldTouchId = -1;
     _touchInProgress = _pinchHappened = _pinchActive = false;
     _pinchDistance = _pinchAngle = 0;
+    _hasPinchAngle = false;
 }
 
 // ---- Press feedback ----
