@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/base/log.h"
-#include "framework/skeleton/gx_skeleton_data_cache.h"
 #include "framework/framework_stage.h"
+#include "framework/skeleton/gx_skeleton_data_cache.h"
 
 #include <string>
 #include <vector>
