@@ -144,7 +144,7 @@ struct DriverAllocations {
 }  // namespace
 
 std::unique_ptr<View> View::create(const Options& options) {
-    DriverAllocations driver;
+    [[maybe_unused]] DriverAllocations driver;
     if (options.offscreen && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logError("View: no video: {}", SDL_GetError());
