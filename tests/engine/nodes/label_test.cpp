@@ -169,6 +169,11 @@ TEST_F(LabelTest, NamesAGlyphTheFontLacksOnce) {
     EXPECT_THAT(log.errors[0], HasSubstr("U+1F9C1"));
     EXPECT_EQ(label->getLetters().size(), 5u);  // "again": the rest is laid out without it
 
+    // A text typed out byte by byte may stop inside a character: that character waits for its other bytes.
+    label->setString(std::string("确定").substr(0, 4));
+    EXPECT_EQ(label->getStringLength(), 1u);
+    EXPECT_EQ(log.errors.size(), 1u);
+
     EXPECT_EQ(Label::createWithTTF("x", "fonts/none.ttf", 30), nullptr);
     EXPECT_THAT(log.errors.back(), HasSubstr("fonts/none.ttf"));
 }
