@@ -8,6 +8,8 @@ namespace marevo::test {
 
 std::string assetsFolder() { return MAREVO_ASSETS; }
 
+std::string sourceFolder() { return MAREVO_SOURCE; }
+
 TempFolder::TempFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "marevo-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);

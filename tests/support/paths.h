@@ -9,6 +9,8 @@ namespace marevo::test {
 
 /// The baked pack, without a closing slash.
 std::string assetsFolder();
+/// The project's own folder, for tests that check the sources of the pack, without a closing slash.
+std::string sourceFolder();
 
 /// A new, empty folder that is deleted with this object.
 class TempFolder {

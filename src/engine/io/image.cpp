@@ -65,6 +65,15 @@ std::optional<Image> Image::decode(std::string_view bytes, bool premultiply, std
     return image;
 }
 
+std::optional<Image> Image::load(const std::string& name, bool premultiply) {
+    const std::optional<std::string> bytes = Files::instance().readRequired(name);
+    if (!bytes) return std::nullopt;
+    std::string error;
+    auto image = decode(*bytes, premultiply, &error);
+    if (!image) logError("{} is not a picture: {}", name, error);
+    return image;
+}
+
 Image Image::unpremultiplied() const {
     Image copy = *this;
     copy.premultiplied = false;

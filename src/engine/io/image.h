@@ -22,6 +22,8 @@ struct Image {
     /// PNG or JPEG, told apart by their first bytes. `premultiply` belongs to this one decoding and no other, so two
     /// threads may decode with different choices at the same time.
     static std::optional<Image> decode(std::string_view bytes, bool premultiply, std::string* error = nullptr);
+    /// A picture of the pack through the search paths. A missing or damaged file logs one error line naming it.
+    static std::optional<Image> load(const std::string& name, bool premultiply);
     /// The file's format follows its extension: ".jpg" and ".jpeg" give JPEG, everything else PNG. Written whole or
     /// not at all.
     bool save(const std::string& path) const;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/log.h"
+#include "engine/io/files.h"
 #include "engine/io/text_place.h"
 
 namespace marevo {
@@ -62,6 +64,15 @@ std::unique_ptr<JsonDocument> JsonDocument::parse(std::string_view text, std::st
         return nullptr;
     }
     return parsed;
+}
+
+std::unique_ptr<JsonDocument> JsonDocument::load(const std::string& name) {
+    const std::optional<std::string> text = Files::instance().readRequired(name);
+    if (!text) return nullptr;
+    std::string error;
+    auto document = parse(*text, &error);
+    if (!document) logError("{} is not JSON: {}", name, error);
+    return document;
 }
 
 JsonValue JsonDocument::root() const { return JsonValue(static_cast<const Node*>(&_state->document)); }

@@ -48,6 +48,8 @@ private:
 class JsonDocument {
 public:
     static std::unique_ptr<JsonDocument> parse(std::string_view text, std::string* error = nullptr);
+    /// A file of the pack through the search paths. A missing or malformed file logs one error line naming it.
+    static std::unique_ptr<JsonDocument> load(const std::string& name);
     ~JsonDocument();
     JsonValue root() const;
 

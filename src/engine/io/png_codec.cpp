@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 constexpr uint8_t kOpaque = 0xff;
 
-struct Session {
+struct Stream {
     std::string_view bytes;
     size_t offset = 0;
     std::string* written = nullptr;
@@ -22,30 +22,30 @@ struct Session {
 };
 
 void onError(png_structp png, png_const_charp message) {
-    auto* session = static_cast<Session*>(png_get_error_ptr(png));
-    if (!session->error[0]) std::snprintf(session->error, sizeof session->error, "%s", message);
+    auto* stream = static_cast<Stream*>(png_get_error_ptr(png));
+    if (!stream->error[0]) std::snprintf(stream->error, sizeof stream->error, "%s", message);
     png_longjmp(png, 1);
 }
 
 void onWarning(png_structp, png_const_charp) {}
 
 void readBytes(png_structp png, png_bytep into, png_size_t count) {
-    auto* session = static_cast<Session*>(png_get_io_ptr(png));
-    if (count > session->bytes.size() - session->offset) png_error(png, "the file is cut off");
-    std::memcpy(into, session->bytes.data() + session->offset, count);
-    session->offset += count;
+    auto* stream = static_cast<Stream*>(png_get_io_ptr(png));
+    if (count > stream->bytes.size() - stream->offset) png_error(png, "the file is cut off");
+    std::memcpy(into, stream->bytes.data() + stream->offset, count);
+    stream->offset += count;
 }
 
 void writeBytes(png_structp png, png_bytep from, png_size_t count) {
-    static_cast<Session*>(png_get_io_ptr(png))->written->append(reinterpret_cast<const char*>(from), count);
+    static_cast<Stream*>(png_get_io_ptr(png))->written->append(reinterpret_cast<const char*>(from), count);
 }
 
 void flushNothing(png_structp) {}
 
 // Reads the header and sets up the conversions that turn grey, palette, 16-bit and interlaced pictures into RGBA8.
-bool readHeader(png_structp png, png_infop info, Session& session, int& width, int& height) {
+bool readHeader(png_structp png, png_infop info, Stream& stream, int& width, int& height) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_set_read_fn(png, &session, readBytes);
+    png_set_read_fn(png, &stream, readBytes);
     png_set_user_limits(png, Image::kMaxSide, Image::kMaxSide);
     png_read_info(png, info);
     const int type = png_get_color_type(png, info);
@@ -72,9 +72,9 @@ bool readRows(png_structp png, png_infop info, png_bytepp rows) {
     return true;
 }
 
-bool writeAll(png_structp png, png_infop info, Session& session, const Image& image, png_bytepp rows) {
+bool writeAll(png_structp png, png_infop info, Stream& stream, const Image& image, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_set_write_fn(png, &session, writeBytes, flushNothing);
+    png_set_write_fn(png, &stream, writeBytes, flushNothing);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -95,31 +95,31 @@ std::vector<png_bytep> rowTable(const Image& image) {
 bool isPng(std::string_view bytes) { return bytes.starts_with(kSignature); }
 
 std::optional<Image> decodePng(std::string_view bytes, std::string& error) {
-    Session session{bytes};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &session, onError, onWarning);
+    Stream stream{bytes};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &stream, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::optional<Image> image;
     if (!info) {
-        std::snprintf(session.error, sizeof session.error, "out of memory");
-    } else if (Image read; readHeader(png, info, session, read.width, read.height)) {
+        std::snprintf(stream.error, sizeof stream.error, "out of memory");
+    } else if (Image read; readHeader(png, info, stream, read.width, read.height)) {
         read.pixels.resize(static_cast<size_t>(read.width) * read.height * 4);
         if (readRows(png, info, rowTable(read).data())) image = std::move(read);
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    if (!image) error = session.error;
+    if (!image) error = stream.error;
     return image;
 }
 
 std::optional<std::string> encodePng(const Image& image, std::string& error) {
     std::string written;
-    Session session;
-    session.written = &written;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &session, onError, onWarning);
+    Stream stream;
+    stream.written = &written;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &stream, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const bool done = info && writeAll(png, info, session, image, rowTable(image).data());
+    const bool done = info && writeAll(png, info, stream, image, rowTable(image).data());
     png_destroy_write_struct(&png, &info);
     if (!done) {
-        error = info ? session.error : "out of memory";
+        error = info ? stream.error : "out of memory";
         return std::nullopt;
     }
     return written;

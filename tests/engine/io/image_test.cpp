@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "support/paths.h"
 
@@ -194,12 +195,43 @@ TEST(Image, CutOffOrGarbledPicturesAreRefusedWithAReason) {
     EXPECT_FALSE(Image::decode(encodeRaw(huge), false, &error)) << "a side beyond any texture is taken as damage";
 }
 
-TEST(Image, SavingAnIncompleteImageOrIntoNoFolderFailsAndWritesNothing) {
+TEST(Image, SavingAnIncompleteImageOrIntoNoFolderFailsLogsAndWritesNothing) {
     test::TempFolder folder;
     const std::string path = folder.path().string() + "/a.png";
+    const std::string unwritable = folder.path().string() + "/none/a.png";
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error) errors.push_back(text);
+    });
     EXPECT_FALSE((Image{4, 4, false, Pixels(10)}.save(path)));
+    EXPECT_FALSE(opaqueGradient(4, 4).save(unwritable));
+    setLogSink({});
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_FALSE(opaqueGradient(4, 4).save(folder.path().string() + "/none/a.png"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find(path), std::string::npos);
+    EXPECT_NE(errors[1].find(unwritable), std::string::npos);
+}
+
+TEST(Image, LoadingAMissingOrDamagedPictureLogsOneLineNamingIt) {
+    test::TempFolder pack;
+    const std::string png = *opaqueGradient(8, 8).encodePng();
+    pack.write("images/plate.png", png);
+    pack.write("images/cut.png", png.substr(0, png.size() / 2));
+    Files::instance().setSearchPaths({pack.path()});
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error) errors.push_back(text);
+    });
+    const auto plate = Image::load("images/plate.png", true);
+    EXPECT_FALSE(Image::load("images/cut.png", true));
+    EXPECT_FALSE(Image::load("images/none.png", true));
+    setLogSink({});
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(plate->premultiplied);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("images/cut.png"), std::string::npos);
+    EXPECT_NE(errors[1].find("images/none.png"), std::string::npos);
 }
 
 }  // namespace

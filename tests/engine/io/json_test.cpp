@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "support/paths.h"
+
 namespace marevo {
 namespace {
 
@@ -99,6 +103,26 @@ TEST(Json, GarbledTextIsRefusedWithoutHarm) {
         EXPECT_FALSE(JsonDocument::parse(text, &error)) << text.substr(0, 20);
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(Json, LoadingAMissingOrMalformedFileLogsOneLineNamingIt) {
+    test::TempFolder pack;
+    pack.write("game/json/begin.json", std::string(kLayout));
+    pack.write("game/json/broken.json", kLayout.substr(0, 40));
+    Files::instance().setSearchPaths({pack.path()});
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error) errors.push_back(text);
+    });
+    const auto document = JsonDocument::load("game/json/begin.json");
+    EXPECT_FALSE(JsonDocument::load("game/json/broken.json"));
+    EXPECT_FALSE(JsonDocument::load("game/json/none.json"));
+    setLogSink({});
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->root()["ctype"].asString(), "SpriteObjectData");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("game/json/broken.json is not JSON: line 2"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("game/json/none.json"), std::string::npos);
 }
 
 }  // namespace

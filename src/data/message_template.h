@@ -1,0 +1,19 @@
+// The interface texts that the code looks up by key: popups, and a few labels of the book and the chef selection.
+#pragma once
+
+#include "data/config_data_template.h"
+
+#include <string>
+
+namespace marevo {
+
+/// One text: the key is a screen or popup name, a colon and an item ("popup:return"). Line breaks are where the
+/// label breaks the line.
+struct MessageTemplate {
+    std::string key;
+    std::string text;
+
+    static void InitData();
+};
+
+}  // namespace marevo
