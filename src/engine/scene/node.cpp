@@ -44,9 +44,7 @@ Node::~Node() {
 
 // ---- The tree ----
 
-void Node::addChild(Node* child) {
-    if (child) addChild(child, child->_localZ);
-}
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZ : 0); }
 
 void Node::addChild(Node* child, int localZ) { attachChild(child, localZ); }
 
