@@ -5,6 +5,7 @@
 #include "engine/nodes/font_atlas.h"
 #include "support/engine_stage.h"
 #include "support/error_log.h"
+#include "support/paths.h"
 
 #include <gmock/gmock.h>
 
@@ -241,6 +242,23 @@ TEST_F(LabelTest, DrawsBitmapFontGlyphsFromTheirPage) {
     label->setString("12");
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("U+0032")));
     std::filesystem::remove_all(folder);
+    Files::instance().setSearchPaths({});
+}
+
+TEST_F(LabelTest, ShowsThePacksFontsWithoutAnErrorLine) {
+    Files::instance().setSearchPaths({test::assetsFolder() + "/"});
+    ErrorLog log;
+    EXPECT_EQ(systemFontFile(), "fonts/wqy-microhei.ttc");
+    Label* score = place(Label::createWithBMFont("fonts/textnum.fnt", "+5"));
+    ASSERT_NE(score, nullptr);
+    Label* popup = Label::createWithSystemFont("确定退出游戏么？", "Arial", 32);
+    popup->setAnchorPoint(Vec2(0, 0));
+    popup->setPosition(100, 300);
+    scene()->addChild(popup);
+    Image frame = drawScreen();
+    EXPECT_GT(count(frame, Rect(Vec2(100, 100), score->getContentSize()), isInk), 200);
+    EXPECT_GT(count(frame, Rect(Vec2(100, 300), popup->getContentSize()), isInk), 500);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     Files::instance().setSearchPaths({});
 }
 
