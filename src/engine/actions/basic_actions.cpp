@@ -88,12 +88,13 @@ void Sequence::update(float progress) {
     while (_current < _actions.size()) {
         RefPtr<FiniteTimeAction> action = _actions[_current];
         if (!_currentStarted) {
-            const float planned = action->getDuration();
             action->startWithTarget(_target);
             action->setOriginalTarget(_originalTarget);
             _currentStarted = true;
-            // An action may choose its length as it starts (a random delay): the chain's length follows it.
-            _duration += action->getDuration() - planned;
+            // A kind that picks its length when it starts, such as a pause of random length, changes the chain's.
+            float total = _currentStart;
+            for (size_t i = _current; i < _actions.size(); ++i) total += _actions[i]->getDuration();
+            _duration = total;
         }
         const float end = _currentStart + action->getDuration();
         const float reach = progress >= 1 ? end : std::min(until, end);
