@@ -439,15 +439,6 @@ void Node::visitAlone(Renderer& renderer) {
     _transformDirty = true;
 }
 
-void Node::visitChildren(Renderer& renderer, uint32_t flags, const std::function<void()>& drawSelf) {
-    sortAllChildren();
-    size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZ < 0; ++i)
-        _children[i]->visit(renderer, _worldTransform, flags);
-    drawSelf();
-    for (; i < _children.size(); ++i) _children[i]->visit(renderer, _worldTransform, flags);
-}
-
 void Node::draw(Renderer&, const Affine&, uint32_t) {}
 
 void Node::setProgramState(ProgramState* state) { _programState = state; }
