@@ -398,13 +398,16 @@ void GXLayerJson1x::readJsonAnimation(const JsonValue& json) {
             const int id = frame["frameid"].asInt(0);
             const float seconds = static_cast<float>(id - previous) * unit;
             previous = id;
-            auto* together = Spawn::create({
-                MoveTo::create(seconds, Vec2(frame["positionx"].asFloat(0), frame["positiony"].asFloat(0)) + offset),
-                RotateTo::create(seconds, frame["rotation"].asFloat(0)),
-                ScaleTo::create(seconds, frame["scalex"].asFloat(1), frame["scaley"].asFloat(1)),
-                FadeTo::create(seconds, static_cast<uint8_t>(frame["opacity"].asInt(kOpaque))),
-            });
-            steps.push_back(Ease::create(together, tweenEasing(frame["tweenType"].asInt(0))));
+            // Each of the four is eased on its own: a curve that overshoots, such as back out, overshoots in all.
+            const Easing easing = tweenEasing(frame["tweenType"].asInt(0));
+            steps.push_back(Spawn::create({
+                Ease::create(MoveTo::create(
+                                 seconds, Vec2(frame["positionx"].asFloat(0), frame["positiony"].asFloat(0)) + offset),
+                             easing),
+                Ease::create(RotateTo::create(seconds, frame["rotation"].asFloat(0)), easing),
+                Ease::create(ScaleTo::create(seconds, frame["scalex"].asFloat(1), frame["scaley"].asFloat(1)), easing),
+                Ease::create(FadeTo::create(seconds, static_cast<uint8_t>(frame["opacity"].asInt(kOpaque))), easing),
+            }));
         }
         Action* action = Sequence::create(steps);
         if (animation->loop) action = RepeatForever::create(static_cast<IntervalAction*>(action));
