@@ -190,7 +190,7 @@ private:
 
     bool _ownsData = true;
     GXSkeletonData* _shared = nullptr;  // held by `_keepAlive`, which outlives the skeleton that points into it
-    std::shared_ptr<void> _keepAlive;  // what the node's data needs, for copies on the same data
+    std::shared_ptr<void> _keepAlive;   // what the node's data needs, for copies on the same data
     std::vector<SlotImage> _slotImages;
     std::vector<Binding> _bindings;
     std::vector<Fade> _fades;

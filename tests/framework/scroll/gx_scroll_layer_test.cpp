@@ -175,13 +175,14 @@ TEST_F(ScrollLayerTest, RemovedAndInsertedItemsSlideTheOthersAndRetagThem) {
     GXHScrollLayer* layer = row(5);
     int called = 0;
     float lengthAtCallback = 0;
+    RefPtr<GXSprite> removed(items[2]);  // the list lets go of it
     layer->removeItem(2, 0.2f, true, [&](GXScrollLayer* done) {
         ++called;
         lengthAtCallback = done->getContentLength();
     });
     EXPECT_EQ(items[3]->getTag(), 2);
     EXPECT_EQ(items[4]->getTag(), 3);
-    EXPECT_EQ(items[2]->getParent(), nullptr);
+    EXPECT_EQ(removed->getParent(), nullptr);
     step(kStepsPerSecond / 5 - 1);
     EXPECT_EQ(called, 0);
     step(2);
