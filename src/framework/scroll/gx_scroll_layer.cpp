@@ -2,6 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "framework/nodes/gx_sprite.h"
+#include "framework/skeleton/gx_skeleton_animation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,12 @@ namespace {
 constexpr float kPageRemainder = 0.05f;
 constexpr int kBackgroundZ = -1000;
 constexpr float kPageSeconds = 0.3f;
+
+/// A child's box in the layer's space; a skeleton's is that of what it shows.
+Rect boxOf(const Node* node) {
+    if (const auto* skeleton = dynamic_cast<const GXSkeletonAnimation*>(node)) return skeleton->getBoundingBox();
+    return node->getBoundingBox();
+}
 
 }  // namespace
 
@@ -102,12 +109,12 @@ void GXScrollLayer::initWithSubNodes(bool clip) {
         GXBase* base = bases[i];
         base->setTouchSwallowsTouches(false);
         if (getTouchPriority() != 0) base->setTouchPriority(getTouchPriority() - 1);
-        const Rect box = base->nodeInstance()->getBoundingBox();
+        const Rect box = boxOf(base->nodeInstance());
         const Rect* previous = nullptr;
         Rect previousBox, nextBox;
-        if (i > 0) previousBox = bases[i - 1]->nodeInstance()->getBoundingBox(), previous = &previousBox;
+        if (i > 0) previousBox = boxOf(bases[i - 1]->nodeInstance()), previous = &previousBox;
         const bool last = i + 1 == bases.size();
-        if (!last) nextBox = bases[i + 1]->nodeInstance()->getBoundingBox();
+        if (!last) nextBox = boxOf(bases[i + 1]->nodeInstance());
         GXScrollItem* item = nullptr;
         if (horizontal) {
             const float start = previous ? previous->maxX() + (box.minX() - previous->maxX()) / 2 : 0;

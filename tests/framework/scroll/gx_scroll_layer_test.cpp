@@ -250,6 +250,27 @@ TEST_F(ScrollLayerTest, APausedListRefusesTouchesUntilATenthOfASecondAfterResumi
     EXPECT_NEAR(layer->getPositionX(), kLayerAt.x - 100, 1e-3);
 }
 
+TEST_F(ScrollLayerTest, LimitedListsStopAtTheirEndsAndLockedBackgroundsStayStill) {
+    GXHScrollLayer* layer = row(10);
+    layer->setLimitScroll(true, 0, 0);
+    touchBegin(1, {300, 350});
+    for (int i = 1; i <= 4; ++i) touchMove(1, {300.f + 25 * i, 350});
+    EXPECT_FLOAT_EQ(layer->getPositionX(), kLayerAt.x);  // no rubber band past the start
+    touchEnd(1, {400, 350});
+    step(kStepsPerSecond);
+    EXPECT_FLOAT_EQ(layer->getPositionX(), kLayerAt.x);
+    layer->setLimitScroll(false, 0, 0);
+
+    // A layout panel's background stays in the middle of the viewport while the items scroll.
+    Node* background = Node::create();
+    background->setTag(GXScrollLayer::kBackgroundTag);
+    layer->getProtectedNode()->addChild(background);
+    layer->lockLayerJsonBackground();
+    swipe({400, 350}, {200, 350}, 500);
+    EXPECT_NEAR(layer->getPositionX(), kLayerAt.x - 200, 1e-3);
+    EXPECT_EQ(layer->convertToWorldSpace(background->getPosition()), Vec2(kLayerAt.x + kViewport / 2, 350));
+}
+
 TEST_F(ScrollLayerTest, LazyListsShowOnlyItemsNearThePageAndItemListsLayTheirItemsOut) {
     GXHScrollLayer* layer = GXHScrollLayer::create();
     std::vector<RefPtr<GXScrollItem>> list = GXScrollItem::create(std::vector<std::string>(12, "item.png"), 0, 350, 1);
