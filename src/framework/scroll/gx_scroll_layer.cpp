@@ -1,6 +1,8 @@
 #include "framework/scroll/gx_scroll_layer.h"
 
-#include "engine/actions/actions.h"
+#include "engine/actions/basic_actions.h"
+#include "engine/actions/ease.h"
+#include "engine/actions/move_actions.h"
 #include "framework/nodes/gx_sprite.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 
