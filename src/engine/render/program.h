@@ -39,6 +39,7 @@ public:
     /// Null, with an error logged that names `label`, when a shader does not compile or the program does not link.
     static GLProgram* create(const std::string& vertexSource, const std::string& fragmentSource,
                              const std::string& label = "program");
+    GLProgram() = default;
     ~GLProgram() override;
 
     GLuint name() const { return _name; }
@@ -50,7 +51,6 @@ public:
     static const char* standardVertexShader();
 
 private:
-    GLProgram() = default;
     GLuint _name = 0;
     mutable std::map<std::string, GLint> _locations;
 };

@@ -64,7 +64,11 @@ public:
         Rect viewport;  // pixels
         Matrix4 projection{};
     };
+    /// The screen: the bottom of the target stack, set by the director each frame.
+    void setScreenTarget(const Target& target);
+    /// Binds the target's frame buffer and viewport.
     void pushTarget(const Target& target);
+    /// Binds the one below again.
     void popTarget();
     const Target& currentTarget() const;
     /// Sets the current target's viewport on GL again.
@@ -90,6 +94,9 @@ public:
     Texture* whiteTexture();
 
 private:
+    /// Sends the batch that is being gathered.
+    void flush();
+
     struct State;
     std::unique_ptr<State> _state;
 };

@@ -20,6 +20,7 @@ public:
     static Texture* create(const Image& image);
     /// Uninitialised pixels of that size and format: the storage of a render texture.
     static Texture* createEmpty(int width, int height, PixelFormat format);
+    Texture() = default;
     ~Texture() override;
 
     GLuint name() const { return _name; }
@@ -49,7 +50,6 @@ public:
 
 private:
     friend class TextureCache;
-    Texture() = default;
     bool upload(const Image& image);
 
     GLuint _name = 0;

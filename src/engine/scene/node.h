@@ -229,6 +229,9 @@ public:
     uint32_t getVisitOrder() const { return _visitOrder; }
 
 protected:
+    /// The first part of every visit: false when the node is not drawn (invisible, or not for this camera); else
+    /// its world transform is brought up to date and `flags` tells the children whether theirs must follow.
+    bool prepareVisit(const Affine& parentTransform, uint32_t& flags);
     /// The last world transform that a visit computed.
     const Affine& worldTransform() const { return _worldTransform; }
     /// True when the transform changed since the last visit.
@@ -272,6 +275,7 @@ private:
     bool _cascadeOpacity = false, _cascadeColor = false;
 
     bool _running = false;
+    bool _transitionDone = false;  // the scene's enter transition is over for this node
     RefPtr<ProgramState> _programState;
     unsigned _cameraMask = kDefaultCameraMask;
 

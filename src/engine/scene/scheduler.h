@@ -15,8 +15,9 @@ inline constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max() 
 /// Runs timers and updates for targets of any type: a target is only an address that groups what it scheduled, so it
 /// must unschedule before it dies (a node does this in its destructor).
 ///
-/// Each step, in this order: the functions handed over from other threads, then every timer, then every update (by
-/// priority, lower first; equal priorities in the order of scheduling). Time starts to count for a timer or update in
+/// Each step, in this order: the action step (the director puts the action manager there), the functions handed
+/// over from other threads, every timer, then every update (by priority, lower first; equal priorities in the order
+/// of scheduling). Time starts to count for a timer or update in
 /// the step after the one in which it was scheduled, so a one-shot with no delay fires in the next step, and a timer of
 /// interval i fires in the first step at which i seconds have passed. A callback may schedule and unschedule anything,
 /// itself included: what is unscheduled does not fire again, even later in the same step, and what is scheduled
@@ -59,9 +60,12 @@ public:
     /// Any thread may hand a function to the main thread; it runs at the start of the next step.
     void performInMainThread(std::function<void()> function);
 
+    /// What runs first in every step.
+    void setActionStep(Callback step);
+
     /// One step of `seconds`.
     void update(float seconds);
-    /// The number of steps run so far.
+    /// The number of steps begun so far; something started at count n counts its time from step n + 1.
     uint64_t stepCount() const;
 
 private:

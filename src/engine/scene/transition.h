@@ -30,6 +30,7 @@ protected:
     void showIncoming(bool incoming) { _incomingShown = incoming; }
 
 private:
+    friend class Director;  // hands over the scene that leaves
     RefPtr<Scene> _in, _out;
     float _duration = 0;
     bool _incomingShown = false;

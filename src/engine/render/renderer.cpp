@@ -1,0 +1,304 @@
+#include "engine/render/renderer.h"
+
+#include "engine/base/log.h"
+#include "engine/io/image.h"
+#include "engine/render/program.h"
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace marevo {
+namespace {
+
+// Indices are 16 bits: a batch holds at most this many vertices.
+constexpr size_t kMaxBatchVertices = std::numeric_limits<uint16_t>::max();
+constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 3, 2, 1};
+
+enum class Kind { Triangles, Custom, Group };
+
+struct Command {
+    Kind kind;
+    float globalZ;
+    // Triangles
+    RefPtr<Texture> texture;
+    RefPtr<ProgramState> state;
+    BlendFunc blend;
+    size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    // Custom
+    std::function<void()> function;
+    // Group
+    size_t queue = 0;
+};
+
+}  // namespace
+
+Matrix4 orthographic(const Rect& world) {
+    const float l = world.minX(), r = world.maxX(), b = world.minY(), t = world.maxY();
+    Matrix4 m{};
+    m[0] = 2 / (r - l);
+    m[5] = 2 / (t - b);
+    m[10] = -1;
+    m[12] = -(r + l) / (r - l);
+    m[13] = -(t + b) / (t - b);
+    m[15] = 1;
+    return m;
+}
+
+struct Renderer::State {
+    std::vector<std::vector<Command>> queues{1};
+    std::vector<size_t> open{0};  // the queues that receive commands, innermost last
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;
+
+    std::vector<Target> targets{Target{}};
+    float alphaTest = -1;
+    bool rasterizing = true;
+    Stats stats;
+    RefPtr<Texture> white;
+    GLuint vertexBuffer = 0, indexBuffer = 0;
+
+    // The batch being gathered.
+    std::vector<Vertex> batchVertices;
+    std::vector<uint16_t> batchIndices;
+    GLuint batchTexture = 0;
+    ProgramState* batchState = nullptr;
+    BlendFunc batchBlend;
+    bool batchOpen = false;
+    BlendFunc glBlend;  // what GL has now, when known
+    bool glBlendKnown = false;
+
+    bool drawsToGl() const { return rasterizing || targets.size() > 1; }
+};
+
+Renderer::Renderer() : _state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() {
+    if (_state->vertexBuffer) glDeleteBuffers(1, &_state->vertexBuffer);
+    if (_state->indexBuffer) glDeleteBuffers(1, &_state->indexBuffer);
+}
+
+Texture* Renderer::whiteTexture() {
+    if (!_state->white) {
+        Image pixel{1, 1, true, {255, 255, 255, 255}};
+        _state->white = Texture::create(pixel);
+    }
+    return _state->white.get();
+}
+
+void Renderer::addTriangles(float globalZ, Texture* texture, ProgramState* state, BlendFunc blend,
+                            const Vertex* vertices, size_t vertexCount, const uint16_t* indices, size_t indexCount) {
+    if (!vertexCount || !indexCount) return;
+    State& s = *_state;
+    Command command{Kind::Triangles, globalZ};
+    command.texture = texture;
+    command.state = state;
+    command.blend = blend;
+    command.firstVertex = s.vertices.size();
+    command.vertexCount = vertexCount;
+    command.firstIndex = s.indices.size();
+    command.indexCount = indexCount;
+    s.vertices.insert(s.vertices.end(), vertices, vertices + vertexCount);
+    s.indices.insert(s.indices.end(), indices, indices + indexCount);
+    s.queues[s.open.back()].push_back(std::move(command));
+    ++s.stats.commands;
+}
+
+void Renderer::addQuads(float globalZ, Texture* texture, ProgramState* state, BlendFunc blend, const Vertex* vertices,
+                        size_t quadCount) {
+    if (!quadCount) return;
+    State& s = *_state;
+    const size_t firstIndex = s.indices.size();
+    s.indices.reserve(firstIndex + quadCount * 6);
+    for (size_t q = 0; q < quadCount; ++q) {
+        for (uint16_t i : kQuadIndices) s.indices.push_back(static_cast<uint16_t>(q * 4 + i));
+    }
+    Command command{Kind::Triangles, globalZ};
+    command.texture = texture;
+    command.state = state;
+    command.blend = blend;
+    command.firstVertex = s.vertices.size();
+    command.vertexCount = quadCount * 4;
+    command.firstIndex = firstIndex;
+    command.indexCount = quadCount * 6;
+    s.vertices.insert(s.vertices.end(), vertices, vertices + quadCount * 4);
+    s.queues[s.open.back()].push_back(std::move(command));
+    ++s.stats.commands;
+}
+
+void Renderer::addCustom(float globalZ, std::function<void()> function) {
+    Command command{Kind::Custom, globalZ};
+    command.function = std::move(function);
+    _state->queues[_state->open.back()].push_back(std::move(command));
+    ++_state->stats.commands;
+}
+
+void Renderer::beginGroup(float globalZ) {
+    State& s = *_state;
+    Command command{Kind::Group, globalZ};
+    command.queue = s.queues.size();
+    s.queues.emplace_back();
+    s.queues[s.open.back()].push_back(std::move(command));
+    s.open.push_back(s.queues.size() - 1);
+}
+
+void Renderer::endGroup() {
+    if (_state->open.size() > 1) {
+        _state->open.pop_back();
+    } else {
+        logError("Renderer::endGroup without beginGroup");
+    }
+}
+
+void Renderer::render() {
+    State& s = *_state;
+    if (s.queues.size() == 1 && s.queues[0].empty()) return;
+    // Take everything queued, so that a custom command may queue and render again.
+    std::vector<std::vector<Command>> queues;
+    queues.swap(s.queues);
+    std::vector<Vertex> vertices;
+    vertices.swap(s.vertices);
+    std::vector<uint16_t> indices;
+    indices.swap(s.indices);
+    const std::vector<size_t> open = s.open;
+    s.queues.resize(1);
+    s.open = {0};
+    if (open.size() > 1) logError("Renderer::render inside an open group: the group was closed");
+
+    if (s.drawsToGl()) {
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        s.glBlendKnown = false;
+    }
+    std::function<void(size_t)> run = [&](size_t q) {
+        std::vector<Command>& queue = queues[q];
+        std::vector<size_t> order(queue.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return queue[a].globalZ < queue[b].globalZ; });
+        for (size_t i : order) {
+            Command& c = queue[i];
+            if (c.kind == Kind::Triangles) {
+                Texture* texture = c.texture ? c.texture.get() : whiteTexture();
+                ProgramState* state = c.state ? c.state.get() : ProgramCache::instance().sharedState(kProgramTextured);
+                const bool same = s.batchOpen && s.batchTexture == texture->name() && s.batchState == state &&
+                                  s.batchBlend == c.blend;
+                if (!same || s.batchVertices.size() + c.vertexCount > kMaxBatchVertices) {
+                    flush();
+                    s.batchOpen = true;
+                    s.batchTexture = texture->name();
+                    s.batchState = state;
+                    s.batchBlend = c.blend;
+                }
+                const auto base = static_cast<uint16_t>(s.batchVertices.size());
+                s.batchVertices.insert(s.batchVertices.end(), vertices.begin() + c.firstVertex,
+                                       vertices.begin() + c.firstVertex + c.vertexCount);
+                for (size_t k = 0; k < c.indexCount; ++k) {
+                    s.batchIndices.push_back(static_cast<uint16_t>(base + indices[c.firstIndex + k]));
+                }
+            } else if (c.kind == Kind::Custom) {
+                flush();
+                if (c.function) c.function();
+            } else {
+                flush();
+                run(c.queue);
+            }
+        }
+    };
+    run(0);
+    flush();
+}
+
+void Renderer::flush() {
+    State& s = *_state;
+    if (!s.batchOpen) return;
+    s.batchOpen = false;
+    if (s.batchIndices.empty()) return;
+    ++s.stats.drawCalls;
+    s.stats.vertices += static_cast<int>(s.batchVertices.size());
+    if (s.drawsToGl()) {
+        ProgramState* state = s.batchState;
+        GLProgram* program = state->program();
+        if (s.alphaTest >= 0) {
+            program = ProgramCache::instance().get(kProgramAlphaTest);
+            program->use();
+            glUniform1f(program->uniformLocation(kUniformAlphaThreshold), s.alphaTest);
+        } else {
+            state->apply();
+        }
+        const GLint projection = program->uniformLocation(kUniformProjection);
+        if (projection >= 0) glUniformMatrix4fv(projection, 1, GL_FALSE, s.targets.back().projection.data());
+        const GLint sampler = program->uniformLocation(kUniformTexture);
+        if (sampler >= 0) glUniform1i(sampler, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, s.batchTexture);
+        if (!s.glBlendKnown || !(s.glBlend == s.batchBlend)) {
+            glBlendFunc(s.batchBlend.src, s.batchBlend.dst);
+            s.glBlend = s.batchBlend;
+            s.glBlendKnown = true;
+        }
+        if (!s.vertexBuffer) glGenBuffers(1, &s.vertexBuffer);
+        if (!s.indexBuffer) glGenBuffers(1, &s.indexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.batchVertices.size() * sizeof(Vertex)),
+                     s.batchVertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.batchIndices.size() * sizeof(uint16_t)),
+                     s.batchIndices.data(), GL_STREAM_DRAW);
+        glEnableVertexAttribArray(kAttributePosition);
+        glEnableVertexAttribArray(kAttributeColor);
+        glEnableVertexAttribArray(kAttributeTexCoord);
+        glVertexAttribPointer(kAttributePosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glVertexAttribPointer(kAttributeColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, color)));
+        glVertexAttribPointer(kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, texCoord)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.batchIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
+    s.batchVertices.clear();
+    s.batchIndices.clear();
+}
+
+void Renderer::setScreenTarget(const Target& target) { _state->targets.front() = target; }
+
+void Renderer::pushTarget(const Target& target) {
+    flush();
+    _state->targets.push_back(target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    restoreViewport();
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (_state->targets.size() <= 1) {
+        logError("Renderer::popTarget without pushTarget");
+        return;
+    }
+    _state->targets.pop_back();
+    glBindFramebuffer(GL_FRAMEBUFFER, _state->targets.back().framebuffer);
+    restoreViewport();
+}
+
+const Renderer::Target& Renderer::currentTarget() const { return _state->targets.back(); }
+
+void Renderer::restoreViewport() {
+    const Rect& v = _state->targets.back().viewport;
+    glViewport(static_cast<GLint>(v.minX()), static_cast<GLint>(v.minY()), static_cast<GLsizei>(v.size.width),
+               static_cast<GLsizei>(v.size.height));
+}
+
+void Renderer::setAlphaTest(float threshold) {
+    flush();
+    _state->alphaTest = threshold;
+}
+
+const Renderer::Stats& Renderer::stats() const { return _state->stats; }
+void Renderer::resetStats() { _state->stats = {}; }
+void Renderer::setRasterizing(bool on) { _state->rasterizing = on; }
+bool Renderer::isRasterizing() const { return _state->rasterizing; }
+
+}  // namespace marevo

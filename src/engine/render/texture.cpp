@@ -1,0 +1,121 @@
+#include "engine/render/texture.h"
+
+#include "engine/base/log.h"
+#include "engine/io/image.h"
+
+#include <vector>
+
+namespace marevo {
+namespace {
+
+std::vector<uint16_t> toRgba4444(const Image& image) {
+    std::vector<uint16_t> packed(static_cast<size_t>(image.width) * image.height);
+    for (size_t i = 0; i < packed.size(); ++i) {
+        const uint8_t* p = &image.pixels[i * 4];
+        packed[i] = static_cast<uint16_t>(((p[0] >> 4) << 12) | ((p[1] >> 4) << 8) | ((p[2] >> 4) << 4) | (p[3] >> 4));
+    }
+    return packed;
+}
+
+void setLinearClamped() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+bool fits(const Image& image) {
+    return image.width > 0 && image.height > 0 &&
+           image.pixels.size() == static_cast<size_t>(image.width) * image.height * 4;
+}
+
+}  // namespace
+
+Texture* Texture::create(const Image& image) {
+    if (!fits(image)) {
+        logError("Texture: a picture of {} x {} with {} bytes cannot be a texture", image.width, image.height,
+                 image.pixels.size());
+        return nullptr;
+    }
+    Texture* texture = make<Texture>();
+    texture->_width = image.width;
+    texture->_height = image.height;
+    texture->_premultiplied = image.premultiplied;
+    glGenTextures(1, &texture->_name);
+    texture->upload(image);
+    return texture;
+}
+
+Texture* Texture::createEmpty(int width, int height, PixelFormat format) {
+    if (width <= 0 || height <= 0) {
+        logError("Texture: cannot make an empty texture of {} x {}", width, height);
+        return nullptr;
+    }
+    Texture* texture = make<Texture>();
+    texture->_width = width;
+    texture->_height = height;
+    texture->_format = format;
+    glGenTextures(1, &texture->_name);
+    glBindTexture(GL_TEXTURE_2D, texture->_name);
+    setLinearClamped();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA,
+                 format == PixelFormat::RGBA4444 ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, nullptr);
+    checkGl("Texture::createEmpty");
+    return texture;
+}
+
+Texture::~Texture() {
+    if (_name) glDeleteTextures(1, &_name);
+}
+
+bool Texture::upload(const Image& image) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    setLinearClamped();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    return checkGl("Texture::upload");
+}
+
+void Texture::setTexParameters(GLint minFilter, GLint magFilter, GLint wrapS, GLint wrapT) {
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapS);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapT);
+}
+
+void Texture::setAntiAliasTexParameters() {
+    setTexParameters(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
+}
+void Texture::setAliasTexParameters() { setTexParameters(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE); }
+
+bool Texture::replacePixels(const Image& image) {
+    if (!fits(image) || image.width != _width || image.height != _height) {
+        logError("Texture::replacePixels: a picture of {} x {} for a texture of {} x {}", image.width, image.height,
+                 _width, _height);
+        return false;
+    }
+    glDeleteTextures(1, &_name);
+    glGenTextures(1, &_name);
+    return upload(image);
+}
+
+bool Texture::updatePixels(const Image& image) {
+    if (!fits(image) || image.width != _width || image.height != _height) {
+        logError("Texture::updatePixels: a picture of {} x {} for a texture of {} x {}", image.width, image.height,
+                 _width, _height);
+        return false;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    if (_format == PixelFormat::RGBA4444) {
+        const std::vector<uint16_t> packed = toRgba4444(image);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, packed.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    }
+    return checkGl("Texture::updatePixels");
+}
+
+}  // namespace marevo

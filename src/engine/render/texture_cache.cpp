@@ -1,0 +1,233 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/base/log.h"
+#include "engine/base/time_source.h"
+#include "engine/io/files.h"
+#include "engine/io/image.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scheduler.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace marevo {
+namespace {
+
+std::mutex premultiplyLock;
+std::atomic<bool> premultiply = true;
+
+struct Answer {
+    std::function<void(Texture*)> onLoaded;
+    std::function<void()> onFailed;
+};
+
+struct Decoded {
+    std::string key;
+    std::optional<Image> image;
+    std::string error;
+};
+
+std::optional<Image> decodeFile(const std::string& file, bool premultiplied, std::string& error) {
+    std::optional<std::string> bytes = Files::instance().read(file);
+    if (!bytes) {
+        error = "missing or unreadable";
+        return std::nullopt;
+    }
+    return Image::decode(*bytes, premultiplied, &error);
+}
+
+}  // namespace
+
+struct TextureCache::State {
+    std::map<std::string, RefPtr<Texture>> textures;
+
+    // Main thread: who waits for which key; answers for cached textures wait for the next delivery too.
+    std::map<std::string, std::vector<Answer>> waiting;
+    std::vector<std::pair<std::string, Answer>> ready;
+    bool deliveryPosted = false;
+
+    // Shared with the worker.
+    std::mutex mutex;
+    std::condition_variable wake, done;
+    std::deque<std::string> requests;  // keys, which are full paths or plain names
+    std::vector<Decoded> results;
+    int busy = 0;  // requests taken and not yet answered
+    std::thread worker;
+
+    void work() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return !requests.empty(); });
+            std::string key = std::move(requests.front());
+            requests.pop_front();
+            lock.unlock();
+            Decoded result{key, std::nullopt, {}};
+            result.image = decodeFile(key, true, result.error);
+            lock.lock();
+            results.push_back(std::move(result));
+            --busy;
+            done.notify_all();
+        }
+    }
+};
+
+TextureCache& TextureCache::instance() {
+    static auto* cache = new TextureCache;  // lives to the end, with its worker
+    return *cache;
+}
+
+TextureCache::TextureCache() : _state(std::make_unique<State>()) {
+    _state->worker = std::thread([state = _state.get()] { state->work(); });
+    _state->worker.detach();
+}
+
+std::string TextureCache::keyOf(const std::string& file) {
+    std::string full = Files::instance().fullPath(file);
+    return full.empty() ? file : full;
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+    const std::string key = keyOf(file);
+    auto found = _state->textures.find(key);
+    if (found != _state->textures.end()) return found->second.get();
+    std::string error;
+    std::optional<Image> image = decodeFile(key, premultiply.load(), error);
+    if (!image) {
+        logError("TextureCache: cannot load the picture \"{}\": {}", file, error);
+        return nullptr;
+    }
+    Texture* texture = Texture::create(*image);
+    if (!texture) return nullptr;
+    texture->_key = key;
+    _state->textures[key] = texture;
+    return texture;
+}
+
+Texture* TextureCache::addImage(const Image& image, const std::string& key) {
+    Texture* texture = Texture::create(image);
+    if (!texture) return nullptr;
+    texture->_key = key;
+    _state->textures[key] = texture;
+    return texture;
+}
+
+void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture*)> onLoaded,
+                                 std::function<void()> onFailed) {
+    State& s = *_state;
+    const std::string key = keyOf(file);
+    Answer answer{std::move(onLoaded), std::move(onFailed)};
+    if (s.textures.count(key)) {
+        s.ready.emplace_back(key, std::move(answer));
+    } else {
+        auto& waiting = s.waiting[key];
+        const bool first = waiting.empty();
+        waiting.push_back(std::move(answer));
+        if (first) {
+            std::lock_guard lock(s.mutex);
+            s.requests.push_back(key);
+            ++s.busy;
+            s.wake.notify_one();
+        }
+    }
+    if (!s.deliveryPosted) {
+        s.deliveryPosted = true;
+        Director::instance().getScheduler().performInMainThread([this] { deliverResults(); });
+    }
+}
+
+void TextureCache::deliverResults() {
+    State& s = *_state;
+    s.deliveryPosted = false;
+    std::vector<Decoded> results;
+    {
+        std::unique_lock lock(s.mutex);
+        // On a stepped clock the answer must not depend on how fast the worker was.
+        if (timeSource().isStepped()) s.done.wait(lock, [&] { return s.busy == 0; });
+        results.swap(s.results);
+    }
+    std::vector<std::pair<RefPtr<Texture>, Answer>> answers;
+    std::vector<Answer> failures;
+    for (Decoded& result : results) {
+        auto cached = s.textures.find(result.key);
+        Texture* texture = cached != s.textures.end() ? cached->second.get()
+                           : result.image             ? Texture::create(*result.image)
+                                                      : nullptr;
+        if (texture && cached == s.textures.end()) {
+            texture->_key = result.key;
+            s.textures[result.key] = texture;
+        } else if (!texture) {
+            logError("TextureCache: cannot load the picture \"{}\": {}", result.key,
+                     result.error.empty() ? "no texture" : result.error);
+        }
+        for (Answer& answer : s.waiting[result.key]) {
+            if (texture) {
+                answers.emplace_back(texture, std::move(answer));
+            } else {
+                failures.push_back(std::move(answer));
+            }
+        }
+        s.waiting.erase(result.key);
+    }
+    for (auto& [key, answer] : std::exchange(s.ready, {})) {
+        auto found = s.textures.find(key);
+        if (found != s.textures.end()) {
+            answers.emplace_back(found->second, std::move(answer));
+        } else {
+            failures.push_back(std::move(answer));
+        }
+    }
+    if (!s.waiting.empty() && !s.deliveryPosted) {
+        s.deliveryPosted = true;
+        Director::instance().getScheduler().performInMainThread([this] { deliverResults(); });
+    }
+    // Answers last: a callback may ask for more.
+    for (auto& [texture, answer] : answers) {
+        if (answer.onLoaded) answer.onLoaded(texture.get());
+    }
+    for (Answer& answer : failures) {
+        if (answer.onFailed) answer.onFailed();
+    }
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& keyOrFile) const {
+    auto found = _state->textures.find(keyOrFile);
+    if (found == _state->textures.end()) found = _state->textures.find(keyOf(keyOrFile));
+    return found == _state->textures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+    std::erase_if(_state->textures, [&](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& keyOrFile) {
+    if (!_state->textures.erase(keyOrFile)) _state->textures.erase(keyOf(keyOrFile));
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(_state->textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::removeAllTextures() { _state->textures.clear(); }
+
+void TextureCache::waitForQuit() {
+    std::unique_lock lock(_state->mutex);
+    _state->done.wait(lock, [&] { return _state->busy == 0; });
+}
+
+void TextureCache::pausePremultipliedAlpha() {
+    premultiplyLock.lock();
+    premultiply = false;
+}
+
+void TextureCache::resumePremultipliedAlpha() {
+    premultiply = true;
+    premultiplyLock.unlock();
+}
+
+}  // namespace marevo

@@ -1,0 +1,148 @@
+#include "engine/scene/director.h"
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/transition.h"
+#include "support/engine_stage.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace marevo {
+namespace {
+
+using test::EngineStage;
+
+// A scene that tells when it enters, and whether the scene before it was already gone.
+class Page : public Scene {
+public:
+    static Page* create(std::function<void()> onEnter) {
+        Page* page = make<Page>();
+        page->init();
+        page->_onEnter = std::move(onEnter);
+        return page;
+    }
+    void onEnter() override {
+        Scene::onEnter();
+        if (_onEnter) _onEnter();
+    }
+
+private:
+    std::function<void()> _onEnter;
+};
+
+class DirectorTest : public EngineStage {
+protected:
+    Director& director() { return Director::instance(); }
+};
+
+TEST_F(DirectorTest, ReplacementWaitsForTheEndOfTheStepAndTheOldSceneGoesFirst) {
+    WeakRef<Scene> old(scene());
+    _scene.reset();
+    bool oldGoneOnEnter = false;
+    Page* next = Page::create([&] { oldGoneOnEnter = old.get() == nullptr; });
+    director().replaceScene(next);
+    EXPECT_EQ(director().getRunningScene(), old.get());
+    bool stillOldDuringStep = false;
+    director().getScheduler().schedule([&](float) { stillOldDuringStep = director().getRunningScene() == old.get(); },
+                                       this, 0, 0, 0, false, "look");
+    step(1);
+    EXPECT_TRUE(stillOldDuringStep);
+    EXPECT_EQ(director().getRunningScene(), next);
+    EXPECT_TRUE(oldGoneOnEnter) << "the old scene is destroyed before the next one enters";
+}
+
+TEST_F(DirectorTest, FadeTakesNoTouchesAndHandsOverAfterItsDuration) {
+    int touches = 0;
+    Scene* next = Scene::create();
+    auto* listener = TouchOneByOneListener::create();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        return false;
+    };
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, next);
+    director().replaceScene(FadeTransition::create(0.8f, next));
+    step(1);
+    ASSERT_TRUE(director().isInTransition());
+    // 0.8 s is 48 steps after the step in which the fade began.
+    for (int i = 0; i < 47; ++i) {
+        touchBegin(i + 1, {10, 10});
+        step(1);
+    }
+    EXPECT_TRUE(director().isInTransition());
+    step(1);
+    EXPECT_EQ(touches, 0);
+    EXPECT_EQ(director().getRunningScene(), next);
+    touchBegin(100, {10, 10});
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(DirectorTest, ReplacementDuringAFadeWinsAtTheEndOfThatStep) {
+    Scene* faded = Scene::create();
+    WeakRef<Scene> fadedWatch(faded);
+    director().replaceScene(FadeTransition::create(0.8f, faded));
+    step(10);
+    Scene* other = Scene::create();
+    director().replaceScene(other);
+    step(1);
+    EXPECT_EQ(director().getRunningScene(), other);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(fadedWatch.get(), nullptr);
+    EXPECT_FALSE(other->isRunning() == false);
+    int touches = 0;
+    auto* listener = TouchOneByOneListener::create();
+    listener->onTouchBegan = [&](Touch*, Event*) { return ++touches, false; };
+    director().getEventDispatcher().addEventListenerWithFixedPriority(listener, -1);
+    touchBegin(1, {5, 5});
+    EXPECT_EQ(touches, 1) << "touches are back";
+}
+
+TEST_F(DirectorTest, NoBorderPolicyCoversTheFrameAndCropsTheRest) {
+    View* view = director().getView();
+    EXPECT_EQ(view->getDesignResolutionSize(), (Size(1363, 768)));
+    EXPECT_FLOAT_EQ(view->getScaleX(), 1);
+    View::Options square;
+    square.offscreen = true;
+    square.width = square.height = 1000;
+    std::unique_ptr<View> other = View::create(square);
+    ASSERT_TRUE(other);
+    other->setDesignResolutionSize(kDesignSize, ResolutionPolicy::NoBorder);
+    const float scale = 1000.f / 768;
+    EXPECT_FLOAT_EQ(other->getScaleX(), scale);
+    EXPECT_NEAR(other->getVisibleSize().width, 768, 0.01f);
+    EXPECT_NEAR(other->getVisibleSize().height, 768, 0.01f);
+    EXPECT_NEAR(other->getVisibleOrigin().x, (1363 - 768) / 2.f, 0.01f);
+    EXPECT_NEAR(other->getViewPortRect().minX(), (1000 - 1363 * scale) / 2, 0.01f);
+    // The middle of the frame is the middle of the design area.
+    EXPECT_NEAR(other->toDesign(Vec2(500, 500)).x, 1363 / 2.f, 0.01f);
+    EXPECT_NEAR(other->toDesign(Vec2(500, 500)).y, 768 / 2.f, 0.01f);
+    director().getView()->makeCurrent();
+}
+
+TEST_F(DirectorTest, StoppedLoopDoesNothingAndPausedGameOnlyDraws) {
+    int runs = 0;
+    director().getScheduler().schedule([&](float) { ++runs; }, this, 0, false, "tick");
+    director().stopAnimation();
+    step(3);
+    EXPECT_EQ(runs, 0);
+    director().startAnimation();
+    director().pause();
+    const uint64_t frames = director().getTotalFrames();
+    step(2);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(director().getTotalFrames(), frames + 2);
+    director().resume();
+    step(1);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(DirectorTest, SteppedClockAdvancesOneStepAFrame) {
+    const int64_t before = timeSource().nowMicroseconds();
+    step(60);
+    EXPECT_NEAR(static_cast<double>(timeSource().nowMicroseconds() - before), 1e6, 60);
+}
+
+}  // namespace
+}  // namespace marevo

@@ -1,0 +1,57 @@
+#include "support/engine_stage.h"
+
+#include "engine/base/ref.h"
+#include "engine/scene/view.h"
+
+namespace marevo::test {
+
+void EngineStage::SetUp() {
+    setTimeSource(&_time);
+    View::Options options;
+    options.offscreen = true;
+    std::unique_ptr<View> view = View::create(options);
+    ASSERT_NE(view, nullptr) << "no off-screen GL ES 2 context";
+    Director::instance().setView(std::move(view));
+    _scene = Scene::create();
+    Director::instance().runWithScene(_scene.get());
+}
+
+void EngineStage::TearDown() {
+    _scene.reset();
+    Director::instance().reset();
+    drainAutoreleasePool();
+    setTimeSource(nullptr);
+}
+
+void EngineStage::step(int count) {
+    for (int i = 0; i < count; ++i) Director::instance().stepFrame();
+}
+
+void EngineStage::touchBegin(int id, Vec2 at) {
+    View* view = Director::instance().getView();
+    view->handleTouchesBegin({id}, {view->toPixel(at)});
+}
+
+void EngineStage::touchMove(int id, Vec2 at) {
+    View* view = Director::instance().getView();
+    view->handleTouchesMove({id}, {view->toPixel(at)});
+}
+
+void EngineStage::touchEnd(int id, Vec2 at) {
+    View* view = Director::instance().getView();
+    view->handleTouchesEnd({id}, {view->toPixel(at)});
+}
+
+std::array<uint8_t, 4> pixelAt(const Image& image, int x, int y) {
+    const size_t at = (static_cast<size_t>(y) * image.width + x) * 4;
+    return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2], image.pixels[at + 3]};
+}
+
+Image solidImage(int width, int height, std::array<uint8_t, 4> rgba, bool premultiplied) {
+    Image image{width, height, premultiplied, {}};
+    image.pixels.reserve(static_cast<size_t>(width) * height * 4);
+    for (int i = 0; i < width * height; ++i) image.pixels.insert(image.pixels.end(), rgba.begin(), rgba.end());
+    return image;
+}
+
+}  // namespace marevo::test
