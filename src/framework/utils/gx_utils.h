@@ -88,8 +88,7 @@ public:
                                    const std::string& b, int alignment, char flag);
     static void hideMoreGameButton();
     static void updateMoreGameData(const std::string& data, bool flag, const char* applicationId);
-    static void checkRatingOnStartup(const char* title, const std::string& message, const std::string& link,
-                                     bool flag);
+    static void checkRatingOnStartup(const char* title, const std::string& message, const std::string& link, bool flag);
     static void firstTimeRating(const char* title, const std::string& message, const std::string& link);
     static void promptForRating(const char* title, const std::string& message, const std::string& link, bool flag);
     static void setMoreGameFolder(const std::string& path);
@@ -269,8 +268,7 @@ public:
     static std::vector<std::vector<Vec2>> readBezierPonitsFromPlist(const std::string& file, float spacing,
                                                                     int samples);
     /// Appends points of the cubic Bezier from p0 to p3, `spacing` apart along it.
-    static void getPointVector(std::vector<Vec2>& out, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float spacing,
-                               int samples);
+    static void getPointVector(std::vector<Vec2>& out, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float spacing, int samples);
 };
 
 }  // namespace marevo

@@ -46,9 +46,8 @@ std::optional<PathFile> readPathFile(const std::string& file) {
     for (size_t i = 0; i < curves.size(); ++i) {
         std::vector<int> numbers;
         GXUtils::parseIntString(curves.at(i).asString(), numbers);
-        const bool known = std::all_of(numbers.begin(), numbers.end(), [&](int n) {
-            return n >= 0 && static_cast<size_t>(n) < path.points.size();
-        });
+        const bool known = std::all_of(numbers.begin(), numbers.end(),
+                                       [&](int n) { return n >= 0 && static_cast<size_t>(n) < path.points.size(); });
         if (!known) {
             logError("{}: curve {} names a point that the file does not have; it is left out", file, i);
             continue;
@@ -101,8 +100,7 @@ std::vector<std::vector<FiniteTimeAction*>> GXUtils::readBezierActionPlist(const
     return result;
 }
 
-std::vector<std::vector<Vec2>> GXUtils::readBezierPonitsFromPlist(const std::string& file, float spacing,
-                                                                  int samples) {
+std::vector<std::vector<Vec2>> GXUtils::readBezierPonitsFromPlist(const std::string& file, float spacing, int samples) {
     std::vector<std::vector<Vec2>> result;
     for (const std::vector<GXBezierPoint>& curve : preReadBezierPlist(file)) {
         std::vector<Vec2>& points = result.emplace_back();
@@ -116,8 +114,7 @@ std::vector<std::vector<Vec2>> GXUtils::readBezierPonitsFromPlist(const std::str
     return result;
 }
 
-void GXUtils::getPointVector(std::vector<Vec2>& out, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float spacing,
-                             int samples) {
+void GXUtils::getPointVector(std::vector<Vec2>& out, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float spacing, int samples) {
     spacing = std::max(spacing, kMinSpacing);
     samples = std::max(samples, kMinSamples);
     // The length of the polyline through the samples; the piece after the last sample is not counted.

@@ -65,9 +65,9 @@ Texture* GXUtils::captureScreen(Node* node, Rect rect, bool deviceResolution) {
     node->setAnchorPoint(Vec2());
     node->setPosition(Vec2(-rect.origin.x * sx, -rect.origin.y * sy));
 
-    RefPtr<RenderTexture> target = RenderTexture::create(static_cast<int>(rect.size.width),
-                                                         static_cast<int>(rect.size.height), PixelFormat::RGBA8888,
-                                                         DepthStencil::Depth24Stencil8);
+    RefPtr<RenderTexture> target =
+        RenderTexture::create(static_cast<int>(rect.size.width), static_cast<int>(rect.size.height),
+                              PixelFormat::RGBA8888, DepthStencil::Depth24Stencil8);
     s_isCaptureScreen = true;
     s_isCaptureScreenFrameSize = deviceResolution;
     s_isCaptureScreenOffset = node->getPosition();
@@ -89,7 +89,9 @@ Texture* GXUtils::captureScreen(Node* node, Rect rect, bool deviceResolution) {
     return keep(std::move(image));
 }
 
-Texture* GXUtils::captureScreen(Node* node, bool deviceResolution) { return captureScreen(node, Rect(), deviceResolution); }
+Texture* GXUtils::captureScreen(Node* node, bool deviceResolution) {
+    return captureScreen(node, Rect(), deviceResolution);
+}
 
 Texture* GXUtils::captureScreenFromRender(RenderTexture* render) {
     return render ? keep(render->newImage(true)) : nullptr;

@@ -46,8 +46,8 @@ void GXUtils::setNodeAnchorPoint(Node* node, Vec2 anchor) {
     const Vec2 moved = anchor - node->getAnchorPoint();
     const Size& size = node->getContentSize();
     node->setAnchorPoint(anchor);
-    node->setPosition(node->getPosition() + Vec2(moved.x * size.width * node->getScaleX(),
-                                                 moved.y * size.height * node->getScaleY()));
+    node->setPosition(node->getPosition() +
+                      Vec2(moved.x * size.width * node->getScaleX(), moved.y * size.height * node->getScaleY()));
 }
 
 void GXUtils::setNodeAnchorPoint2(Node* node, Vec2 anchor) {

@@ -136,9 +136,9 @@ void GXUtils::showMoreGameButton(float x, float y, float width, float height, co
     // A negative place is the host's own choice and goes unchanged.
     const std::string px = x >= 0 ? std::to_string(design2RuntimeX(x, alignment)) : fmt::format("{}", x);
     const std::string py = y >= 0 ? std::to_string(design2RuntimeY(y, alignment)) : fmt::format("{}", y);
-    callaction_void(kShowMoreGameButton, joined(',', {px, py, std::to_string(design2RuntimeW(width)),
-                                                      std::to_string(design2RuntimeH(height)), std::string(1, flag),
-                                                      a, b}));
+    callaction_void(kShowMoreGameButton,
+                    joined(',', {px, py, std::to_string(design2RuntimeW(width)),
+                                 std::to_string(design2RuntimeH(height)), std::string(1, flag), a, b}));
 }
 
 void GXUtils::hideMoreGameButton() { callaction_void(kHideMoreGameButton, ""); }
@@ -153,8 +153,7 @@ void GXUtils::updateMoreGameData(const std::string& data, bool flag, const char*
     callaction_void(kMoreGameData, joined(',', {data, flagText(flag), orEmpty(applicationId)}));
 }
 
-void GXUtils::checkRatingOnStartup(const char* title, const std::string& message, const std::string& link,
-                                   bool flag) {
+void GXUtils::checkRatingOnStartup(const char* title, const std::string& message, const std::string& link, bool flag) {
     callaction_void(kRatingOnStartup, joined(',', {orEmpty(title), message, link, flagText(flag)}));
 }
 
@@ -179,10 +178,10 @@ void GXUtils::showAwardDialog(const std::string& a, const std::string& b) {
 
 void GXUtils::showARCamera(int value, const std::string& text, bool f1, bool f2, bool f3, bool f4,
                            GXJavaCallback callback, bool f5, const char* extra) {
-    callaction_void_callback(kCamera, value,
-                             joined('|', {text, flagText(f1), flagText(f2), flagText(f3), flagText(f4),
-                                          flagText(f5), orEmpty(extra)}),
-                             std::move(callback));
+    callaction_void_callback(
+        kCamera, value,
+        joined('|', {text, flagText(f1), flagText(f2), flagText(f3), flagText(f4), flagText(f5), orEmpty(extra)}),
+        std::move(callback));
 }
 
 void GXUtils::selectPhotoFromDeviceAlbum(int value, GXJavaCallback callback, bool flag) {
