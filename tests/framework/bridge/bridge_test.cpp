@@ -1,4 +1,5 @@
 #include "framework/bridge/gx_utils_timer.h"
+#include "framework/bridge/kp_local_notification.h"
 #include "framework/bridge/recording_host.h"
 #include "framework/utils/gx_utils.h"
 
@@ -200,6 +201,7 @@ TEST_F(Bridge, ServicesSendTheirTextsInTheirFormats) {
         {[] { GXUtils::addLocalNotification("Dinner!", 60, false, nullptr); }, 50, "Dinner!|60.000000|0|"},
         {[] { GXUtils::showForParentDialog("id", "url"); }, 63, "id|url"},
         {[] { GXUtils::showMoreGameDialog("a", "b"); }, 25, "a,b"},
+        {[] { KPLocalNotification::registerForNotifications(); }, 123, ""},
     };
     for (const Case& c : cases) {
         host.clear();

@@ -4,6 +4,7 @@
 
 #include "engine/io/files.h"
 #include "framework/bridge/recording_host.h"
+#include "framework/utils/kp_decrypt_file_utils.h"
 #include "support/paths.h"
 
 #include <filesystem>
@@ -89,6 +90,19 @@ TEST(GXUtilsFiles, TheTemporaryFolderEndsInASeparator) {
     host.answer(40, "/tmp/dishes");
     EXPECT_EQ(GXUtils::getTemporaryFolderPath(), "/tmp/dishes/");
     GXUtils::setHost(nullptr);
+}
+
+TEST(GXUtilsFiles, TheFileDataFilterHandsFilesOnAsTheyAreStored) {
+    test::TempFolder folder;
+    const std::string bytes("\x89PNG\0data", 9);
+    const std::string file = folder.write("a.bin", bytes);
+    KPDecryptFileUtils& filter = KPDecryptFileUtils::getInstance();
+    filter.setDecryptEnabled(true, "key");
+    EXPECT_TRUE(filter.isDecryptEnabled());
+    EXPECT_EQ(Files::instance().read(file), bytes);
+    filter.setDecryptEnabled(false, "");
+    EXPECT_FALSE(filter.isDecryptEnabled());
+    EXPECT_EQ(Files::instance().read(file), bytes);
 }
 
 }  // namespace
