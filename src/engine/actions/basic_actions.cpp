@@ -91,6 +91,10 @@ void Sequence::update(float progress) {
             action->startWithTarget(_target);
             action->setOriginalTarget(_originalTarget);
             _currentStarted = true;
+            // A kind that picks its length when it starts, such as a pause of random length, changes the chain's.
+            float total = _currentStart;
+            for (size_t i = _current; i < _actions.size(); ++i) total += _actions[i]->getDuration();
+            _duration = total;
         }
         const float end = _currentStart + action->getDuration();
         const float reach = progress >= 1 ? end : std::min(until, end);

@@ -9,8 +9,8 @@
 
 namespace marevo {
 
-/// Waits.
-class DelayTime final : public IntervalAction {
+/// Waits. Kinds of their own may choose their length when they start.
+class DelayTime : public IntervalAction {
 public:
     static DelayTime* create(float seconds);
     DelayTime* clone() const override;
@@ -30,8 +30,9 @@ private:
     std::function<void()> _function;
 };
 
-/// Runs its actions one after another; its duration is their sum. An action that ends in the middle of a step hands
-/// the rest of the step's time to the next one, and actions of zero duration all happen in the step that reaches them.
+/// Runs its actions one after another; its duration is their sum, taken again whenever one of them starts. An action
+/// that ends in the middle of a step hands the rest of the step's time to the next one, and actions of zero duration
+/// all happen in the step that reaches them.
 class Sequence final : public IntervalAction {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);

@@ -1,6 +1,7 @@
 #include "engine/scene/director.h"
 
 #include "engine/actions/action_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/base/time_source.h"
@@ -57,6 +58,7 @@ void Director::reset() {
     s.dispatcher->removeAllEventListeners();
     s.actions->removeAllActions();
     s.scheduler->unscheduleAll();
+    Audio::instance().end();
     drainAutoreleasePool();
     TextureCache::instance().waitForQuit();
     TextureCache::instance().deliverResults();
@@ -160,6 +162,7 @@ void Director::stepFrame() {
     timeSource().advance(kStepSeconds);
     if (!_paused) {
         _state->scheduler->update(kStepSeconds);
+        Audio::instance().update();
         if (_state->running && _state->running->getPhysics()) _state->running->getPhysics()->step(kStepSeconds);
     }
     drawScene();

@@ -23,9 +23,10 @@ class Scheduler;
 ///   1. the time source advances by one step;
 ///   2. actions;
 ///   3. the scheduler: work handed over from other threads, timers, then updates;
-///   4. the running scene's physics;
-///   5. drawing: the visit of the running scene and, when rasterising, the renderer and the swap;
-///   6. the end of the frame: a scene replaced during the step takes over (the old one leaves, is cleaned up and
+///   4. the sounds: decodings that have finished land, and the finish callbacks of ended sounds run;
+///   5. the running scene's physics;
+///   6. drawing: the visit of the running scene and, when rasterising, the renderer and the swap;
+///   7. the end of the frame: a scene replaced during the step takes over (the old one leaves, is cleaned up and
 ///      released before the new one enters), and the autorelease pool is drained.
 /// Input is handed to the view before a step (the desktop program polls, a scripted player sends). With a
 /// SteppedTime set as the time source, a run repeats exactly and goes as fast as the processor allows.
@@ -36,7 +37,7 @@ public:
     /// The director takes the view. Sets the design resolution 1363 x 768 with the no-border policy.
     void setView(std::unique_ptr<View> view);
     View* getView() const { return _view.get(); }
-    /// Drops the scene, the caches and the view; for the end of the program and of a test.
+    /// Drops the scene, the caches, the sounds and the view; for the end of the program and of a test.
     void reset();
 
     /// The design size.

@@ -105,5 +105,31 @@ TEST(DeviceOutput, ALoopGoesRoundWithoutAGapAndStopsWhenAsked) {
     EXPECT_LE(longestRun, 4);
 }
 
+TEST(DeviceOutput, TheDeviceHearsTheOwnVolumeTimesTheMaster) {
+    const test::TempFolder folder;
+    const std::string recording = (folder.path() / "heard.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const std::string tone = test::writeTone(folder, "tone", 0.1);
+
+    Audio& audio = Audio::instance();
+    audio.setAllVolumeValue(0.5f);
+    const int id = audio.play(tone, false, 0.5f);
+    bool finished = false;
+    audio.setFinishCallback(id, [&](int, const std::string&) { finished = true; });
+    const auto started = std::chrono::steady_clock::now();
+    while (!finished && std::chrono::steady_clock::now() - started < std::chrono::seconds(5)) {
+        audio.update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(finished);
+    audio.end();
+
+    // The tone is at half of full scale; a quarter of that is heard.
+    int peak = 0;
+    for (const int16_t sample : samplesOf(recording)) peak = std::max(peak, std::abs(int{sample}));
+    EXPECT_NEAR(peak, 16384 / 4, 600);
+}
+
 }  // namespace
 }  // namespace marevo
