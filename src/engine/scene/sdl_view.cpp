@@ -1,5 +1,6 @@
 // The view on SDL: a window, or the off-screen surface that SDL_VIDEODRIVER=offscreen gives through Mesa.
 #include "engine/base/log.h"
+#include "engine/scene/graphics_driver.h"
 #include "engine/scene/view.h"
 
 #include <SDL2/SDL.h>
@@ -181,6 +182,7 @@ std::unique_ptr<View> View::create(const Options& options) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(window, context);
+    keepGraphicsDriverLoaded();
     SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
     int w = options.width, h = options.height;
     SDL_GL_GetDrawableSize(window, &w, &h);

@@ -1,0 +1,42 @@
+// Keeps the GL driver loaded for the rest of the process once a context has been made.
+#include "engine/scene/graphics_driver.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marevo {
+namespace {
+
+// The libraries that make up a GL driver on a desktop: the vendor's EGL and GL, the DRI driver, and the compilers
+// that it loads.
+bool isDriverPart(std::string_view path) {
+    for (std::string_view part : {"/dri/", "libEGL_", "libGLX_", "libgallium", "libLLVM", "libglapi", "libvulkan"}) {
+        if (path.find(part) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void keepGraphicsDriverLoaded() {
+    static bool kept = false;
+    if (kept) return;
+    kept = true;
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* names) {
+            if (info->dlpi_name && isDriverPart(info->dlpi_name)) {
+                static_cast<std::vector<std::string>*>(names)->emplace_back(info->dlpi_name);
+            }
+            return 0;
+        },
+        &loaded);
+    // Opening a loaded library again with RTLD_NODELETE keeps it mapped after its last close.
+    for (const std::string& name : loaded) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace marevo
