@@ -1,5 +1,5 @@
-#include "framework/framework_stage.h"
 #include "framework/nodes/gx_sprite.h"
+#include "framework/framework_stage.h"
 #include "framework/nodes/gx_sprite_variants.h"
 
 #include "engine/render/gl.h"
