@@ -131,6 +131,26 @@ TEST_F(Survey, TheAgeIsTypedWithoutALeadingZeroAndAtMostTwoDigits) {
     EXPECT_EQ(shownSurvey(), nullptr);
 }
 
+TEST_F(Survey, ThePacksSurveysHoldEveryButtonAndTheAgesWindow) {
+    Files::instance().setSearchPaths({test::assetsFolder() + "/"});
+    KPPlayerSurvey* gender = KPPlayerSurvey::create(kKPSurveyGender, {});
+    ASSERT_NE(gender, nullptr);
+    EXPECT_NE(gender->getLayout()->getSubButton("girl_button"), nullptr);
+    EXPECT_NE(gender->getLayout()->getSubButton("boy_button"), nullptr);
+    for (int type : {kKPSurveyAgeGirls, kKPSurveyAgeKids}) {
+        KPPlayerSurvey* age = KPPlayerSurvey::create(type, {});
+        ASSERT_NE(age, nullptr) << type;
+        GXLayerJson* layout = age->getLayout();
+        ASSERT_NE(layout->getSubLabel("age_input_label"), nullptr);
+        EXPECT_EQ(layout->getSubLabel("age_input_label")->getString(), "");
+        EXPECT_FALSE(layout->getSubNode("delete_button")->isVisible());
+        EXPECT_NE(layout->getSubButton("ok_button"), nullptr);
+        for (int digit = 0; digit < 10; ++digit) {
+            EXPECT_NE(layout->getSubButton(fmt::format("number_{}", digit)), nullptr) << digit;
+        }
+    }
+}
+
 TEST_F(Survey, AnUnknownSurveyShowsNothingAndNeverEnds) {
     KPPlayerSurvey::showDialog(4, counting(), nullptr, 5);
     step(kShown);
