@@ -86,7 +86,7 @@ TEST_F(SpriteTest, AStraightAlphaLoadKeepsItsChoiceToItselfBesideAnAsynchronousO
     picture("other.png", 4, 4, {0, 255, 0, 128});
     GXSprite* async = placed(GXSprite::spriteWithoutLoad("other.png"));
     async->loadSpriteTexture(true);  // decoded on the worker while the straight load below runs
-    GXSprite* straight = GXSprite::create();
+    GXSprite* straight = placed(GXSprite::create());
     straight->loadSpriteTexture("straight.png", false, false);
     step(2);
     ASSERT_NE(straight->getTexture(), nullptr);
