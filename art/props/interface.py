@@ -37,7 +37,7 @@ RIM, DISC, SIDE = 54, 44, 130
 SYMBOL_WIDTH = 10
 
 
-def _disc(colour, symbol, pressed=False):
+def _disc(colour, symbol, pressed=False, scale=1):
     """The round button: shadow, white rim, coloured disc with its gleam, and the symbol (an SVG fragment)."""
     if pressed:
         colour = darker(colour, 0.18)
@@ -47,7 +47,7 @@ def _disc(colour, symbol, pressed=False):
         + solid(oval(0, 0, DISC), colour, "" if pressed else gleam("M-30 -14q8 -20 30 -21", 6), edge=3)
         + at(0, 0, symbol, scale=0.9 if pressed else 1)
     )
-    return centred(at(0, 2 if pressed else 0, body), SIDE, SIDE)
+    return centred(at(0, 2 if pressed else 0, body, scale=scale), SIDE * scale, SIDE * scale)
 
 
 def _white(path):
@@ -145,11 +145,11 @@ BUTTONS = {
 }
 
 
-def button(kind, pressed=False):
-    """A round button of the interface, 130 x 130 with the anchor in its middle: one of `BUTTONS`."""
+def button(kind, pressed=False, scale=1):
+    """A round button of the interface, 130 x 130 (times `scale`) with the anchor in its middle: one of `BUTTONS`."""
     check("button", kind, tuple(BUTTONS))
     colour, symbol = BUTTONS[kind]
-    return _disc(colour, symbol(), pressed)
+    return _disc(colour, symbol(), pressed, scale)
 
 
 # ---- The snapshot panel ----
@@ -164,7 +164,7 @@ PHOTO_TOP = (FRAME_HEIGHT - PHOTO_HEIGHT) * 0.4
 
 def snapshot_frame(w=FRAME_WIDTH, h=FRAME_HEIGHT, photo=None):
     """The photo frame behind the picture: a cream card with a sea-blue rim, a sunk mat where the photograph lies
-    (`photo`: left, top, width, height), two strips of tape holding it, and a few sparkles in the margins. By default
+    (`photo`: left, top, width, height) and a few sparkles in the margins. By default
     1344 x 768 with the photograph where the restaurant's panel puts it."""
     px, py, pw, ph = photo or ((w - PHOTO_WIDTH) / 2, PHOTO_TOP, PHOTO_WIDTH, PHOTO_HEIGHT)
     card = solid(box(10, 8, w - 24, h - 22, 46), SEA, depth=10, edge=5)
@@ -172,10 +172,6 @@ def snapshot_frame(w=FRAME_WIDTH, h=FRAME_HEIGHT, photo=None):
     mat = flat(box(px - 14, py - 14, pw + 28, ph + 28, 14), darker(CREAM, 0.1)) + flat(
         box(px - 4, py - 4, pw + 8, ph + 8, 6), WHITE
     )
-
-    def tape(x, y, turn):
-        strip = box(-46, -14, 92, 28, 5)
-        return at(x, y, flat(strip, YOLK, 0.85) + line(strip, darker(YOLK, 0.3), 3), turn=turn)
 
     def sparkle(x, y, size, colour):
         return at(x, y, solid(star(size, size * 0.42, 4), colour, depth=2, edge=3))
@@ -194,8 +190,6 @@ def snapshot_frame(w=FRAME_WIDTH, h=FRAME_HEIGHT, photo=None):
         + inner
         + gleam(f"M70 22H{w * 0.4:.0f}", 8)
         + mat
-        + tape(px + 40, py + 4, -28)
-        + tape(px + pw - 40, py + 4, 28)
         + sparkles,
         w,
         h,
@@ -207,6 +201,9 @@ def snapshot_flash():
     return Drawing(flat("M0 0H8V8H0Z", "#ffffff"), 8, 8)
 
 
+# The restaurant's panel puts its close button 42 px below the top of a frame as high as the screen: at this size it
+# stays whole on the screen and is still a finger's width.
+SNAPSHOT_CLOSE_SCALE = 0.72
 # The share buttons of the restaurant's panel, under the names that it loads.
 SNAPSHOT_BUTTONS = {"close": "close", "facebook": "share", "email": "email", "photos": "photos"}
 MENU_BUTTONS = ("menu", "menu_opened", "home", "music_on", "music_off", "music_def_on", "music_def_off", "camera",
@@ -224,7 +221,8 @@ def sheet():
 def jobs():
     made = [picture_job(f"button/{kind}.png", button(kind)) for kind in MENU_BUTTONS]
     for name, kind in SNAPSHOT_BUTTONS.items():
-        made.append(picture_job(f"button/snapshot/{name}.png", button(kind)))
+        scale = SNAPSHOT_CLOSE_SCALE if name == "close" else 1
+        made.append(picture_job(f"button/snapshot/{name}.png", button(kind, scale=scale)))
         if name != "close":
             made.append(picture_job(f"button/snapshot/{name}_selected.png", button(kind, pressed=True)))
     made.append(picture_job("snapshotBg.png", snapshot_frame()))

@@ -22,14 +22,16 @@ def screen():
     m = Layout("kp_snapshot")
     flash = m.add(Sprite("flash", _flash(), at=(681.5, 384), crop=False))
     panel = m.add(Group("panel", at=(681.5, 384), visible=False, scale=0.3))
-    main = panel.add(Group("mainLayer", at=(-FRAME[0] / 2, -FRAME[1] / 2), size=FRAME))
-    main.add(Sprite("bg", interface.snapshot_frame(*FRAME, photo=PHOTO), at=(FRAME[0] / 2, FRAME[1] / 2), crop=False))
+    # A point at the panel's middle, so that the game's change of its shape keeps the panel centred.
+    main = panel.add(Group("mainLayer"))
+    w, h = FRAME
+    main.add(Sprite("bg", interface.snapshot_frame(*FRAME, photo=PHOTO), crop=False))
     left, top, width, height = PHOTO
-    main.add(Group("pic", at=(left, top), size=(width, height)))
-    main.add(Sprite("close", interface.button("close"), at=(FRAME[0] - 48, 50)))
-    line = top + height + (FRAME[1] - top - height) / 2 - 6
+    main.add(Group("pic", at=(left - w / 2, top - h / 2), size=(width, height)))
+    main.add(Sprite("close", interface.button("close"), at=(w / 2 - 48, 50 - h / 2)))
+    line = top + height + (h - top - height) / 2 - 6 - h / 2
     for i, kind in enumerate(("share", "email", "photos")):
-        main.add(Button(f"button_{kind}", interface.button(kind), at=(left + width * (i + 1) / 4, line),
+        main.add(Button(f"button_{kind}", interface.button(kind), at=(left - w / 2 + width * (i + 1) / 4, line),
                         pressed=interface.button(kind, pressed=True), scale=0.8))
 
     m.animation("aniFlash", 0, FLASH_END)

@@ -141,5 +141,42 @@ TEST_F(BakedPanelsTest, TheLayoutPanelFlashesPopsInReportsItsButtonsAndShrinksAw
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
+TEST_F(BakedPanelsTest, TheLayoutPanelTakesThePhotosShapeAndKeepsItsButtonsLook) {
+    picture("square.png", 600, 600, {200, 60, 60, 255});
+    EXPECT_EQ(KPSnapshotLayerJson::snapShow("game/json/missing.json", "square.png", scene(), 500), nullptr);
+    EXPECT_EQ(log.errors.size(), 1u) << "the missing layout is named";
+    log.errors.clear();
+
+    KPSnapshotLayerJson* panel = KPSnapshotLayerJson::snapShow(kPanelLayout, "square.png", nullptr, 500);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getParent(), scene());
+    GXLayerJson* layout = panel->getLayerJson();
+    Node* main = layout->getSubNode("mainLayer");
+    const Size pic = layout->getSubLayer("pic")->getContentSize();
+    // The pic box is wider than high, so the panel narrows to the square photo.
+    EXPECT_NEAR(main->getScaleX(), (pic.height / 600) / (pic.width / 600), 1e-4);
+    EXPECT_FLOAT_EQ(main->getScaleY(), 1);
+    for (const char* name : {"close", "button_share"}) {
+        Node* button = layout->getSubNode(name);
+        EXPECT_NEAR(button->getScaleX() * main->getScaleX(), button->getScaleY() * main->getScaleY(), 1e-4) << name;
+    }
+
+    // A button with an icon beside it takes touches on both.
+    Node* share = layout->getSubNode("button_share");
+    Sprite* badge = Sprite::create("square.png");
+    badge->setScale(0.1f);
+    badge->setAnchorPoint(Vec2(0, 0));
+    badge->setPosition(Vec2(share->getContentSize().width + 10, 0));
+    share->addChild(badge);
+    panel->setOnButtonClick([this](Node*, GXTouchEvent*) { clicked.push_back("share"); });
+    step(static_cast<int>((layout->getAnimationDuration("aniFlash") + layout->getAnimationDuration("aniShow")) *
+                          kSecond) +
+         4);
+    keepShot(capture(), "layout_panel_square");
+    tap(1, GXUtils::calculateAABBInWorld(badge).center());
+    EXPECT_THAT(clicked, ElementsAre("share"));
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
 }  // namespace
 }  // namespace marevo
