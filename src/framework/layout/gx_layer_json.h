@@ -130,8 +130,8 @@ public:
     int getSubNodeIndexByKey(const std::string& name) const;
     /// Null when no entry holds the node.
     const char* getSubKeyByNode(const Node* node) const;
-    /// The index must be valid.
-    const char* getSubKeyByIndex(int index) const { return _subNodeNames.at(static_cast<size_t>(index)).c_str(); }
+    /// Null for an index out of range.
+    const char* getSubKeyByIndex(int index) const;
     Node* getSubNodeByIndex(int index) const;
     Node* getSubNode(const std::string& name) const { return getSubNodeByIndex(getSubNodeIndexByKey(name)); }
 
