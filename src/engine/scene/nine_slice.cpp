@@ -92,8 +92,13 @@ void NineSliceSprite::rebuild() const {
     }
     const float left = insets.minX(), right = rect.size.width - insets.maxX();
     const float top = insets.minY(), bottom = rect.size.height - insets.maxY();
-    px[0] = 0, px[1] = left, px[2] = rect.size.width - right, px[3] = rect.size.width;
-    py[0] = 0, py[1] = top, py[2] = rect.size.height - bottom, py[3] = rect.size.height;
+    if (_nineSlice) {
+        px[0] = 0, px[1] = left, px[2] = rect.size.width - right, px[3] = rect.size.width;
+        py[0] = 0, py[1] = top, py[2] = rect.size.height - bottom, py[3] = rect.size.height;
+    } else {
+        px[0] = px[1] = 0, px[2] = px[3] = rect.size.width;
+        py[0] = py[1] = 0, py[2] = py[3] = rect.size.height;
+    }
     // Corners keep their size unless the node is too small for them, then they shrink together.
     const float sx = std::min(1.f, size.width / std::max(left + right, 1e-6f));
     const float sy = std::min(1.f, size.height / std::max(top + bottom, 1e-6f));
@@ -101,11 +106,8 @@ void NineSliceSprite::rebuild() const {
         nx[0] = 0, nx[1] = left * sx, nx[2] = size.width - right * sx, nx[3] = size.width;
         ny[0] = size.height, ny[1] = size.height - top * sy, ny[2] = bottom * sy, ny[3] = 0;
     } else {
-        // One cell: the whole picture over the whole node.
         nx[0] = 0, nx[1] = 0, nx[2] = size.width, nx[3] = size.width;
         ny[0] = size.height, ny[1] = size.height, ny[2] = 0, ny[3] = 0;
-        px[1] = 0, px[2] = rect.size.width;
-        py[1] = 0, py[2] = rect.size.height;
     }
     const Color3 c = getDisplayedColor();
     const uint8_t a = getDisplayedOpacity();
