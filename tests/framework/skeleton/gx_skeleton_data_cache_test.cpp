@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -111,8 +113,17 @@ TEST_F(SkeletonDataCacheTest, TwoThreadsLoadingOneFileGetTheEntryThatWasStoredFi
             got[i] = cache().addSkeletonData("chef.json", "chef.atlas");
             ++finished;
         });
-    // The workers wait for the main thread to give their atlas pages textures.
-    for (int frames = 0; finished < kLoaders && frames < 600; ++frames) step();
+    // The workers wait for the main thread to give their atlas pages textures, so it steps until both are done,
+    // however slowly a busy machine runs them.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (finished < kLoaders) {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "the loading threads did not finish";
+            std::_Exit(1);  // they still wait for the main thread: joining would hang
+        }
+    }
     for (std::thread& loader : loaders) loader.join();
     ASSERT_TRUE(got[0]);
     EXPECT_EQ(got[0], got[1]);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace marevo::test {
 namespace {
 
@@ -78,7 +81,9 @@ TEST_F(FrameworkNodeKindsTest, TheCacheLoadsThroughThePreloadersWorkers) {
             loaded = file + "|" + atlas;
             given = data;
         });
-    for (int i = 0; i < 5000 && loaded.empty(); ++i) {
+    // The workers run at the machine's pace; the main thread steps until they are done.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (loaded.empty() && std::chrono::steady_clock::now() < deadline) {
         step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
