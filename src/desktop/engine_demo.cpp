@@ -22,13 +22,13 @@ struct Dish {
     float lift;  // share of the visible height above the middle
 };
 constexpr Dish kDishes[] = {
-    {"game/k09_others/show_other/p010_001.png", -0.06f}, {"game/k09_others/show_other/p030_001.png", 0.08f},
-    {"game/k09_others/show_other/p050_001.png", 0.14f},  {"game/k09_others/show_other/p070_001.png", 0.08f},
-    {"game/k09_others/show_soup/01.png", -0.06f},
+    {"game/k09_others/show_other/p010_001.png", -0.1f}, {"game/k09_others/show_other/p030_001.png", 0.03f},
+    {"game/k09_others/show_other/p050_001.png", 0.1f},  {"game/k09_others/show_other/p070_001.png", 0.03f},
+    {"game/k09_others/show_soup/01.png", -0.1f},
 };
 
 // A dish takes at most these shares of its column and of the visible height.
-constexpr float kColumnShare = 0.86f;
+constexpr float kColumnShare = 0.9f;
 constexpr float kHeightShare = 0.42f;
 // Each dish bobs and sways on its own beat, so that they never move together.
 constexpr float kBobHeight = 18;

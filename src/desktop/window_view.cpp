@@ -33,6 +33,17 @@ Size screenSize(bool usable) {
     return Size(bounds.w, bounds.h);
 }
 
+// Left to itself SDL falls back to drawing nowhere when there is no display, so only real displays are tried,
+// unless SDL_VIDEODRIVER names others.
+void tryOnlyRealDisplays() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return;
+    std::string drivers;
+    if (SDL_getenv("DISPLAY")) drivers += "x11,";
+    if (SDL_getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
+    drivers += "KMSDRM";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 std::string failed(const char* what) {
     std::string error = fmt::format("cannot open {} ({})", what, SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -44,6 +55,7 @@ std::string failed(const char* what) {
 std::unique_ptr<WindowView> WindowView::open(const Options& options, Lifecycle lifecycle, std::string& error) {
     // A touch's made-up mouse events are dropped by the input, and a mouse makes up no touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    tryOnlyRealDisplays();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = failed("a window: no display");
         return nullptr;

@@ -71,9 +71,15 @@ protected:
 };
 
 TEST_F(ProgramWithPack, NoDisplayEndsWithOneLine) {
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-    expectOneLine(run(folders()), 1, "cannot open a window");
+    // Neither an off-screen surface nor nothing at all stands in for a missing display.
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(variable);
+    expectOneLine(run(folders()), 1, "cannot open a window: no display");
     EXPECT_TRUE(fs::is_directory(dataPath));
+}
+
+TEST_F(ProgramWithPack, UnknownVideoDriverEndsWithOneLine) {
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    expectOneLine(run(folders()), 1, "no-such-display");
 }
 
 // A game that goes to the background and back, then is told to end as a desktop would tell it.
