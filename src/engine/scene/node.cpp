@@ -44,9 +44,7 @@ Node::~Node() {
 
 // ---- The tree ----
 
-void Node::addChild(Node* child) {
-    if (child) addChild(child, child->_localZ);
-}
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZ : 0); }
 
 void Node::addChild(Node* child, int localZ) { attachChild(child, localZ); }
 
@@ -225,12 +223,14 @@ void Node::setVisible(bool visible) {
 
 Affine Node::getNodeToParentTransform() const {
     // Clockwise angles: the x angle turns the y axis, the y angle the x axis.
-    const float radiansX = -toRadians(_rotationX), radiansY = -toRadians(_rotationY);
-    Affine t;
-    t.a = std::cos(radiansY) * _scaleX;
-    t.b = std::sin(radiansY) * _scaleX;
-    t.c = -std::sin(radiansX) * _scaleY;
-    t.d = std::cos(radiansX) * _scaleY;
+    Affine t = Affine::scaling(_scaleX, _scaleY);
+    if (_rotationX != 0 || _rotationY != 0) {
+        const float radiansX = -toRadians(_rotationX), radiansY = -toRadians(_rotationY);
+        t.a = std::cos(radiansY) * _scaleX;
+        t.b = std::sin(radiansY) * _scaleX;
+        t.c = -std::sin(radiansX) * _scaleY;
+        t.d = std::cos(radiansX) * _scaleY;
+    }
     const Vec2 anchor = getAnchorPointInPoints();
     Vec2 origin = _position;
     if (_ignoreAnchor) origin += anchor;
@@ -437,15 +437,6 @@ void Node::visitAlone(Renderer& renderer) {
     visit(renderer, Affine(), kTransformDirty);
     // The next visit in the tree must place it under its parent again.
     _transformDirty = true;
-}
-
-void Node::visitChildren(Renderer& renderer, uint32_t flags, const std::function<void()>& drawSelf) {
-    sortAllChildren();
-    size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZ < 0; ++i)
-        _children[i]->visit(renderer, _worldTransform, flags);
-    drawSelf();
-    for (; i < _children.size(); ++i) _children[i]->visit(renderer, _worldTransform, flags);
 }
 
 void Node::draw(Renderer&, const Affine&, uint32_t) {}

@@ -220,13 +220,10 @@ public:
     virtual void setCameraMask(unsigned mask, bool applyChildren = true);
     unsigned getCameraMask() const { return _cameraMask; }
 
-    /// The services this node uses; the director's unless set.
+    /// The director's services, which this node uses.
     Scheduler& scheduler() const;
     ActionManager& actionManager() const;
     EventDispatcher& eventDispatcher() const;
-
-    /// The order in which the last visit of the running scene met this node; the event dispatcher sorts by it.
-    uint32_t getVisitOrder() const { return _visitOrder; }
 
 protected:
     /// The first part of every visit: false when the node is not drawn (invisible, or not for this camera); else
@@ -238,7 +235,16 @@ protected:
     bool isTransformDirty() const { return _transformDirty; }
     /// Visits the children with local z below 0, then `draw`, then the rest. Kinds that draw extra layers call it
     /// with their own in-between step.
-    void visitChildren(Renderer& renderer, uint32_t flags, const std::function<void()>& drawSelf);
+    template <class DrawSelf>
+    void visitChildren(Renderer& renderer, uint32_t flags, DrawSelf&& drawSelf) {
+        sortAllChildren();
+        size_t i = 0;
+        for (; i < _children.size() && _children[i]->_localZ < 0; ++i) {
+            _children[i]->visit(renderer, _worldTransform, flags);
+        }
+        drawSelf();
+        for (; i < _children.size(); ++i) _children[i]->visit(renderer, _worldTransform, flags);
+    }
 
 private:
     void attachChild(Node* child, int localZ);
@@ -251,7 +257,6 @@ private:
     std::vector<Node*> _children;  // each one retained
     bool _childrenSorted = true;
     uint32_t _arrival = 0;  // tie-breaker among equal local z orders
-    uint32_t _visitOrder = 0;
 
     std::string _name;
     int _tag = -1;

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace marevo {
 namespace {
@@ -66,10 +68,16 @@ TEST_F(DirectorTest, FadeTakesNoTouchesAndHandsOverAfterItsDuration) {
     director().replaceScene(FadeTransition::create(0.8f, next));
     step(1);
     ASSERT_TRUE(director().isInTransition());
-    // 0.8 s is 48 steps after the step in which the fade began.
+    // 0.8 s is 48 steps after the step in which the fade began; black in the middle.
     for (int i = 0; i < 47; ++i) {
         touchBegin(i + 1, {10, 10});
         step(1);
+        if (i == 23) {
+            std::optional<Image> middle = director().captureScreen();
+            ASSERT_TRUE(middle);
+            EXPECT_EQ(test::pixelAt(*middle, 600, 300)[3], 255) << "the curtain is closed";
+            EXPECT_EQ(test::pixelAt(*middle, 600, 300)[0], 0);
+        }
     }
     EXPECT_TRUE(director().isInTransition());
     step(1);
@@ -77,6 +85,21 @@ TEST_F(DirectorTest, FadeTakesNoTouchesAndHandsOverAfterItsDuration) {
     EXPECT_EQ(director().getRunningScene(), next);
     touchBegin(100, {10, 10});
     EXPECT_EQ(touches, 1);
+}
+
+TEST_F(DirectorTest, FingerClaimedBeforeAFadeIsStillLiftedDuringIt) {
+    std::vector<std::string> heard;
+    auto* listener = TouchOneByOneListener::create();
+    listener->onTouchBegan = [&](Touch*, Event*) { return heard.push_back("began"), true; };
+    listener->onTouchMoved = [&](Touch*, Event*) { heard.push_back("moved"); };
+    listener->onTouchEnded = [&](Touch*, Event*) { heard.push_back("ended"); };
+    director().getEventDispatcher().addEventListenerWithFixedPriority(listener, -1);
+    touchBegin(1, {5, 5});
+    director().replaceScene(FadeTransition::create(0.8f, Scene::create()));
+    step(2);
+    touchMove(1, {6, 6});
+    touchEnd(1, {6, 6});
+    EXPECT_THAT(heard, ::testing::ElementsAre("began", "ended"));
 }
 
 TEST_F(DirectorTest, ReplacementDuringAFadeWinsAtTheEndOfThatStep) {
