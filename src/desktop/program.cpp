@@ -1,5 +1,6 @@
 #include "desktop/program.h"
 
+#include "desktop/desktop_host.h"
 #include "desktop/engine_demo.h"
 #include "desktop/frame_clock.h"
 #include "desktop/options.h"
@@ -8,6 +9,7 @@
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
 #include "engine/scene/director.h"
+#include "framework/utils/gx_utils.h"
 
 #include <SDL2/SDL.h>
 
@@ -147,13 +149,22 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     WindowView& window = *view;
     Director::instance().setView(std::move(view));
+    DesktopHost host(DesktopHost::defaultFolders(options.data));
+    GXUtils::setHost(&host);
+    // The game and its singletons go before the engine does.
+    const auto finish = [&game] {
+        game.reset();
+        GXUtils::setHost(nullptr);
+        end();
+    };
     if (!game->applicationDidFinishLaunching()) {
         err << kProgram << ": the game could not start\n";
-        end();
+        finish();
         return 1;
     }
+    host.showTitle();
     FrameLoop(window).run();
-    end();
+    finish();
     return 0;
 }
 
