@@ -113,8 +113,26 @@ def particle_jobs():
     return [job for emitter in out for job in emitter.jobs()]
 
 
+def snapshot_frame():
+    """The snapshot panel's frame, stretched round the photo: a wooden frame with a cream mat and corner tapes."""
+    outer = box(-300, -240, 600, 480, 30)
+    mat = box(-270, -210, 540, 420, 16)
+    tapes = "".join(at(x, y, solid(box(-34, -12, 68, 24, 4), "#ffe08a", depth=2, edge=2), turn=t)
+                    for x, y, t in ((-262, -206, -35), (262, -206, 35)))
+    art = (at(6, 12, shadow(outer)) + solid(outer, "#d99a5b", gleam("M-270 -226h200", 8), depth=8)
+           + solid(mat, CREAM, depth=4, edge=3) + tapes)
+    return centred(art, 640, 520)
+
+
+def camera_flash():
+    """The flash of the camera: a soft white glow with a bright middle."""
+    from kit.brush import soft
+    return centred(soft(oval(0, 0, 230), WHITE, 0.95, 0.9) + flat(oval(0, 0, 90), WHITE), 512, 512)
+
+
 def jobs():
-    out = [picture_job("appIcon.png", app_icon())]
+    out = [picture_job("appIcon.png", app_icon()), picture_job("snapshotBg.png", snapshot_frame()),
+           picture_job("snapshotEffect.png", camera_flash())]
     for file, symbol, colour, size in BUTTONS:
         out.append(picture_job(file, icon_button(symbol, colour, size)))
         if file in PRESSED:

@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
 #include "engine/scene/transition.h"
 #include "framework/dialogs/kp_toolbar.h"
 #include "framework/layout/gx_layer_json.h"
@@ -37,6 +38,33 @@ Scene* sceneWithWorld(Node* content) {
 }
 
 std::string voiceKey(int line) { return fmt::format(kVoiceFormat, line); }
+
+constexpr const char* kWaitForFade = "Loading::waitForFade";
+const int kWaitTarget = 0;
+RefPtr<Scene> waitingScene;
+
+// A fade that a newer one replaces halfway still hands its own scene to the director when it ends, so a change asked
+// for during a fade starts once that fade is over.
+void fadeInto(Scene* scene) {
+    Director& director = Director::instance();
+    Scheduler& scheduler = director.getScheduler();
+    scheduler.unschedule(kWaitForFade, &kWaitTarget);
+    waitingScene = nullptr;
+    if (!director.isInTransition()) {
+        director.replaceScene(FadeTransition::create(Loading::kFadeSeconds, scene));
+        return;
+    }
+    waitingScene = scene;
+    scheduler.schedule(
+        [](float) {
+            Director& director = Director::instance();
+            if (director.isInTransition()) return;
+            director.getScheduler().unschedule(kWaitForFade, &kWaitTarget);
+            const RefPtr<Scene> next = std::move(waitingScene);
+            director.replaceScene(FadeTransition::create(Loading::kFadeSeconds, next.get()));
+        },
+        &kWaitTarget, 0, false, kWaitForFade);
+}
 
 }  // namespace
 
@@ -86,7 +114,7 @@ void Loading::gotoPhase(GameNumber number, void* datum, Phase phase) {
     KPToolbar::setBackKeyEnabled(false);
     Loading* layer = create(number, datum, phase);
     if (!layer) return;
-    Director::instance().replaceScene(FadeTransition::create(kFadeSeconds, sceneWithWorld(layer)));
+    fadeInto(sceneWithWorld(layer));
 }
 
 Node* Loading::createNextSceneNode(GameNumber number, void* datum) {
@@ -149,7 +177,7 @@ bool Loading::init(GameNumber number, void* datum, Phase phase) {
     } else {
         logError("{} has no layer {}", kLayoutFile, kRunnerLayer);
     }
-    _skeleton = _layout->getSub<GXSkeletonAnimation>(kRunner);
+    _skeleton = _layout->getSubSkeleton(kRunner);
     if (_skeleton) {
         _skeleton->setListener(AnimationEventType::Event, [this](const AnimationEvent&) { onSkeletonEvent(); });
     } else {
@@ -240,7 +268,7 @@ void Loading::showNextScene(Node* node) {
     KPToolbar::setBackKeyEnabled(true);
     _voiceFlag = false;
     for (int line = 1; line <= kVoiceLines; ++line) Common::sound.stop(voiceKey(line));
-    Director::instance().replaceScene(FadeTransition::create(kFadeSeconds, sceneWithWorld(node)));
+    fadeInto(sceneWithWorld(node));
 }
 
 void Loading::onExit() {

@@ -12,7 +12,7 @@ namespace marevo {
 
 class CustomListener;
 class GXLayerJson;
-class GXSkeletonAnimation;
+class SkeletonNode;
 class Scene;
 
 /// One page scene in the registry: its number, how to build it for a datum and how to queue its files on the
@@ -104,8 +104,8 @@ private:
     int _pendingTasks = 0;
     CustomListener* _startListener = nullptr;
     CustomListener* _completeListener = nullptr;
-    GXLayerJson* _layout = nullptr;            // a child
-    GXSkeletonAnimation* _skeleton = nullptr;  // inside the layout
+    GXLayerJson* _layout = nullptr;     // a child
+    SkeletonNode* _skeleton = nullptr;  // inside the layout
     int _voiceCounter = 0;
     bool _voiceFlag = true;
     int _request = 0;

@@ -453,6 +453,8 @@ void PBase::onBackNoClick(Node*, GXTouchEvent*) {
 
 // ---- the developer's buttons ----
 
+void PBase::restartPage() { Loading::gotoScene(getGameNumber(), _sceneData); }
+
 void PBase::initDeveloperButtons() {
     struct DeveloperButton {
         const char* file;
@@ -471,7 +473,7 @@ void PBase::initDeveloperButtons() {
         button->setPosition(Vec2(_visibleOrigin.x + _visibleSize.width - size.width * 0.5f - kRightInset,
                                  _visibleOrigin.y + size.height * 0.5f + spec.aboveBottom));
         if (spec.restart) {
-            button->setOnClick([this](Node*, GXTouchEvent*) { Loading::gotoScene(getGameNumber(), _sceneData); });
+            button->setOnClick([this](Node*, GXTouchEvent*) { restartPage(); });
         } else {
             button->setOnClick([](Node*, GXTouchEvent*) { TestGameMenu::show(); });
         }

@@ -120,6 +120,9 @@ public:
     void initTestGameButton();
     void onClickTestGameButton(Node* node, GXTouchEvent* event);
 
+    /// The developer's "Restart": this page again, with its own datum (a recipe keeps its dish).
+    void restartPage();
+
     GXLayer* getInterfaceLayer() const { return _interfaceLayer; }
     GXLayer* getInterfaceLayer2() const { return _interfaceLayer2; }
     GXLayerJson* getSceneJson() const { return _sceneJson; }
