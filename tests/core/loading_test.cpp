@@ -13,16 +13,6 @@ namespace {
 using test::Built;
 using test::TestPage;
 
-// The pages of this program of tests. 60 cannot be built; 20 preloads a layout first; 40 has no page at all.
-const PLoader kIsland(kGameNumberIsland, &TestPage::create<kGameNumberIsland>, nullptr);
-const PLoader kOpening(kGameNumberOpening, &TestPage::create<kGameNumberOpening>, nullptr);
-const PLoader kSteak(kGameNumberSteak, &TestPage::create<kGameNumberSteak>, nullptr);
-const PLoader kSalad(kGameNumberSalad, &TestPage::create<kGameNumberSalad>, nullptr);
-const PLoader kBroken(
-    kGameNumberSoup, [](void*) -> Node* { return nullptr; }, nullptr);
-const PLoader kPreloaded(kGameNumberRice, &TestPage::create<kGameNumberRice>, [] {
-    GXLayerJsonPreload::getInstance()->asyncPreload("game/json/p106_popup.json", nullptr, {});
-});
 // A second entry of a number is ignored.
 const PLoader kSecondIsland(
     kGameNumberIsland, [](void*) -> Node* { return nullptr; }, nullptr);
@@ -138,7 +128,7 @@ TEST_F(LoadingTest, AnUnregisteredNumberOrAMissingPageIsRefusedWithAnErrorLine) 
 TEST_F(LoadingTest, TheFirstRegistrationOfANumberStays) {
     const PLoader* entry = PLoader::getLoader(kGameNumberIsland);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry, &kIsland);
+    EXPECT_EQ(entry, &test::kTestIsland);
     EXPECT_EQ(PLoader::getLoader(kGameNumberBbq), nullptr);
 }
 

@@ -5,8 +5,10 @@
 #include "core/loading.h"
 #include "core/p_base.h"
 #include "core_stage.h"
+#include "engine/input/events.h"
 #include "framework/bridge/recording_host.h"
 #include "framework/dialogs/kp_toolbar.h"
+#include "framework/layout/gx_layer_json_preload.h"
 #include "framework/utils/gx_utils.h"
 
 #include <cstdint>
@@ -45,6 +47,17 @@ public:
 private:
     GameNumber _number;
 };
+
+// The pages of the game core's tests. 60 cannot be built, 20 preloads a layout first, 40 has no page at all.
+inline const PLoader kTestIsland(kGameNumberIsland, &TestPage::create<kGameNumberIsland>, nullptr);
+inline const PLoader kTestOpening(kGameNumberOpening, &TestPage::create<kGameNumberOpening>, nullptr);
+inline const PLoader kTestSteak(kGameNumberSteak, &TestPage::create<kGameNumberSteak>, nullptr);
+inline const PLoader kTestSalad(kGameNumberSalad, &TestPage::create<kGameNumberSalad>, nullptr);
+inline const PLoader kTestBroken(
+    kGameNumberSoup, [](void*) -> Node* { return nullptr; }, nullptr);
+inline const PLoader kTestPreloaded(kGameNumberRice, &TestPage::create<kGameNumberRice>, [] {
+    GXLayerJsonPreload::getInstance()->asyncPreload("game/json/p106_popup.json", nullptr, {});
+});
 
 class PageStage : public CoreStage {
 protected:
@@ -90,6 +103,11 @@ protected:
         return -1;
     }
     int64_t now() const { return GXUtils::millisecond(); }
+    /// A press and release of a key, as the window sends it.
+    static void key(KeyCode code) {
+        Director::instance().getView()->handleKey(code, true);
+        Director::instance().getView()->handleKey(code, false);
+    }
 
     RecordingHost _host;
 };
