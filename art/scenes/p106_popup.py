@@ -20,7 +20,8 @@ def screen():
     panel.add(Sprite("card", card(*PANEL), at=(0, 0)))
     panel.add(Sprite("stars", corner_stars(), at=(-260, -170)))
     words = panel.add(Group("text_box", at=(-270, -160), size=(540, 220)))
-    words.add(Label("text", text="", at=(270, 110), size=40, colour=INK_RGB))
+    # The message table's plain words are white, its marked words coloured: both read on a dark rim.
+    words.add(Label("text", text="", at=(270, 110), size=44, outline=(INK_RGB, 4)))
     panel.add(Sprite("yes", icon_button("yes", LEAF, 120), at=(-120, 120)))
     panel.add(Sprite("no", icon_button("no", TOMATO, 120), at=(120, 120)))
     panel.add(Sprite("back", icon_button("close", TOMATO, 80), at=(300, -180)))

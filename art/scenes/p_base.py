@@ -48,7 +48,7 @@ def app_icon():
     steam = "".join(line(f"M{x} -40q-8 -12 0 -24t0 -24", WHITE, 6, 0.8) for x in (-26, 0, 26))
     art = (at(4, 10, shadow(tile)) + solid(tile, SEA, gleam("M-80 -96h80", 9), depth=10) + plate + steak
            + at(0, -10, steam) + at(0, -70, chef_hat(0.8)))
-    return centred(art, 240, 240)
+    return centred(at(0, 0, art, scale=0.7), 170, 170)
 
 
 def info_card():
