@@ -80,10 +80,13 @@ void toBackground(Application& game) {
     Settings::instance().flushPending();
 }
 
-void end() {
+// The game goes after the director, which may still hold its tasks, and what it keeps on going is written too.
+void end(std::unique_ptr<Application>& game) {
     Settings::instance().flushPending();
     Audio::instance().stopAll();
     Director::instance().reset();
+    game.reset();
+    Settings::instance().flushPending();
     SDL_Quit();
 }
 
@@ -149,11 +152,11 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     Director::instance().setView(std::move(view));
     if (!game->applicationDidFinishLaunching()) {
         err << kProgram << ": the game could not start\n";
-        end();
+        end(game);
         return 1;
     }
     FrameLoop(window).run();
-    end();
+    end(game);
     return 0;
 }
 
