@@ -81,6 +81,20 @@ TEST_F(SpriteTest, AnAsynchronousLoadStartsOnceAndALateAnswerLosesToANewerPictur
     EXPECT_EQ(log.errors.size(), 1u);
 }
 
+TEST_F(SpriteTest, AStraightAlphaLoadKeepsItsChoiceToItselfBesideAnAsynchronousOne) {
+    picture("straight.png", 4, 4, {255, 0, 0, 128});
+    picture("other.png", 4, 4, {0, 255, 0, 128});
+    GXSprite* async = placed(GXSprite::spriteWithoutLoad("other.png"));
+    async->loadSpriteTexture(true);  // decoded on the worker while the straight load below runs
+    GXSprite* straight = placed(GXSprite::create());
+    straight->loadSpriteTexture("straight.png", false, false);
+    step(2);
+    ASSERT_NE(straight->getTexture(), nullptr);
+    EXPECT_FALSE(straight->getTexture()->hasPremultipliedAlpha());
+    EXPECT_TRUE(async->getTexture()->hasPremultipliedAlpha()) << "an asynchronous load always premultiplies";
+    EXPECT_TRUE(GXSprite::create("img/a.png", true)->getTexture()->hasPremultipliedAlpha());
+}
+
 TEST_F(SpriteTest, ThePressedSuffixShowsTheVariantWhilePressedAndNeverDoublesIt) {
     GXSprite* sprite = placed(GXSprite::create("img/a.png"));
     {

@@ -416,6 +416,43 @@ TEST_F(TouchTest, HiddenNodesAndNodesUnderHiddenParentsTakeNoTouchUnlessAsked) {
     }
 }
 
+TEST_F(TouchTest, ANodeThatLeavesItsParentDropsItsTouchAndTakesOnlyNewOnesWhenBack) {
+    Heard heard;
+    RefPtr<GXSprite> node = box(heard);
+    listenMoves(node, heard);
+    step();
+    touchBegin(1, kCentre);
+    touchMove(1, kCentre + Vec2(20, 0));
+    node->removeFromParent(false);
+    EXPECT_EQ(GXBase::globalMovingTouchId, -1);
+    scene()->addChild(node);
+    step();
+    touchMove(1, kCentre + Vec2(40, 0));
+    touchEnd(1, kCentre + Vec2(40, 0));
+    EXPECT_EQ(node->getPositionX(), kCentre.x + 20);
+    EXPECT_EQ(heard.moveEnded + heard.ended, 0);
+    drag(2, node->getPosition(), node->getPosition() + Vec2(10, 0));
+    EXPECT_EQ(node->getPositionX(), kCentre.x + 30);
+    EXPECT_EQ(heard.ended, 1);
+}
+
+TEST_F(TouchTest, ANodeThatDoesNotSwallowLetsTheNodeBelowHearTheSameTouch) {
+    for (bool swallow : {true, false}) {
+        Heard below, above;
+        GXSprite* under = box(below);
+        listenClicks(under, below, false);
+        GXSprite* node = box(above);
+        listenClicks(node, above, false);
+        node->setTouchSwallowsTouches(swallow);  // the same finger is no second touch for the rule of one
+        step();
+        tap(1, kCentre);
+        EXPECT_EQ(above.clicks, 1);
+        EXPECT_EQ(below.clicks, swallow ? 0 : 1);
+        node->removeFromParent();
+        under->removeFromParent();
+    }
+}
+
 TEST_F(TouchTest, ACancelledTouchIsReportedThenEndsAsARelease) {
     Heard heard;
     GXSprite* node = box(heard);
