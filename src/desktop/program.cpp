@@ -12,6 +12,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +59,8 @@ public:
             const int steps = _clock.advance(std::chrono::duration<double>(now - last).count());
             last = now;
             if (steps == 0) {
-                SDL_Delay(static_cast<Uint32>(_clock.untilNextStep() * 1000));
+                // Rounded up: a step may start a little early, but a loop that does not sleep burns a core.
+                SDL_Delay(static_cast<Uint32>(std::ceil(_clock.untilNextStep() * 1000)));
                 continue;
             }
             for (int step = 1; step <= steps; ++step) {
