@@ -1,5 +1,6 @@
 #include "desktop/program.h"
 
+#include "desktop/desktop_host.h"
 #include "desktop/engine_demo.h"
 #include "desktop/frame_clock.h"
 #include "desktop/options.h"
@@ -8,6 +9,7 @@
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
 #include "engine/scene/director.h"
+#include "framework/utils/gx_utils.h"
 
 #include <SDL2/SDL.h>
 
@@ -88,6 +90,7 @@ void end(std::unique_ptr<Application>& game) {
     Audio::instance().stopAll();
     Director::instance().reset();
     game.reset();
+    GXUtils::setHost(nullptr);
     Settings::instance().flushPending();
     SDL_Quit();
 }
@@ -133,6 +136,10 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     Files::instance().setSearchPaths({withSlash(pack)});
     Files::instance().setWritablePath(withSlash(data));
+    DesktopHost::Folders folders = DesktopHost::defaultFolders(options.data);
+    folders.data = data;
+    DesktopHost host(folders);
+    GXUtils::setHost(&host);
 
     // Set before SDL starts, so that SDL keeps its hands off these two.
     std::signal(SIGTERM, askToEnd);
@@ -147,6 +154,7 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
                                  failure);
     if (!view) {
         err << kProgram << ": " << failure << "\n";
+        GXUtils::setHost(nullptr);
         SDL_Quit();
         return 1;
     }
