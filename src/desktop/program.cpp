@@ -14,6 +14,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -60,7 +61,8 @@ public:
             const int steps = _clock.advance(std::chrono::duration<double>(now - last).count());
             last = now;
             if (steps == 0) {
-                SDL_Delay(static_cast<Uint32>(_clock.untilNextStep() * 1000));
+                // Rounded up: a step may start a little early, but a loop that does not sleep burns a core.
+                SDL_Delay(static_cast<Uint32>(std::ceil(_clock.untilNextStep() * 1000)));
                 continue;
             }
             for (int step = 1; step <= steps; ++step) {
@@ -82,10 +84,14 @@ void toBackground(Application& game) {
     Settings::instance().flushPending();
 }
 
-void end() {
+// The game goes after the director, which may still hold its tasks, and what it keeps on going is written too.
+void end(std::unique_ptr<Application>& game) {
     Settings::instance().flushPending();
     Audio::instance().stopAll();
     Director::instance().reset();
+    game.reset();
+    GXUtils::setHost(nullptr);
+    Settings::instance().flushPending();
     SDL_Quit();
 }
 
@@ -130,6 +136,10 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     Files::instance().setSearchPaths({withSlash(pack)});
     Files::instance().setWritablePath(withSlash(data));
+    DesktopHost::Folders folders = DesktopHost::defaultFolders(options.data);
+    folders.data = data;
+    DesktopHost host(folders);
+    GXUtils::setHost(&host);
 
     // Set before SDL starts, so that SDL keeps its hands off these two.
     std::signal(SIGTERM, askToEnd);
@@ -144,27 +154,21 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
                                  failure);
     if (!view) {
         err << kProgram << ": " << failure << "\n";
+        GXUtils::setHost(nullptr);
         SDL_Quit();
         return 1;
     }
     WindowView& window = *view;
     Director::instance().setView(std::move(view));
-    DesktopHost host(DesktopHost::defaultFolders(options.data));
-    GXUtils::setHost(&host);
-    // The game and its singletons go before the engine does.
-    const auto finish = [&game] {
-        game.reset();
-        GXUtils::setHost(nullptr);
-        end();
-    };
     if (!game->applicationDidFinishLaunching()) {
         err << kProgram << ": the game could not start\n";
-        finish();
+        end(game);
         return 1;
     }
+    // The splash draws nothing: the title stays until the game tells the host that its first scene is up.
     host.showTitle();
     FrameLoop(window).run();
-    finish();
+    end(game);
     return 0;
 }
 
