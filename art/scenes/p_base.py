@@ -1,5 +1,5 @@
-"""What every page scene shares: the menu, back, next and camera buttons, the snapshot panel's buttons, the app's
-icon stamped on a snapshot, the information dialog, and the sparkles of a step, a dish and the next button."""
+"""What every page scene adds to the toolbar's buttons: the next button, the app's icon stamped on a snapshot, the
+information dialog, and the sparkles of a step, a dish, the next button and the end of a recipe."""
 from kit import motion
 from kit.brush import (BERRY, CARROT, CREAM, INK, LEAF, PINK, SEA, TOMATO, WHITE, YOLK, at, box, centred, darker,
                        flat, gleam, line, oval, shadow, solid, star)
@@ -9,27 +9,8 @@ from kit.picture import picture_job
 from props import particles
 from props.ui import PARTY, card, confetti_piece, icon_button, ribbon
 
-MUTED = "#8b88c9"  # the music button when the music is off: a quiet violet
-
-# (picture, symbol, colour, size)
-BUTTONS = [
-    ("button/menu.png", "menu", CARROT, 100),
-    ("button/menu_opened.png", "close", BERRY, 100),
-    ("button/home.png", "home", LEAF, 100),
-    ("button/music_on.png", "music_on", BERRY, 100),
-    ("button/music_off.png", "music_off", MUTED, 100),
-    ("button/camera.png", "camera", SEA, 100),
-    ("button/rate.png", "rate", YOLK, 100),
-    ("button/moregame.png", "moregame", PINK, 100),
-    ("button/back.png", "back", TOMATO, 100),
-    ("button/next.png", "next", LEAF, 130),
-    ("button/snapshot/close.png", "close", TOMATO, 90),
-    ("button/snapshot/facebook.png", "share", PINK, 110),
-    ("button/snapshot/email.png", "email", SEA, 110),
-    ("button/snapshot/photos.png", "photos", LEAF, 110),
-]
-# The share buttons' pressed pictures: the name with "_selected" before the extension.
-PRESSED = {"button/snapshot/facebook.png", "button/snapshot/email.png", "button/snapshot/photos.png"}
+# The menu's, back and snapshot buttons are the toolbar's own (props/interface.py); the page adds its next button.
+BUTTONS = [("button/next.png", "next", LEAF, 130)]
 
 
 def chef_hat(scale=1):
@@ -113,28 +94,7 @@ def particle_jobs():
     return [job for emitter in out for job in emitter.jobs()]
 
 
-def snapshot_frame():
-    """The snapshot panel's frame, stretched round the photo: a wooden frame with a cream mat and corner tapes."""
-    outer = box(-300, -240, 600, 480, 30)
-    mat = box(-270, -210, 540, 420, 16)
-    tapes = "".join(at(x, y, solid(box(-34, -12, 68, 24, 4), "#ffe08a", depth=2, edge=2), turn=t)
-                    for x, y, t in ((-262, -206, -35), (262, -206, 35)))
-    art = (at(6, 12, shadow(outer)) + solid(outer, "#d99a5b", gleam("M-270 -226h200", 8), depth=8)
-           + solid(mat, CREAM, depth=4, edge=3) + tapes)
-    return centred(art, 640, 520)
-
-
-def camera_flash():
-    """The flash of the camera: a soft white glow with a bright middle."""
-    from kit.brush import soft
-    return centred(soft(oval(0, 0, 230), WHITE, 0.95, 0.9) + flat(oval(0, 0, 90), WHITE), 512, 512)
-
-
 def jobs():
-    out = [picture_job("appIcon.png", app_icon()), picture_job("snapshotBg.png", snapshot_frame()),
-           picture_job("snapshotEffect.png", camera_flash())]
-    for file, symbol, colour, size in BUTTONS:
-        out.append(picture_job(file, icon_button(symbol, colour, size)))
-        if file in PRESSED:
-            out.append(picture_job(file.replace(".png", "_selected.png"), icon_button(symbol, colour, size, True)))
+    out = [picture_job("appIcon.png", app_icon())]
+    out += [picture_job(file, icon_button(symbol, colour, size)) for file, symbol, colour, size in BUTTONS]
     return out + info_dialog().jobs() + particle_jobs()
