@@ -1,11 +1,14 @@
 #include "core/loading.h"
 
+#include "core/game_application.h"
 #include "core/splash.h"
 #include "framework/layout/gx_layer_json_preload.h"
 #include "page_stage.h"
 #include "support/error_log.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace marevo {
 namespace {
@@ -170,6 +173,33 @@ TEST_F(SplashTest, ShowsTheOpeningThreeSecondsAfterItBeganAndTellsTheHost) {
         EXPECT_EQ(TestPage::built[0].number, kGameNumberOpening);
         EXPECT_EQ(TestPage::built[0].datum, 0);
         EXPECT_EQ(_host.callsOf(Splash::kFirstSceneUpAction).size(), 1u);
+    }
+}
+
+class GameApplicationTest : public test::PageStage {};
+
+TEST_F(GameApplicationTest, ALongAbsenceStartsANewSessionTwoSecondsLater) {
+    constexpr int kMoreGameData = 21;
+    GXUtils::start("test", 0);
+    struct Case {
+        int64_t awayMs;
+        bool newSession;
+    };
+    for (const Case& c : {Case{29999, false}, Case{30000, true}}) {
+        GameApplication app;
+        std::vector<std::string> lines;
+        setLogSink([&lines](LogLevel, const std::string& text) { lines.push_back(text); });
+        app.applicationDidEnterBackground();
+        _clock.skipMilliseconds(c.awayMs);
+        app.applicationWillEnterForeground();
+        _host.clear();
+        step(60 * 2 + 2);
+        setLogSink({});
+        const bool said = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("session resume less than: 30000") != std::string::npos;
+        });
+        EXPECT_EQ(said, !c.newSession) << c.awayMs;
+        EXPECT_EQ(_host.callsOf(kMoreGameData).size(), c.newSession ? 1u : 0u) << c.awayMs;
     }
 }
 
