@@ -34,6 +34,7 @@ struct ActionManager::State {
     std::vector<std::unique_ptr<TargetEntry>> targets;  // in the order they first ran an action
     std::map<const Node*, TargetEntry*> byTarget;
     bool updating = false;
+    bool dirty = false;  // something was removed since the last sweep
 
     TargetEntry* find(const Node* target) const {
         auto found = byTarget.find(target);
@@ -42,9 +43,14 @@ struct ActionManager::State {
     void remove(Running& running) {
         if (running.removed) return;
         running.removed = true;
+        dirty = true;
         running.action->stop();
     }
+    // Removed actions stay marked until the end of the next update, so that removing is cheap and a running
+    // update never sees its vectors move.
     void sweep() {
+        if (!dirty) return;
+        dirty = false;
         for (auto& entry : targets) {
             std::erase_if(entry->actions, [](const Running& r) { return r.removed; });
             if (entry->actions.empty() && !entry->dead) {
@@ -89,7 +95,6 @@ void ActionManager::removeAction(Action* action) {
             break;
         }
     }
-    if (!_state->updating) _state->sweep();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -103,9 +108,9 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     // The node may be dying: forget it now, so that a running update never touches it again.
     if (_state->find(target) == entry) {
         entry->dead = true;
+        _state->dirty = true;
         _state->byTarget.erase(target);
     }
-    if (!_state->updating) _state->sweep();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -118,7 +123,6 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             break;
         }
     }
-    if (!_state->updating) _state->sweep();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -130,7 +134,6 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
             _state->remove(entry->actions[i]);
         }
     }
-    if (!_state->updating) _state->sweep();
 }
 
 void ActionManager::removeAllActions() {
@@ -141,7 +144,6 @@ void ActionManager::removeAllActions() {
             _state->remove(entry->actions[i]);
         }
     }
-    if (!_state->updating) _state->sweep();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {

@@ -26,10 +26,8 @@ struct Command {
     RefPtr<ProgramState> state;
     BlendFunc blend;
     size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-    // Custom
-    std::function<void()> function;
-    // Group
-    size_t queue = 0;
+    // Custom: the function's place; group: the queue's.
+    size_t index = 0;
 };
 
 }  // namespace
@@ -51,6 +49,7 @@ struct Renderer::State {
     std::vector<size_t> open{0};  // the queues that receive commands, innermost last
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;
+    std::vector<std::function<void()>> functions;
 
     std::vector<Target> targets{Target{}};
     float alphaTest = -1;
@@ -60,8 +59,15 @@ struct Renderer::State {
     GLuint vertexBuffer = 0, indexBuffer = 0;
 
     // The batch being gathered.
+    // A batch is a run of the frame's vertices as long as its commands lie side by side; else a copy.
+    const std::vector<Vertex>* frameVertices = nullptr;
+    size_t batchFirst = 0, batchEnd = 0;
+    bool batchCopied = false;
     std::vector<Vertex> batchVertices;
     std::vector<uint16_t> batchIndices;
+
+    size_t batchSize() const { return batchCopied ? batchVertices.size() : batchEnd - batchFirst; }
+    const Vertex* batchData() const { return batchCopied ? batchVertices.data() : frameVertices->data() + batchFirst; }
     GLuint batchTexture = 0;
     ProgramState* batchState = nullptr;
     BlendFunc batchBlend;
@@ -110,7 +116,6 @@ void Renderer::addQuads(float globalZ, Texture* texture, ProgramState* state, Bl
     if (!quadCount) return;
     State& s = *_state;
     const size_t firstIndex = s.indices.size();
-    s.indices.reserve(firstIndex + quadCount * 6);
     for (size_t q = 0; q < quadCount; ++q) {
         for (uint16_t i : kQuadIndices) s.indices.push_back(static_cast<uint16_t>(q * 4 + i));
     }
@@ -129,7 +134,8 @@ void Renderer::addQuads(float globalZ, Texture* texture, ProgramState* state, Bl
 
 void Renderer::addCustom(float globalZ, std::function<void()> function) {
     Command command{Kind::Custom, globalZ};
-    command.function = std::move(function);
+    command.index = _state->functions.size();
+    _state->functions.push_back(std::move(function));
     _state->queues[_state->open.back()].push_back(std::move(command));
     ++_state->stats.commands;
 }
@@ -137,7 +143,7 @@ void Renderer::addCustom(float globalZ, std::function<void()> function) {
 void Renderer::beginGroup(float globalZ) {
     State& s = *_state;
     Command command{Kind::Group, globalZ};
-    command.queue = s.queues.size();
+    command.index = s.queues.size();
     s.queues.emplace_back();
     s.queues[s.open.back()].push_back(std::move(command));
     s.open.push_back(s.queues.size() - 1);
@@ -161,6 +167,8 @@ void Renderer::render() {
     vertices.swap(s.vertices);
     std::vector<uint16_t> indices;
     indices.swap(s.indices);
+    std::vector<std::function<void()>> functions;
+    functions.swap(s.functions);
     const std::vector<size_t> open = s.open;
     s.queues.resize(1);
     s.open = {0};
@@ -171,43 +179,73 @@ void Renderer::render() {
         glEnable(GL_BLEND);
         s.glBlendKnown = false;
     }
+    s.frameVertices = &vertices;
     std::function<void(size_t)> run = [&](size_t q) {
         std::vector<Command>& queue = queues[q];
-        std::vector<size_t> order(queue.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return queue[a].globalZ < queue[b].globalZ; });
-        for (size_t i : order) {
-            Command& c = queue[i];
+        // Most frames draw everything at one global z: then the visit's order stands as it is.
+        const bool sorted = std::is_sorted(queue.begin(), queue.end(),
+                                           [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
+        std::vector<size_t> order;
+        if (!sorted) {
+            order.resize(queue.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) { return queue[a].globalZ < queue[b].globalZ; });
+        }
+        for (size_t n = 0; n < queue.size(); ++n) {
+            Command& c = queue[sorted ? n : order[n]];
             if (c.kind == Kind::Triangles) {
                 Texture* texture = c.texture ? c.texture.get() : whiteTexture();
                 ProgramState* state = c.state ? c.state.get() : ProgramCache::instance().sharedState(kProgramTextured);
                 const bool same = s.batchOpen && s.batchTexture == texture->name() && s.batchState == state &&
                                   s.batchBlend == c.blend;
-                if (!same || s.batchVertices.size() + c.vertexCount > kMaxBatchVertices) {
+                if (!same || s.batchSize() + c.vertexCount > kMaxBatchVertices) {
                     flush();
                     s.batchOpen = true;
                     s.batchTexture = texture->name();
                     s.batchState = state;
                     s.batchBlend = c.blend;
+                    s.batchFirst = s.batchEnd = c.firstVertex;
+                    s.batchCopied = false;
                 }
-                const auto base = static_cast<uint16_t>(s.batchVertices.size());
-                s.batchVertices.insert(s.batchVertices.end(), vertices.begin() + c.firstVertex,
-                                       vertices.begin() + c.firstVertex + c.vertexCount);
+                const auto base = static_cast<uint16_t>(s.batchSize());
+                if (!s.batchCopied && c.firstVertex == s.batchEnd) {
+                    s.batchEnd += c.vertexCount;
+                } else {
+                    if (!s.batchCopied) {
+                        s.batchVertices.assign(vertices.begin() + s.batchFirst, vertices.begin() + s.batchEnd);
+                        s.batchCopied = true;
+                    }
+                    s.batchVertices.insert(s.batchVertices.end(), vertices.begin() + c.firstVertex,
+                                           vertices.begin() + c.firstVertex + c.vertexCount);
+                }
                 for (size_t k = 0; k < c.indexCount; ++k) {
                     s.batchIndices.push_back(static_cast<uint16_t>(base + indices[c.firstIndex + k]));
                 }
             } else if (c.kind == Kind::Custom) {
                 flush();
-                if (c.function) c.function();
+                if (functions[c.index]) functions[c.index]();
             } else {
                 flush();
-                run(c.queue);
+                run(c.index);
             }
         }
     };
     run(0);
     flush();
+    s.frameVertices = nullptr;
+    // Keep the buffers' room for the next frame, unless a command queued anew meanwhile.
+    vertices.clear();
+    indices.clear();
+    functions.clear();
+    if (s.vertices.empty()) s.vertices.swap(vertices);
+    if (s.indices.empty()) s.indices.swap(indices);
+    if (s.functions.empty()) s.functions.swap(functions);
+    if (s.queues.size() == 1 && s.queues[0].empty()) {
+        queues.resize(1);
+        queues[0].clear();
+        s.queues.swap(queues);
+    }
 }
 
 void Renderer::flush() {
@@ -216,7 +254,7 @@ void Renderer::flush() {
     s.batchOpen = false;
     if (s.batchIndices.empty()) return;
     ++s.stats.drawCalls;
-    s.stats.vertices += static_cast<int>(s.batchVertices.size());
+    s.stats.vertices += static_cast<int>(s.batchSize());
     if (s.drawsToGl()) {
         ProgramState* state = s.batchState;
         GLProgram* program = state->program();
@@ -241,8 +279,8 @@ void Renderer::flush() {
         if (!s.vertexBuffer) glGenBuffers(1, &s.vertexBuffer);
         if (!s.indexBuffer) glGenBuffers(1, &s.indexBuffer);
         glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.batchVertices.size() * sizeof(Vertex)),
-                     s.batchVertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.batchSize() * sizeof(Vertex)), s.batchData(),
+                     GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.batchIndices.size() * sizeof(uint16_t)),
                      s.batchIndices.data(), GL_STREAM_DRAW);
@@ -261,6 +299,8 @@ void Renderer::flush() {
     }
     s.batchVertices.clear();
     s.batchIndices.clear();
+    s.batchCopied = false;
+    s.batchFirst = s.batchEnd = 0;
 }
 
 void Renderer::setScreenTarget(const Target& target) { _state->targets.front() = target; }

@@ -92,8 +92,13 @@ void NineSliceSprite::rebuild() const {
     }
     const float left = insets.minX(), right = rect.size.width - insets.maxX();
     const float top = insets.minY(), bottom = rect.size.height - insets.maxY();
-    px[0] = 0, px[1] = left, px[2] = rect.size.width - right, px[3] = rect.size.width;
-    py[0] = 0, py[1] = top, py[2] = rect.size.height - bottom, py[3] = rect.size.height;
+    if (_nineSlice) {
+        px[0] = 0, px[1] = left, px[2] = rect.size.width - right, px[3] = rect.size.width;
+        py[0] = 0, py[1] = top, py[2] = rect.size.height - bottom, py[3] = rect.size.height;
+    } else {
+        px[0] = px[1] = 0, px[2] = px[3] = rect.size.width;
+        py[0] = py[1] = 0, py[2] = py[3] = rect.size.height;
+    }
     // Corners keep their size unless the node is too small for them, then they shrink together.
     const float sx = std::min(1.f, size.width / std::max(left + right, 1e-6f));
     const float sy = std::min(1.f, size.height / std::max(top + bottom, 1e-6f));

@@ -44,9 +44,7 @@ Node::~Node() {
 
 // ---- The tree ----
 
-void Node::addChild(Node* child) {
-    if (child) addChild(child, child->_localZ);
-}
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZ : 0); }
 
 void Node::addChild(Node* child, int localZ) { attachChild(child, localZ); }
 
@@ -437,15 +435,6 @@ void Node::visitAlone(Renderer& renderer) {
     visit(renderer, Affine(), kTransformDirty);
     // The next visit in the tree must place it under its parent again.
     _transformDirty = true;
-}
-
-void Node::visitChildren(Renderer& renderer, uint32_t flags, const std::function<void()>& drawSelf) {
-    sortAllChildren();
-    size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZ < 0; ++i)
-        _children[i]->visit(renderer, _worldTransform, flags);
-    drawSelf();
-    for (; i < _children.size(); ++i) _children[i]->visit(renderer, _worldTransform, flags);
 }
 
 void Node::draw(Renderer&, const Affine&, uint32_t) {}

@@ -238,7 +238,16 @@ protected:
     bool isTransformDirty() const { return _transformDirty; }
     /// Visits the children with local z below 0, then `draw`, then the rest. Kinds that draw extra layers call it
     /// with their own in-between step.
-    void visitChildren(Renderer& renderer, uint32_t flags, const std::function<void()>& drawSelf);
+    template <class DrawSelf>
+    void visitChildren(Renderer& renderer, uint32_t flags, DrawSelf&& drawSelf) {
+        sortAllChildren();
+        size_t i = 0;
+        for (; i < _children.size() && _children[i]->_localZ < 0; ++i) {
+            _children[i]->visit(renderer, _worldTransform, flags);
+        }
+        drawSelf();
+        for (; i < _children.size(); ++i) _children[i]->visit(renderer, _worldTransform, flags);
+    }
 
 private:
     void attachChild(Node* child, int localZ);

@@ -32,6 +32,10 @@ bool SpriteBatchNode::accepts(Node* child) const {
     return true;
 }
 
+void SpriteBatchNode::addChild(Node* child, int localZ) {
+    if (accepts(child)) Node::addChild(child, localZ);
+}
+
 void SpriteBatchNode::addChild(Node* child, int localZ, int tag) {
     if (accepts(child)) Node::addChild(child, localZ, tag);
 }

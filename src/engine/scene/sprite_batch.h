@@ -17,6 +17,7 @@ public:
     void setBlendFunc(BlendFunc blend) { _blend = blend; }
     BlendFunc getBlendFunc() const { return _blend; }
 
+    void addChild(Node* child, int localZ) override;
     void addChild(Node* child, int localZ, int tag) override;
     void addChild(Node* child, int localZ, const std::string& name) override;
     using Node::addChild;

@@ -321,6 +321,35 @@ TEST_F(RenderTest, RepeatWrappingTilesATextureRect) {
     EXPECT_THAT(screenAt(frame, {35, 5}), NearColor(kGreen, 0));
 }
 
+TEST_F(RenderTest, CustomCommandsRunInDrawOrderAndMayNestScissorBoxes) {
+    // Scissor boxes are in pixels of the target: a capture draws at design size from the origin.
+    auto scissor = [this](Rect box) {
+        renderer().addCustom(0, [box] {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(GLint(box.minX()), GLint(box.minY()), GLsizei(box.size.width), GLsizei(box.size.height));
+        });
+    };
+    class Clipped : public Node {
+    public:
+        std::function<void(Renderer&)> before, after;
+        void visit(Renderer& r, const Affine& parent, uint32_t flags) override {
+            before(r);
+            Node::visit(r, parent, flags);
+            after(r);
+        }
+    };
+    RefPtr<Clipped> clipped = make<Clipped>();
+    clipped->before = [&](Renderer&) { scissor(Rect(0, 0, 100, 100)); };
+    clipped->after = [&](Renderer& r) { r.addCustom(0, [] { glDisable(GL_SCISSOR_TEST); }); };
+    clipped->addChild(square(kBlue, {0, 0}, 200));
+    scene()->addChild(clipped.get());
+    scene()->addChild(square(kRed, {300, 0}, 50));  // after the box is gone
+    Image frame = drawScreen();
+    EXPECT_THAT(screenAt(frame, {50, 50}), NearColor(kBlue, 0));
+    EXPECT_THAT(screenAt(frame, {150, 50}), NearColor(kNothing, 0));
+    EXPECT_THAT(screenAt(frame, {320, 20}), NearColor(kRed, 0));
+}
+
 TEST_F(RenderTest, ReplacingPixelsShowsTheNewPicture) {
     Texture* texture = solid(kRed);
     scene()->addChild(square(kRed, {0, 0}, 16));

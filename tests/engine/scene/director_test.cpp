@@ -66,10 +66,16 @@ TEST_F(DirectorTest, FadeTakesNoTouchesAndHandsOverAfterItsDuration) {
     director().replaceScene(FadeTransition::create(0.8f, next));
     step(1);
     ASSERT_TRUE(director().isInTransition());
-    // 0.8 s is 48 steps after the step in which the fade began.
+    // 0.8 s is 48 steps after the step in which the fade began; black in the middle.
     for (int i = 0; i < 47; ++i) {
         touchBegin(i + 1, {10, 10});
         step(1);
+        if (i == 23) {
+            std::optional<Image> middle = director().captureScreen();
+            ASSERT_TRUE(middle);
+            EXPECT_EQ(test::pixelAt(*middle, 600, 300)[3], 255) << "the curtain is closed";
+            EXPECT_EQ(test::pixelAt(*middle, 600, 300)[0], 0);
+        }
     }
     EXPECT_TRUE(director().isInTransition());
     step(1);
