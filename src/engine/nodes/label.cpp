@@ -27,6 +27,12 @@ std::vector<char32_t> decodeUtf8(const std::string& text) {
                            : (lead >> 4) == 0xE  ? 3
                            : (lead >> 3) == 0x1E ? 4
                                                  : 0;
+        if (length > 1 && i + length > text.size()) {
+            // A text typed out byte by byte may end inside a character: the rest of it comes with the next bytes.
+            bool cut = true;
+            for (size_t k = i + 1; k < text.size(); ++k) cut = cut && (static_cast<uint8_t>(text[k]) & 0xC0) == 0x80;
+            if (cut) break;
+        }
         if (length == 0 || i + length > text.size()) {
             out.push_back(kReplacement);
             ++i;
@@ -376,6 +382,7 @@ void Label::relayout() {
         const float lineTop = top - lineHeight * static_cast<float>(line);
         for (size_t i = begin; i < end; ++i) {
             const char32_t c = _codePoints[i];
+            if (c == '\r') continue;
             if (bitmap) {
                 const BitmapChar* ch = bitmap->character(c);
                 Texture* page = ch ? bitmap->texture(ch->page) : nullptr;

@@ -187,10 +187,7 @@ bool ParticleSystem::initWithDictionary(const PlistValue& d, const std::string& 
     return true;
 }
 
-void ParticleSystem::setTexture(Texture* texture) {
-    _texture = texture;
-    if (texture) setContentSize(texture->getContentSize());
-}
+void ParticleSystem::setTexture(Texture* texture) { _texture = texture; }
 
 void ParticleSystem::resetSystem() {
     _active = true;

@@ -1,6 +1,7 @@
 // The progress timer: a sprite shown in part, as a bar or as a slice of a circle, by a percentage.
 #pragma once
 
+#include "engine/actions/progress_actions.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
@@ -9,21 +10,13 @@
 
 namespace marevo {
 
-/// What an action that changes a percentage over time drives: the progress action works on any node that is one.
-class PercentageTarget {
-public:
-    virtual ~PercentageTarget() = default;
-    /// From 0 to 100.
-    virtual float getPercentage() const = 0;
-    virtual void setPercentage(float percentage) = 0;
-};
-
 /// Shows the part of a sprite that a percentage from 0 to 100 gives. A radial timer sweeps a slice around the
 /// midpoint, clockwise from 12 o'clock, or anticlockwise when reversed. A bar timer grows a rectangle out of the
 /// midpoint: the change rate says how much of each side follows the percentage ((1, 0) grows along x only, so a
 /// midpoint of (0, y) fills from the left and (1, y) from the right); the other sides stay whole. The sprite's
-/// texture, colour and opacity are what is drawn; the timer's own colour and opacity are passed on to it.
-class ProgressTimer : public Node, public PercentageTarget {
+/// texture, colour and opacity are what is drawn; the timer's own colour and opacity are passed on to it. The
+/// progress actions drive its percentage.
+class ProgressTimer : public Node, public HasPercentage {
 public:
     enum class Type { Radial, Bar };
 

@@ -223,12 +223,14 @@ void Node::setVisible(bool visible) {
 
 Affine Node::getNodeToParentTransform() const {
     // Clockwise angles: the x angle turns the y axis, the y angle the x axis.
-    const float radiansX = -toRadians(_rotationX), radiansY = -toRadians(_rotationY);
-    Affine t;
-    t.a = std::cos(radiansY) * _scaleX;
-    t.b = std::sin(radiansY) * _scaleX;
-    t.c = -std::sin(radiansX) * _scaleY;
-    t.d = std::cos(radiansX) * _scaleY;
+    Affine t = Affine::scaling(_scaleX, _scaleY);
+    if (_rotationX != 0 || _rotationY != 0) {
+        const float radiansX = -toRadians(_rotationX), radiansY = -toRadians(_rotationY);
+        t.a = std::cos(radiansY) * _scaleX;
+        t.b = std::sin(radiansY) * _scaleX;
+        t.c = -std::sin(radiansX) * _scaleY;
+        t.d = std::cos(radiansX) * _scaleY;
+    }
     const Vec2 anchor = getAnchorPointInPoints();
     Vec2 origin = _position;
     if (_ignoreAnchor) origin += anchor;

@@ -220,13 +220,10 @@ public:
     virtual void setCameraMask(unsigned mask, bool applyChildren = true);
     unsigned getCameraMask() const { return _cameraMask; }
 
-    /// The services this node uses; the director's unless set.
+    /// The director's services, which this node uses.
     Scheduler& scheduler() const;
     ActionManager& actionManager() const;
     EventDispatcher& eventDispatcher() const;
-
-    /// The order in which the last visit of the running scene met this node; the event dispatcher sorts by it.
-    uint32_t getVisitOrder() const { return _visitOrder; }
 
 protected:
     /// The first part of every visit: false when the node is not drawn (invisible, or not for this camera); else
@@ -260,7 +257,6 @@ private:
     std::vector<Node*> _children;  // each one retained
     bool _childrenSorted = true;
     uint32_t _arrival = 0;  // tie-breaker among equal local z orders
-    uint32_t _visitOrder = 0;
 
     std::string _name;
     int _tag = -1;

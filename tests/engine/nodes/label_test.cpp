@@ -5,6 +5,7 @@
 #include "engine/nodes/font_atlas.h"
 #include "support/engine_stage.h"
 #include "support/error_log.h"
+#include "support/paths.h"
 
 #include <gmock/gmock.h>
 
@@ -169,6 +170,11 @@ TEST_F(LabelTest, NamesAGlyphTheFontLacksOnce) {
     EXPECT_THAT(log.errors[0], HasSubstr("U+1F9C1"));
     EXPECT_EQ(label->getLetters().size(), 5u);  // "again": the rest is laid out without it
 
+    // A text typed out byte by byte may stop inside a character: that character waits for its other bytes.
+    label->setString(std::string("确定").substr(0, 4));
+    EXPECT_EQ(label->getStringLength(), 1u);
+    EXPECT_EQ(log.errors.size(), 1u);
+
     EXPECT_EQ(Label::createWithTTF("x", "fonts/none.ttf", 30), nullptr);
     EXPECT_THAT(log.errors.back(), HasSubstr("fonts/none.ttf"));
 }
@@ -236,6 +242,23 @@ TEST_F(LabelTest, DrawsBitmapFontGlyphsFromTheirPage) {
     label->setString("12");
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("U+0032")));
     std::filesystem::remove_all(folder);
+    Files::instance().setSearchPaths({});
+}
+
+TEST_F(LabelTest, ShowsThePacksFontsWithoutAnErrorLine) {
+    Files::instance().setSearchPaths({test::assetsFolder() + "/"});
+    ErrorLog log;
+    EXPECT_EQ(systemFontFile(), "fonts/wqy-microhei.ttc");
+    Label* score = place(Label::createWithBMFont("fonts/textnum.fnt", "+5"));
+    ASSERT_NE(score, nullptr);
+    Label* popup = Label::createWithSystemFont("确定退出游戏么？", "Arial", 32);
+    popup->setAnchorPoint(Vec2(0, 0));
+    popup->setPosition(100, 300);
+    scene()->addChild(popup);
+    Image frame = drawScreen();
+    EXPECT_GT(count(frame, Rect(Vec2(100, 100), score->getContentSize()), isInk), 200);
+    EXPECT_GT(count(frame, Rect(Vec2(100, 300), popup->getContentSize()), isInk), 500);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     Files::instance().setSearchPaths({});
 }
 

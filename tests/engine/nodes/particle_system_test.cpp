@@ -176,7 +176,7 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateAndEachParticleLivesItsLife) {
 TEST_F(ParticleSystemTest, AFiniteDurationEndsTheEmitterAndAutoRemovalTakesItAway) {
     Keys keys = steady();
     keys.insert_or_assign("duration", "0.31");
-    RefPtr<ParticleSystem> system = placed(keys);
+    ParticleSystem* system = placed(keys);  // held by the scene alone, which lets it go when it leaves
     system->setAutoRemoveOnFinish(true);
     step(18);  // 0.3 s
     EXPECT_TRUE(system->isActive());
@@ -189,8 +189,7 @@ TEST_F(ParticleSystemTest, AFiniteDurationEndsTheEmitterAndAutoRemovalTakesItAwa
     EXPECT_EQ(system->getParticleCount(), 1u);
     EXPECT_EQ(system->getParent(), scene());
     step(1);
-    EXPECT_EQ(system->getParticleCount(), 0u);
-    EXPECT_EQ(system->getParent(), nullptr);
+    EXPECT_EQ(scene()->getChildrenCount(), 0u);
 
     // A reset starts it afresh; stopping by hand ends emitting at once.
     ParticleSystem* again = placed(keys);

@@ -134,11 +134,17 @@ TEST_F(ProgressTimerTest, KeepsItsPercentageWithinRangeAndTintsThroughItsSprite)
     ProgressTimer* bar = timer();
     EXPECT_EQ(bar->getType(), ProgressTimer::Type::Radial);
     EXPECT_EQ(bar->getContentSize(), Size(kSide, kSide));
-    PercentageTarget* target = bar;  // what the progress action sees
-    target->setPercentage(140);
+    bar->setPercentage(140);
     EXPECT_EQ(bar->getPercentage(), 100);
-    target->setPercentage(-5);
+    bar->setPercentage(-5);
     EXPECT_EQ(bar->getPercentage(), 0);
+
+    // The progress action drives it: half of a one-second fill to 80 stands at 40.
+    bar->runAction(ProgressTo::create(1, 80));
+    step(30);
+    EXPECT_NEAR(bar->getPercentage(), 40, 0.01);
+    step(30);
+    EXPECT_EQ(bar->getPercentage(), 80);
 
     bar->setPercentage(100);
     bar->setColor({0, 128, 0});

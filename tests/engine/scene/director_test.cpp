@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace marevo {
 namespace {
@@ -83,6 +85,21 @@ TEST_F(DirectorTest, FadeTakesNoTouchesAndHandsOverAfterItsDuration) {
     EXPECT_EQ(director().getRunningScene(), next);
     touchBegin(100, {10, 10});
     EXPECT_EQ(touches, 1);
+}
+
+TEST_F(DirectorTest, FingerClaimedBeforeAFadeIsStillLiftedDuringIt) {
+    std::vector<std::string> heard;
+    auto* listener = TouchOneByOneListener::create();
+    listener->onTouchBegan = [&](Touch*, Event*) { return heard.push_back("began"), true; };
+    listener->onTouchMoved = [&](Touch*, Event*) { heard.push_back("moved"); };
+    listener->onTouchEnded = [&](Touch*, Event*) { heard.push_back("ended"); };
+    director().getEventDispatcher().addEventListenerWithFixedPriority(listener, -1);
+    touchBegin(1, {5, 5});
+    director().replaceScene(FadeTransition::create(0.8f, Scene::create()));
+    step(2);
+    touchMove(1, {6, 6});
+    touchEnd(1, {6, 6});
+    EXPECT_THAT(heard, ::testing::ElementsAre("began", "ended"));
 }
 
 TEST_F(DirectorTest, ReplacementDuringAFadeWinsAtTheEndOfThatStep) {
