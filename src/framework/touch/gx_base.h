@@ -63,6 +63,8 @@ public:
     /// Clicks and double clicks make the node click-able while either is set.
     void setOnClick(GXTouchCallback callback);
     void setOnDoubleClick(GXTouchCallback callback);
+    /// Whether a click callback is set: a dialog's back key clicks only a button that has one.
+    bool hasOnClick() const { return static_cast<bool>(_onClick); }
     /// Will-move-to, moving and move-ended make the node move-able while any is set.
     void setOnWillMoveTo(GXTouchVetoCallback callback);
     void setOnMoving(GXTouchCallback callback);

@@ -16,6 +16,7 @@ namespace marevo {
 class FiniteTimeAction;
 class GXHost;
 class Node;
+class ParticleSystem;
 class RenderTexture;
 class Scene;
 class Texture;
@@ -142,16 +143,78 @@ public:
     static std::string getSystemLanguage() { return "CN"; }
 
     // ---- The game's sounds (gx_utils_sound.cpp) ----
+    /// Plays `file` looping as the one background music and answers its id; the music already playing or paused
+    /// under that file goes on. While the music is muted it plays at the absolute volume 0.
+    static int playBackgroundMusic(const std::string& file, float volume);
+    static void stopBackgroundMusic();
+    /// The music's own volume; heard at once unless the music is muted.
+    static void setBackgroundMusicVolume(float volume);
+    static float getBackgroundMusicVolume();
+    static void pauseBackgroundMusic();
+    static void resumeBackgroundMusic();
     /// The music's audio id, -1 when there is none.
     static int getBackgroundMusicId();
-    static float getBackgroundMusicVolume();
-    /// The player's switches, read from the settings once.
+
+    /// The player's switches, read from the settings once and written through.
     static bool getIsBGMusicMute();
+    static void setIsBGMusicMute(bool mute);
     static bool getIsEffectMute();
+    static void setIsEffectMute(bool mute);
     /// Silences every sound, the music too, while the host needs the speaker.
     static void pauseGameSound();
     /// Brings back what the player's switches allow.
     static void resumeGameSound();
+    /// Every sound of the audio engine, for the time the application is in the background.
+    static void pauseSound3x();
+    static void resumeSound();
+
+    /// Registers an existing sound file under a key and decodes it ahead; a missing file is logged and left out.
+    static void addEffect(const std::string& key, const std::string& path);
+    /// The key is the file's name without folder and extension.
+    static void addEffect(const std::string& path);
+    static void addEffectOnce(const std::string& path);
+    static std::string getEffectKeyByFileName(const std::string& path);
+    /// The first entry of that key, -1 when none.
+    static int getEffectIndexByKey(const std::string& key);
+    static std::string getEffectFileNameByKey(const std::string& key);
+    /// The audio id, or -1 for an unknown key. Muted effects play at master volume 0.
+    static int playEffect(const std::string& key, bool loop, float volume);
+    static int playEffectForce(const std::string& key, bool loop, float volume);
+    static int playEffectByIndex(int index, bool loop, float volume);
+    static int playEffectForceByIndex(int index, bool loop, float volume);
+    static void stopEffect(int id);
+    static void pauseEffect(int id);
+    static void resumeEffect(int id);
+    /// Every sound but the music.
+    static void stopAllEffect();
+    static void pauseAllEffect();
+    static void resumeAllEffect();
+    static void stopAllEffectExcept(const std::vector<int>& ids);
+    /// The ids up to a 0, which ends the list.
+    static void stopAllEffectExcept(int first, ...);
+    static bool isEffectPlaying(int id);
+    static bool isEffectPaused(int id);
+    static bool isEffectPlayingOrPaused(int id);
+    static void releaseEffect(const std::string& path);
+    /// Unloads the key's file; the registry keeps the entry.
+    static void releaseEffectByKey(const std::string& key);
+    /// Unloads and forgets every registered file that the list does not name.
+    static void clearAllEffectExcept(const std::vector<std::string>& keep);
+    /// The paths up to a null.
+    static void clearAllEffectExcept(const char* first, ...);
+    static void clearEffect();
+    static void clearAllEffect();
+
+    /// Fades a sound to `target` over `duration` seconds after `delay`, every frame on the utilities' timer; at the
+    /// end it stops the sound when asked and calls `done`. Answers the fade's key. A fade of the id -1 touches no
+    /// sound and only calls `done` at its end; a fade of the muted music keeps it silent.
+    static std::string setEffectVolumeFadeTo(int id, float duration, float target, float delay, bool stopAtEnd,
+                                             std::function<void()> done);
+    static std::string stopEffectFadeOut(int id, float duration, float delay, std::function<void()> done);
+    /// Ends a fade where it is, without its callback.
+    static void breakEffectVolumeFade(const std::string& key);
+    /// Makes framework buttons and actions play their sounds through the registry above.
+    static void installEffectPlayer();
 
     // ---- Start and first run (gx_utils_start.cpp) ----
     static void start(const std::string& packageName, int number);
@@ -241,6 +304,10 @@ public:
     static Vec2 getNodeToWorldRotationXY(Node* node);
     static void showScene(Scene* scene, float duration);
     static void showScene(TransitionScene* transition);
+    /// A particle system from a property-list file, added to `parent` at `z` under the file's name: at `position`,
+    /// or with `atCentre` at the centre of the parent's content. Null when the file cannot be used.
+    static ParticleSystem* playParticle(const std::string& file, Node* parent, int z, bool autoRemove, bool atCentre,
+                                        Vec2 position, float scale, float rotation);
 
     // ---- The last screenshot (gx_utils_capture.cpp) ----
     /// Renders the node into the last screenshot; an empty rectangle means the visible area.

@@ -27,6 +27,7 @@ void GXUtils::start(const std::string&, int) {
     if (started) return;
     started = true;
     GXUtilsTimer::shared();
+    installEffectPlayer();
     Settings& settings = Settings::instance();
     settings.setBool(settings.getBool(kInstallRunKey, true) ? kInstallRunKey : kFirstRunKey, false);
     settings.flush();

@@ -159,6 +159,21 @@ TEST_F(Bridge, DelayedCallsAreNumberedFromOne) {
     EXPECT_EQ(ran, 2);
 }
 
+TEST_F(Bridge, AScriptedReplyArrivesAtTheNextStep) {
+    host.reply(3, {1, "yes", 3});
+    GXUtils::showMessageYesNo("Title", "Cook again?", 9, [this](int value, const char* text) {
+        heard.push_back({value, text});
+    });
+    ASSERT_EQ(host.callsOf(3).size(), 1u);
+    EXPECT_EQ(host.callsOf(3)[0].value, 9);
+    EXPECT_EQ(host.callsOf(3)[0].text, "Title|Cook again?");
+    step();  // the reply lands
+    EXPECT_TRUE(heard.empty());
+    step();  // and reaches the callback a frame later
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].text, "yes");
+}
+
 TEST_F(Bridge, QuestionsWithoutAnAnswerGiveTheEmptyText) {
     EXPECT_EQ(GXUtils::callaction_retstr(18, nullptr), "");
     EXPECT_EQ(host.calls().back().text, "");  // a null text goes as the empty one
