@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
 
 namespace marevo {
 namespace {
@@ -171,6 +172,40 @@ TEST_F(PenTest, ADoublePenPaintsItsCoreOverItsOutline) {
     EXPECT_EQ(at(image, 25, 32), test::kOpaqueWhite) << "the outline beside it";
     EXPECT_EQ(at(image, 25, 36), test::kClear);
     EXPECT_EQ(pen->getDrawContinuousLineRender(), nullptr) << "the layers go back to the canvas";
+}
+
+TEST_F(PenTest, StampsTurnWithTheStrokeOrByChanceAndVaryInSize) {
+    GXCanvas::setUseRenderQueueMode(false);  // one stamp, drawn again and again: its last look can be read
+    GXPen* pen = givePen("square.png");
+    pen->setPenAutoRotate(true);
+    canvas->beginDraw();
+    canvas->drawLine({30, 10}, {30, 40});
+    canvas->endDraw();
+    EXPECT_FLOAT_EQ(pen->getPenRotation(), -90) << "up the canvas";
+    canvas->beginDraw();
+    canvas->drawLine({40, 40}, {10, 40});
+    canvas->endDraw();
+    EXPECT_FLOAT_EQ(pen->getPenRotation(), -180) << "to the left";
+
+    pen->setPenAutoRotate(false);
+    pen->setRandomPenRotate(true, 10);
+    pen->setRandomPenSize(1, 3);
+    std::set<int> turns;
+    for (int i = 0; i < 60; ++i) {
+        canvas->beginDraw();
+        canvas->drawPoint({20, 20});
+        canvas->endDraw();
+        const float turn = pen->getPenRotation();
+        EXPECT_EQ(turn, std::floor(turn));
+        EXPECT_GE(turn, -9);
+        EXPECT_LE(turn, 10);
+        turns.insert(static_cast<int>(turn));
+        EXPECT_GE(pen->getPenSize(), 1);
+        EXPECT_LT(pen->getPenSize(), 3);
+    }
+    EXPECT_GT(turns.size(), 5u);
+    pen->setRandomPenSize(2, 2);
+    EXPECT_EQ(pen->getPenSize(), 2);
 }
 
 TEST_F(PenTest, ACloneIsAPlainPenWithTheSameLook) {
