@@ -23,7 +23,12 @@ public:
     struct Box {
         glm::vec3 place, half;
     };
-    explicit BoxModel(std::vector<Box> boxes) {
+    /// With `skinned`, one box bent by a joint at its place instead of placed by its node; "slide" moves the joint.
+    explicit BoxModel(std::vector<Box> boxes, bool skinned = false) {
+        if (skinned) {
+            buildSkinned(boxes.at(0));
+            return;
+        }
         std::vector<std::string> nodes, meshes;
         const std::vector<uint16_t> indices{0, 1, 2, 2, 1, 3, 4, 6, 5, 5, 6, 7, 0, 2, 4, 4, 2, 6,
                                             1, 5, 3, 3, 5, 7, 0, 4, 1, 1, 4, 5, 2, 3, 6, 6, 3, 7};
@@ -68,6 +73,42 @@ public:
     std::string json, bytes;
 
 private:
+    void buildSkinned(const Box& box) {
+        const glm::vec3 h = box.half, p = box.place;
+        std::vector<float> corners;
+        for (int c = 0; c < 8; ++c) {
+            corners.push_back(c & 4 ? h.x : -h.x);
+            corners.push_back(c & 2 ? h.y : -h.y);
+            corners.push_back(c & 1 ? h.z : -h.z);
+        }
+        const std::vector<uint16_t> indices{0, 1, 2, 2, 1, 3, 4, 6, 5, 5, 6, 7, 0, 2, 4, 4, 2, 6,
+                                            1, 5, 3, 3, 5, 7, 0, 4, 1, 1, 4, 5, 2, 3, 6, 6, 3, 7};
+        const int indexAccessor = add(kUnsignedShort, "SCALAR", indices, indices.size());
+        const int positions =
+            add(kFloat, "VEC3", corners, 8,
+                fmt::format(R"(, "min": [{}, {}, {}], "max": [{}, {}, {}])", -h.x, -h.y, -h.z, h.x, h.y, h.z));
+        const int joints = add(kUnsignedShort, "VEC4", std::vector<uint16_t>(32, 0), 8);
+        std::vector<float> weights;
+        for (int c = 0; c < 8; ++c) weights.insert(weights.end(), {1, 0, 0, 0});
+        const int weightAccessor = add(kFloat, "VEC4", weights, 8);
+        std::vector<float> identity(16, 0);
+        for (int i = 0; i < 4; ++i) identity[i * 5] = 1;
+        const int binds = add(kFloat, "MAT4", identity, 1);
+        const int times = add(kFloat, "SCALAR", std::vector<float>{0, 2}, 2);
+        const int moves = add(kFloat, "VEC3", std::vector<float>{p.x, p.y, p.z, p.x, p.y + 200, p.z}, 2);
+        json = fmt::format(R"({{"asset": {{"version": "2.0"}}, "scene": 0, "scenes": [{{"nodes": [0, 1]}}],
+  "nodes": [{{"name": "bone", "translation": [{}, {}, {}]}}, {{"name": "body", "mesh": 0, "skin": 0}}],
+  "meshes": [{{"name": "body", "primitives": [{{"attributes": {{"POSITION": {}, "JOINTS_0": {}, "WEIGHTS_0": {}}},
+                "indices": {}, "material": 0}}]}}],
+  "skins": [{{"joints": [0], "inverseBindMatrices": {}}}],
+  "animations": [{{"name": "slide", "samplers": [{{"input": {}, "output": {}}}],
+                  "channels": [{{"sampler": 0, "target": {{"node": 0, "path": "translation"}}}}]}}],
+  "materials": [{{"pbrMetallicRoughness": {{"baseColorFactor": [1, 0, 0, 1]}}}}],
+  "buffers": [{{"byteLength": {}, "uri": "boxes.bin"}}], "bufferViews": [{}], "accessors": [{}]}})",
+                           p.x, p.y, p.z, positions, joints, weightAccessor, indexAccessor, binds, times, moves,
+                           bytes.size(), fmt::join(views, ", "), fmt::join(accessors, ", "));
+    }
+
     template <class T>
     int add(int type, const char* shape, const std::vector<T>& values, size_t count, const std::string& extra = "") {
         while (bytes.size() % 4) bytes += '\0';
@@ -83,8 +124,8 @@ private:
 
 class Sprite3DTest : public test::FrameworkStage {
 protected:
-    void model(const std::string& name, std::vector<BoxModel::Box> boxes) {
-        BoxModel built(std::move(boxes));
+    void model(const std::string& name, std::vector<BoxModel::Box> boxes, bool skinned = false) {
+        BoxModel built(std::move(boxes), skinned);
         _folder.write(name, built.json);
         _folder.write("boxes.bin", built.bytes);
     }
@@ -207,6 +248,29 @@ TEST_F(Sprite3DTest, PlayingTheFirstSecondForeverStopsEverythingAndLoops) {
     EXPECT_NEAR(middleY(sprite->getMeshBox(1)), 150, 2) << "from 1 s on";
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 2u) << "the loop still runs beside it";
     EXPECT_EQ(sprite->playAnimation("", "no such", 0, 1, 1, true), nullptr);
+}
+
+TEST_F(Sprite3DTest, ASkinnedModelBendsWithItsJointAsTheAnimationPlays) {
+    model("skinned.gltf", {{{100, 0, 0}, {40, 40, 40}}}, true);
+    GXSprite3D* sprite = GXSprite3D::create("skinned.gltf");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition({300, 200});
+    scene()->addChild(sprite);
+    EXPECT_NEAR(middleY(sprite->getMeshBox(0)), 0, 1e-3);
+    EXPECT_NEAR(sprite->getMeshBox(0).min.x, 60, 1e-3) << "placed by the joint";
+    step();
+    EXPECT_EQ(screenAt({400, 200}), (Rgba{255, 0, 0, 255}));
+    ASSERT_NE(sprite->playAnimation(0, 2, 1, true), nullptr);
+    step(60);
+    EXPECT_NEAR(middleY(sprite->getMeshBox(0)), 100, 2);
+    step();
+    EXPECT_EQ(screenAt({400, 300}), (Rgba{255, 0, 0, 255})) << "drawn where the joint took it";
+    EXPECT_EQ(screenAt({400, 200})[0], 0);
+    int clicks = 0;
+    sprite->setOnClick([&](Node*, GXTouchEvent*) { ++clicks; });
+    tap(1, {400, 200});
+    tap(1, {400, 300});
+    EXPECT_EQ(clicks, 1) << "the touch box follows the pose";
 }
 
 TEST_F(Sprite3DTest, TheTouchBoxShowsAsGreenLinesWhileDebugDrawingIsOn) {
