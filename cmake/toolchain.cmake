@@ -22,4 +22,7 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+    # Each segment starts a page of its own. Otherwise a small thread-local block can land in the gap before the
+    # writable data, where the loader cannot protect it, and the program does not start.
+    add_link_options(-Wl,-z,separate-loadable-segments)
 endif()

@@ -105,7 +105,7 @@ void GLESDebugDraw::onDebugDraw(b2World* world, const Affine& transform) {
 void GLESDebugDraw::drawArrays(GLenum mode, const b2Vec2* points, int count, float r, float g, float b, float a,
                                float pointSize) {
     if (count <= 0) return;
-    if (_renderer) _renderer->countDraw(count);
+    if (_renderer) _renderer->addStats(1, count);
     if (!_renderer || !_renderer->isRasterizing() || !_program) return;
     std::vector<float> scaled(static_cast<size_t>(count) * 2);
     for (int i = 0; i < count; ++i) {
