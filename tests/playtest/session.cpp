@@ -3,6 +3,7 @@
 #include "contact_sheet.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
+#include "engine/input/touch.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
 #include "engine/render/renderer.h"
@@ -33,6 +34,8 @@ constexpr size_t kMiddleCandidates = 8;
 constexpr int kScreenSamples = 30;
 // Sorts before anything a scene queues, so that it runs when the rasteriser starts.
 constexpr float kFirstGlobalZ = -1e30f;
+// How long a trip to the background lasts on the world's clock.
+constexpr float kAwaySeconds = 3;
 
 std::atomic<int> gErrors = 0;
 
@@ -82,8 +85,10 @@ Session::Session(const Options& options) : _options(options), _time(options.seed
 
 Session::~Session() {
     GXUtils::setHost(nullptr);
+    // The game goes after the director, which may still hold its tasks.
     Director::instance().reset();
     drainAutoreleasePool();
+    _game.reset();
     setTimeSource(nullptr);
     setLogSink({});
     if (_ownsDataFolder) std::filesystem::remove_all(_dataFolder);
@@ -121,11 +126,23 @@ void Session::sawProgress(long progress) {
 
 void Session::toBackgroundAndBack() {
     Director& director = Director::instance();
-    director.stopAnimation();
+    View& view = *director.getView();
+    std::vector<int> ids;
+    std::vector<Vec2> pixels;
+    for (Touch* touch : view.getAllTouches())
+        ids.push_back(touch->getId()), pixels.push_back(view.toPixel(touch->getLocation()));
+    if (!ids.empty()) view.handleTouchesCancel(ids, pixels);
+    if (_game)
+        _game->applicationDidEnterBackground();
+    else
+        director.stopAnimation();
     Settings::instance().flushPending();
-    // No step runs while the loop is stopped.
-    director.stepFrame();
-    director.startAnimation();
+    // The world's clock goes on while the game is away; the game's steps do not.
+    _time.advance(kAwaySeconds);
+    if (_game)
+        _game->applicationWillEnterForeground();
+    else
+        director.startAnimation();
 }
 
 void Session::beginStep(const std::string& name) {

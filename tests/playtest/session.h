@@ -1,6 +1,7 @@
 // One run of the player: the real engine off the screen on a stepped clock, and everything the run measures.
 #pragma once
 
+#include "engine/base/application.h"
 #include "engine/base/geometry.h"
 #include "engine/base/time_source.h"
 #include "engine/io/image.h"
@@ -8,6 +9,7 @@
 #include "json_line.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -48,8 +50,11 @@ public:
     void step(int count = 1);
     /// What the player sees of the scene's progress; any rise counts as progress.
     void sawProgress(long progress);
-    /// The game goes to the background and comes back, as when a child presses the home button.
+    /// The game goes to the background for a moment and comes back, as when a child presses the home button: the
+    /// fingers that are down are cancelled, and the game hears both, as it would from its window.
     void toBackgroundAndBack();
+    /// The application that is played, told of going to the background; without one the frame loop only stops.
+    void setApplication(std::unique_ptr<Application> game) { _game = std::move(game); }
     float gameSeconds() const { return _frames * kStepSeconds; }
     int errors() const;
 
@@ -71,6 +76,7 @@ private:
     Options _options;
     SteppedTime _time;
     RecordingHost _host;
+    std::unique_ptr<Application> _game;
     std::mt19937 _chance;
     std::string _dataFolder;
     bool _ownsDataFolder = false;
