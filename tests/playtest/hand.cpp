@@ -171,6 +171,7 @@ void Hand::cancelled(Vec2 at) {
     interrupt();
     std::vector<Finger> finger{{_nextId++, keepVisible(at)}};
     down(finger);
+    step(_pace.tapFrames / 2);
     moveTo(finger, {at + Vec2(kCancelReach, 0)});
     up(finger, true);
 }
