@@ -186,5 +186,17 @@ TEST_F(DirectorTest, SettingsAskedToBeKeptDuringAStepReachTheDiskAtItsEnd) {
     EXPECT_EQ(Settings::instance().getInt("coins"), 12);
 }
 
+TEST_F(DirectorTest, ACaptureBlendsAsTheScreenDoesInARunThatNeverRasterises) {
+    director().setRasterizing(false);
+    scene()->addChild(ColorLayer::create(Color4{0, 0, 0, 255}));
+    scene()->addChild(ColorLayer::create(Color4{255, 255, 255, 128}));
+    step(2);
+    std::optional<Image> picture = director().captureScreen();
+    ASSERT_TRUE(picture);
+    const auto pixel = test::pixelAt(*picture, 600, 300);
+    EXPECT_NEAR(pixel[0], 128, 2) << "the white veil is blended over the black, not written over it";
+    EXPECT_GT(pixel[3], 128);
+}
+
 }  // namespace
 }  // namespace marevo
