@@ -7,8 +7,10 @@
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/node.h"
 #include "engine/scene/view.h"
 #include "framework/utils/gx_utils.h"
 
@@ -34,6 +36,7 @@ constexpr size_t kMiddleCandidates = 8;
 constexpr int kScreenSamples = 30;
 // Sorts before anything a scene queues, so that it runs when the rasteriser starts.
 constexpr float kFirstGlobalZ = -1e30f;
+constexpr double kBytesPerMb = 1024.0 * 1024.0;
 // How long a trip to the background lasts on the world's clock.
 constexpr float kAwaySeconds = 3;
 
@@ -202,6 +205,17 @@ std::string Session::writeContactSheet(const std::string& runName) {
     const std::string path = fmt::format("{}/{}-sheet.png", _options.shots, runName);
     if (!contactSheet(pictures).save(path)) logError("playtest: the contact sheet {} could not be written", path);
     return path;
+}
+
+Session::Memory Session::memoryNow() {
+    drainAutoreleasePool();
+    return {static_cast<int>(Node::aliveCount()), static_cast<double>(Texture::bytesAlive()) / kBytesPerMb};
+}
+
+void Session::addMemoryFigures(JsonLine& line) const {
+    std::vector<int> nodes, megabytes;
+    for (const Memory& m : _memory) nodes.push_back(m.nodes), megabytes.push_back(static_cast<int>(m.textureMb + 0.5));
+    line.add("nodes_alive", nodes).add("texture_mb", megabytes);
 }
 
 void Session::addDrawFigures(JsonLine& line) {

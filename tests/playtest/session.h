@@ -64,6 +64,16 @@ public:
     /// Writes the contact sheet of every picture taken; the path, or empty without `--shots`.
     std::string writeContactSheet(const std::string& runName);
 
+    /// Nodes alive and texture memory now, as a run records them on its returns to the island.
+    struct Memory {
+        int nodes;
+        double textureMb;
+    };
+    static Memory memoryNow();
+    /// Adds the figures taken with `noteMemory` as the pairs "nodes_alive" and "texture_mb".
+    void noteMemory() { _memory.push_back(memoryNow()); }
+    void addMemoryFigures(JsonLine& line) const;
+
     /// Time of building a page, for `load_ms_max`.
     void noteLoadMilliseconds(double ms) { _loadMs.push_back(ms); }
     /// Adds the figures of `--draw` to the run's line; nothing without it.
@@ -96,6 +106,7 @@ private:
     std::vector<std::pair<uint64_t, Image>> _candidates;
     std::vector<Shot> _sheet;  // small copies for the contact sheet
 
+    std::vector<Memory> _memory;
     std::vector<double> _frameMs, _cpuMs, _loadMs;
 };
 
