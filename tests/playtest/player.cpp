@@ -70,7 +70,16 @@ const ScenePlay* ScenePlayers::find(SceneKind kind, int number) {
 }
 
 void playUntilDone(Player& player, const ScenePlay& play) {
-    while (std::optional<long> progress = play(player)) player.session().sawProgress(*progress);
+    Session& session = player.session();
+    for (;;) {
+        const float before = session.gameSeconds();
+        std::optional<long> progress = play(player);
+        if (!progress) return;
+        session.sawProgress(*progress);
+        // A look that made no gesture still lets time pass, so that a player who sees nothing to do gets stuck
+        // rather than looking for ever.
+        if (session.gameSeconds() == before) session.step();
+    }
 }
 
 }  // namespace marevo::playtest
