@@ -27,6 +27,7 @@ Outcome playPractice(Style style, long seed, const std::function<void(Player&)>&
     session.step();
     if (before) before(player);
     for (int step = 1; step <= 2; ++step) playUntilDone(player, *ScenePlayers::find(SceneKind::Practice, step));
+    EXPECT_EQ(session.errors(), 0);
     return {player.eyes.read("scores"), session.gameSeconds(), player.mashes()};
 }
 

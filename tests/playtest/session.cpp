@@ -60,6 +60,7 @@ Session::Session(const Options& options) : _options(options), _time(options.seed
         if (level == LogLevel::Error) ++gErrors;
         if (level != LogLevel::Debug) std::fprintf(stderr, "%s\n", text.c_str());
     });
+    _errorsBefore = gErrors;
     setTimeSource(&_time);
     seedRandom(options.seed);
 
@@ -69,7 +70,7 @@ Session::Session(const Options& options) : _options(options), _time(options.seed
         if (mkdtemp(pattern.data()))
             _dataFolder = pattern, _ownsDataFolder = true;
         else
-            logError("playtest: no temporary data folder could be made");
+            throw std::runtime_error("no temporary data folder could be made");
     }
     std::filesystem::create_directories(_dataFolder);
     Files::instance().setWritablePath(_dataFolder);
@@ -97,7 +98,7 @@ Session::~Session() {
     if (_ownsDataFolder) std::filesystem::remove_all(_dataFolder);
 }
 
-int Session::errors() const { return gErrors; }
+int Session::errors() const { return gErrors - _errorsBefore; }
 
 void Session::step(int count) {
     Director& director = Director::instance();

@@ -56,6 +56,7 @@ public:
     /// The application that is played, told of going to the background; without one the frame loop only stops.
     void setApplication(std::unique_ptr<Application> game) { _game = std::move(game); }
     float gameSeconds() const { return _frames * kStepSeconds; }
+    /// Error lines logged since the run began.
     int errors() const;
 
     /// Marks the start and end of a step of play (a mini-game, a screen) for the pictures.
@@ -91,6 +92,7 @@ private:
     std::string _dataFolder;
     bool _ownsDataFolder = false;
     uint64_t _frames = 0;
+    int _errorsBefore = 0;
     long _bestProgress = -1;
     uint64_t _lastProgressFrame = 0;
 
