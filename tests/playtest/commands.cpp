@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "engine/base/application.h"
 #include "engine/scene/director.h"
 #include "player.h"
 #include "practice_scene.h"
@@ -27,9 +28,11 @@ std::vector<int> readScores(const std::string& shown) {
     return scores;
 }
 
+// The game's own start-up registers its application; until it and the players of its scenes are here, a command
+// that needs them says which is missing.
 int cannotRun(const std::string& what) {
-    std::fprintf(stderr, "playtest: %s cannot be played yet: this build has no %s\n", what.c_str(),
-                 "start-up of the game, recipe scenes or island");
+    const char* missing = Application::createRegistered() ? "players for its scenes" : "start-up of the game";
+    std::fprintf(stderr, "playtest: %s cannot be played yet: this build has no %s\n", what.c_str(), missing);
     return kCannotRun;
 }
 
