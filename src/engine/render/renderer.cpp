@@ -174,11 +174,7 @@ void Renderer::render() {
     s.open = {0};
     if (open.size() > 1) logError("Renderer::render inside an open group: the group was closed");
 
-    if (s.drawsToGl()) {
-        glDisable(GL_DEPTH_TEST);
-        glEnable(GL_BLEND);
-        s.glBlendKnown = false;
-    }
+    if (s.drawsToGl()) prepareGl();
     s.frameVertices = &vertices;
     std::function<void(size_t)> run = [&](size_t q) {
         std::vector<Command>& queue = queues[q];
@@ -305,9 +301,17 @@ void Renderer::flush() {
 
 void Renderer::setScreenTarget(const Target& target) { _state->targets.front() = target; }
 
+void Renderer::prepareGl() {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    _state->glBlendKnown = false;
+}
+
 void Renderer::pushTarget(const Target& target) {
     flush();
     _state->targets.push_back(target);
+    // Without rasterising, the first texture drawn into is where GL's state is first needed.
+    if (!_state->rasterizing && _state->targets.size() == 2) prepareGl();
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     restoreViewport();
 }

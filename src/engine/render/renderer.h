@@ -98,6 +98,8 @@ public:
 private:
     /// Sends the batch that is being gathered.
     void flush();
+    /// Blending on, depth test off: what every draw expects of GL.
+    void prepareGl();
 
     struct State;
     std::unique_ptr<State> _state;

@@ -29,7 +29,17 @@ bool fits(const Image& image) {
            image.pixels.size() == static_cast<size_t>(image.width) * image.height * 4;
 }
 
+// Main thread only, as every texture is.
+size_t gBytesAlive = 0;
+
 }  // namespace
+
+size_t Texture::bytesAlive() { return gBytesAlive; }
+
+size_t Texture::bytes() const {
+    const size_t perPixel = _format == PixelFormat::RGBA4444 ? 2 : 4;
+    return static_cast<size_t>(_width) * _height * perPixel;
+}
 
 Texture* Texture::create(const Image& image) {
     if (!fits(image)) {
@@ -41,6 +51,7 @@ Texture* Texture::create(const Image& image) {
     texture->_width = image.width;
     texture->_height = image.height;
     texture->_premultiplied = image.premultiplied;
+    gBytesAlive += texture->bytes();
     glGenTextures(1, &texture->_name);
     texture->upload(image);
     return texture;
@@ -55,6 +66,7 @@ Texture* Texture::createEmpty(int width, int height, PixelFormat format) {
     texture->_width = width;
     texture->_height = height;
     texture->_format = format;
+    gBytesAlive += texture->bytes();
     glGenTextures(1, &texture->_name);
     glBindTexture(GL_TEXTURE_2D, texture->_name);
     setLinearClamped();
@@ -65,6 +77,7 @@ Texture* Texture::createEmpty(int width, int height, PixelFormat format) {
 }
 
 Texture::~Texture() {
+    gBytesAlive -= bytes();
     if (_name) glDeleteTextures(1, &_name);
 }
 

@@ -26,6 +26,10 @@ public:
     GLuint name() const { return _name; }
     int pixelsWide() const { return _width; }
     int pixelsHigh() const { return _height; }
+    /// What its pixels take on the GPU.
+    size_t bytes() const;
+    /// What the pixels of every texture alive now take: the game's texture memory.
+    static size_t bytesAlive();
     /// In points: the engine draws one point per texture pixel.
     Size getContentSize() const { return Size(_width, _height); }
     PixelFormat format() const { return _format; }

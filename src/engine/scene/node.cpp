@@ -11,6 +11,7 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace marevo {
 namespace {
@@ -27,9 +28,16 @@ Color3 multiply(Color3 a, Color3 b) { return {multiply(a.r, b.r), multiply(a.g, 
 
 Node* Node::create() { return makeInit<Node>(); }
 
-Node::Node() = default;
+namespace {
+std::atomic<size_t> gNodesAlive = 0;
+}  // namespace
+
+size_t Node::aliveCount() { return gNodesAlive; }
+
+Node::Node() { ++gNodesAlive; }
 
 Node::~Node() {
+    --gNodesAlive;
     // Children that others still hold live on without a parent.
     for (Node* child : _children) {
         child->_parent = nullptr;

@@ -36,6 +36,8 @@ public:
     static Node* create();
     Node();
     ~Node() override;
+    /// How many nodes exist now, in a scene or not: what a leak would raise.
+    static size_t aliveCount();
     /// The second phase of `create`: false makes `create` answer null.
     virtual bool init() { return true; }
 

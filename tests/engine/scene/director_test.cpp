@@ -2,6 +2,7 @@
 
 #include "engine/input/event_dispatcher.h"
 #include "engine/io/settings.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/transition.h"
@@ -184,6 +185,33 @@ TEST_F(DirectorTest, SettingsAskedToBeKeptDuringAStepReachTheDiskAtItsEnd) {
     Settings::instance().open(file);
     EXPECT_EQ(Settings::instance().getInt("level"), 3);
     EXPECT_EQ(Settings::instance().getInt("coins"), 12);
+}
+
+TEST_F(DirectorTest, ACaptureBlendsAsTheScreenDoesInARunThatNeverRasterises) {
+    director().setRasterizing(false);
+    scene()->addChild(ColorLayer::create(Color4{0, 0, 0, 255}));
+    scene()->addChild(ColorLayer::create(Color4{255, 255, 255, 128}));
+    step(2);
+    std::optional<Image> picture = director().captureScreen();
+    ASSERT_TRUE(picture);
+    const auto pixel = test::pixelAt(*picture, 600, 300);
+    EXPECT_NEAR(pixel[0], 128, 2) << "the white veil is blended over the black, not written over it";
+    EXPECT_GT(pixel[3], 128);
+}
+
+TEST_F(DirectorTest, NodesAndTexturePixelsAliveAreCountedUntilTheyGo) {
+    const size_t nodes = Node::aliveCount(), bytes = Texture::bytesAlive();
+    {
+        RefPtr<Node> holder = Node::create();
+        holder->addChild(Node::create());
+        RefPtr<Texture> texture = Texture::createEmpty(64, 32, PixelFormat::RGBA8888);
+        RefPtr<Texture> small = Texture::createEmpty(16, 16, PixelFormat::RGBA4444);
+        drainAutoreleasePool();
+        EXPECT_EQ(Node::aliveCount(), nodes + 2);
+        EXPECT_EQ(Texture::bytesAlive(), bytes + 64 * 32 * 4 + 16 * 16 * 2);
+    }
+    EXPECT_EQ(Node::aliveCount(), nodes);
+    EXPECT_EQ(Texture::bytesAlive(), bytes);
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "commands.h"
+
+#include "engine/base/application.h"
+#include "engine/scene/director.h"
+#include "player.h"
+#include "practice_scene.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+namespace marevo::playtest {
+
+namespace {
+
+constexpr int kPracticeSteps = 2;
+constexpr const char* kPracticeStepNames[kPracticeSteps] = {"serve", "photograph"};
+
+void printLine(const JsonLine& line) {
+    std::printf("%s\n", line.str().c_str());
+    std::fflush(stdout);
+}
+
+std::vector<int> readScores(const std::string& shown) {
+    std::vector<int> scores;
+    std::istringstream in(shown);
+    for (int score; in >> score;) scores.push_back(score);
+    return scores;
+}
+
+// The game's own start-up registers its application; until it and the players of its scenes are here, a command
+// that needs them says which is missing.
+int cannotRun(const std::string& what) {
+    const char* missing = Application::createRegistered() ? "players for its scenes" : "start-up of the game";
+    std::fprintf(stderr, "playtest: %s cannot be played yet: this build has no %s\n", what.c_str(), missing);
+    return kCannotRun;
+}
+
+}  // namespace
+
+int playPractice(const Options& options, const std::string& fault) {
+    const PracticeScene::Fault made = fault == "refuses" ? PracticeScene::Fault::PlateRefuses
+                                      : fault == "error" ? PracticeScene::Fault::LogsError
+                                                         : PracticeScene::Fault::None;
+    Session session(options);
+    Player player(session, *styleNamed(options.player));
+
+    const auto start = std::chrono::steady_clock::now();
+    Director::instance().runWithScene(PracticeScene::create(made));
+    session.step();
+    session.noteLoadMilliseconds(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+
+    JsonLine line;
+    line.add("practice", fault).add("player", options.player);
+    std::vector<int> steps;
+    std::string stuck;
+    try {
+        for (int step = 1; step <= kPracticeSteps; ++step) {
+            session.beginStep(kPracticeStepNames[step - 1]);
+            playUntilDone(player, *ScenePlayers::find(SceneKind::Practice, step));
+            session.endStep();
+            steps.push_back(step);
+        }
+    } catch (const Stuck& error) {
+        session.endStep();
+        stuck = error.what();
+    }
+    const std::vector<int> scores = readScores(player.eyes.read("scores"));
+    int total = 0;
+    for (int score : scores) total += score;
+    line.add("steps", steps).add("scores", scores).add("score", static_cast<long>(total));
+    line.add("seconds", session.gameSeconds(), 1);
+    if (options.player == "toddler") line.add("mashes", static_cast<long>(player.mashes()));
+    const std::string sheet = session.writeContactSheet("practice-" + options.player);
+    if (!sheet.empty()) line.add("sheet", sheet);
+    if (!stuck.empty()) line.add("stuck", stuck);
+    line.add("errors", static_cast<long>(session.errors()));
+    session.addDrawFigures(line);
+    printLine(line);
+    return stuck.empty() && session.errors() == 0 ? 0 : kRunFailed;
+}
+
+int playDishes(const Options&, const std::vector<int>& dishes) {
+    std::string named = "dish";
+    for (int dish : dishes) named += " " + std::to_string(dish);
+    return cannotRun(named);
+}
+
+int playGame(const Options&, int game) { return cannotRun("mini-game " + std::to_string(game)); }
+
+int playIsland(const Options&, const std::string& what) { return cannotRun(what); }
+
+}  // namespace marevo::playtest

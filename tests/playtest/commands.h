@@ -1,0 +1,21 @@
+// What `playtest` can be asked to play. Each command prints one line of JSON and answers the exit status.
+#pragma once
+
+#include "session.h"
+
+#include <string>
+#include <vector>
+
+namespace marevo::playtest {
+
+inline constexpr int kRunFailed = 1;  // stuck, or an error line was logged
+inline constexpr int kCannotRun = 2;  // what it names is not in this build
+
+/// `fault` is "none", "refuses" (the plate never takes the soup) or "error" (the scene logs an error line).
+int playPractice(const Options& options, const std::string& fault);
+int playDishes(const Options& options, const std::vector<int>& dishes);
+int playGame(const Options& options, int game);
+/// "boat", "tour" or "campaign".
+int playIsland(const Options& options, const std::string& what);
+
+}  // namespace marevo::playtest

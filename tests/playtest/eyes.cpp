@@ -1,0 +1,66 @@
+#include "eyes.h"
+
+#include "engine/nodes/label.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+namespace marevo::playtest {
+
+namespace {
+
+// Below this displayed opacity a child would not notice the node.
+constexpr uint8_t kFaint = 24;
+
+Node* findIn(Node* node, const std::string& name) {
+    for (Node* child : node->getChildren()) {
+        if (child->getName() == name && Eyes::canSee(child)) return child;
+        if (Node* found = findIn(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Eyes::canSee(const Node* node) {
+    if (!node->isRunning()) return false;
+    if (node->getDisplayedOpacity() < kFaint) return false;
+    for (const Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+Node* Eyes::find(const std::string& name) const {
+    Scene* scene = Director::instance().getRunningScene();
+    return scene ? findIn(scene, name) : nullptr;
+}
+
+Rect Eyes::onScreen(const Node* node) {
+    const Size size = node->getContentSize();
+    Vec2 corners[4] = {node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({size.width, 0}),
+                       node->convertToWorldSpace({0, size.height}),
+                       node->convertToWorldSpace({size.width, size.height})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+std::optional<Vec2> Eyes::whereIs(const std::string& name) const {
+    Node* node = find(name);
+    if (!node) return std::nullopt;
+    const Rect seen = onScreen(node).intersection(Director::instance().getView()->getVisibleRect());
+    if (seen.size.width <= 0 || seen.size.height <= 0) return std::nullopt;
+    return seen.center();
+}
+
+std::string Eyes::read(const std::string& name) const {
+    auto* label = dynamic_cast<Label*>(find(name));
+    return label ? label->getString() : std::string();
+}
+
+}  // namespace marevo::playtest

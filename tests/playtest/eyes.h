@@ -1,0 +1,33 @@
+// What a player may know of the scene: what eyes would see of it.
+#pragma once
+
+#include "engine/base/geometry.h"
+
+#include <optional>
+#include <string>
+
+namespace marevo {
+class Node;
+}
+
+namespace marevo::playtest {
+
+/// Finds nodes of the running scene by name and tells where they are on the screen and whether they can be seen.
+/// It reads and never changes anything.
+class Eyes {
+public:
+    /// The first node of that name, depth first, that can be seen; null when none can.
+    Node* find(const std::string& name) const;
+    /// Whether a node of that name can be seen now.
+    bool sees(const std::string& name) const { return find(name) != nullptr; }
+    /// The node's rectangle in design points of the screen.
+    static Rect onScreen(const Node* node);
+    /// Where to touch a node that can be seen: the middle of its part inside the visible area.
+    std::optional<Vec2> whereIs(const std::string& name) const;
+    /// The text of a label of that name, or empty.
+    std::string read(const std::string& name) const;
+    /// Visible and not see-through, itself and every ancestor, inside a running scene.
+    static bool canSee(const Node* node);
+};
+
+}  // namespace marevo::playtest

@@ -1,0 +1,79 @@
+// The gestures of a hand, written once: every touch and key reaches the game through the view, inside the visible
+// area, at a hand's speed.
+#pragma once
+
+#include "engine/base/geometry.h"
+#include "engine/input/events.h"
+
+#include <functional>
+#include <vector>
+
+namespace marevo::playtest {
+
+class Session;
+
+/// How a hand moves: the distance a finger covers in one frame, how long a tap lasts, how long it waits between
+/// two gestures.
+struct Pace {
+    float pointsPerFrame;
+    int tapFrames;
+    int pauseFrames;
+};
+inline constexpr Pace kQuickHand{28, 6, 8};
+inline constexpr Pace kSlowHand{10, 10, 40};
+
+/// A hand of up to five fingers. A gesture steps the game while it lasts; a finger moves at most the pace's
+/// distance per frame, so a long drag takes its time. Every point is kept inside the visible area.
+class Hand {
+public:
+    /// Fingers of different hands have different ids from `firstFinger` on.
+    Hand(Session& session, Pace pace, int firstFinger = 1) : _session(session), _pace(pace), _nextId(firstFinger) {}
+
+    void tap(Vec2 at);
+    void hold(Vec2 at, float seconds);
+    /// Down at `from`, along the straight line to `to`, up there.
+    void drag(Vec2 from, Vec2 to);
+    /// Down at `from`, along to `to`, and let go halfway: what a clumsy hand does.
+    void dropHalfway(Vec2 from, Vec2 to);
+    /// Back and forth across `at` for `seconds`.
+    void rub(Vec2 at, float reach, float seconds);
+    /// Round `centre` `turns` times.
+    void stir(Vec2 centre, float radius, float turns);
+    /// A quick stroke from `from` by `by`.
+    void swipe(Vec2 from, Vec2 by);
+    /// Several fingers down together, each along its own line, up together.
+    void multiDrag(const std::vector<Vec2>& from, const std::vector<Vec2>& to);
+    /// A finger goes down, moves a little and is taken away by the system.
+    void cancelled(Vec2 at);
+    void press(KeyCode key);
+    /// Hands off for `seconds`.
+    void wait(float seconds);
+    void pause() { step(_pace.pauseFrames); }
+
+    /// Called before each gesture and during waits; the toddler mashes there.
+    void setInterruption(std::function<void()> interruption) { _interruption = std::move(interruption); }
+    const Pace& pace() const { return _pace; }
+    Session& session() { return _session; }
+
+private:
+    struct Finger {
+        int id;
+        Vec2 at;
+    };
+    void interrupt();
+    void step(int frames);
+    Vec2 keepVisible(Vec2 point) const;
+    void down(const std::vector<Finger>& fingers);
+    /// Moves every finger towards its goal at the pace, a frame at a time, until all are there.
+    void moveTo(std::vector<Finger>& fingers, const std::vector<Vec2>& goals);
+    void moveAlong(std::vector<Finger>& fingers, const std::vector<Vec2>& points);
+    void up(const std::vector<Finger>& fingers, bool cancel = false);
+
+    Session& _session;
+    Pace _pace;
+    std::function<void()> _interruption;
+    bool _interrupting = false;
+    int _nextId;
+};
+
+}  // namespace marevo::playtest
