@@ -18,11 +18,3 @@ if(CCACHE)
     # Relative paths let several checkouts share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
 endif()
-
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-    # Each segment starts a page of its own. Otherwise a small thread-local block can land in the gap before the
-    # writable data, where the loader cannot protect it, and the program does not start.
-    add_link_options(-Wl,-z,separate-loadable-segments)
-endif()
