@@ -6,6 +6,7 @@
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/base/log.h"
+#include "engine/nodes/label.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -62,6 +63,12 @@ constexpr int kNoticeZ = 1 << 30;
 constexpr float kNoticeMargin = 24;
 constexpr float kNoticeFade = 0.25f;
 constexpr float kNoticeGrowFrom = 0.7f;
+constexpr float kNoticeFontSize = 30;
+constexpr float kNoticeTextWidth = 520;
+constexpr float kNoticeTextRoom = 30;  // under the text, inside the card's edge
+constexpr Color4 kNoticeInk{0x4a, 0x2f, 0x33, 255};
+// Of a box with three buttons, only the title and the text are shown.
+constexpr size_t kShownFields3Button = 2;
 
 std::string withSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -100,6 +107,22 @@ std::string listFolder(const std::string& request) {
     return names;
 }
 
+// What a message box says: its fields, one a line; the buttons of a three-button box are left out.
+std::string messageText(int action, const std::string& text) {
+    std::vector<std::string> fields;
+    GXUtils::split(text, "|", fields);
+    if (action == kMessage3Button && fields.size() > kShownFields3Button) fields.resize(kShownFields3Button);
+    std::string lines;
+    for (const std::string& field : fields) {
+        if (field.empty()) continue;
+        if (!lines.empty()) lines += '\n';
+        lines += field;
+    }
+    return lines;
+}
+
+bool isMessage(int action) { return action == kMessage || action == kMessageYesNo || action == kMessage3Button; }
+
 }  // namespace
 
 DesktopHost::Folders DesktopHost::defaultFolders(const std::string& dataOption) {
@@ -120,7 +143,7 @@ std::string DesktopHost::albumFolder() const { return made(_folders.pictures + k
 
 void DesktopHost::actionVoid(int action, const std::string& text) {
     if (const auto notice = kNotices.find(action); notice != kNotices.end()) {
-        showNotice(notice->second);
+        showNotice(notice->second, isMessage(action) ? messageText(action, text) : std::string());
     } else if (action == kQuit) {
         answerOnMainThread(0, "", kQuit);
     } else if (action == kAddToAlbum) {
@@ -159,19 +182,39 @@ void DesktopHost::addToAlbum(const std::string& path) const {
     if (!GXUtils::copyFile(path, album + GXUtils::getFileName(path))) logError("cannot copy {} to the album", path);
 }
 
-void DesktopHost::showNotice(NoticeKind kind) {
+void DesktopHost::showNotice(NoticeKind kind, const std::string& text) {
     Scene* scene = Director::instance().getRunningScene();
     if (!scene) return;
     if (Node* previous = _notice.get()) previous->removeFromParent();
-    const std::string key = kNoticeKey + std::to_string(static_cast<int>(kind));
+    Label* label = nullptr;
+    if (!text.empty()) {
+        label = Label::createWithSystemFont(text, "", kNoticeFontSize);
+        label->setMaxLineWidth(kNoticeTextWidth);
+        label->setAlignment(TextHAlignment::Center, TextVAlignment::Center);
+        label->setTextColor(kNoticeInk);
+    }
+    // A card with a text is made for it; the plain cards are kept.
+    const std::string key = kNoticeKey + std::to_string(static_cast<int>(kind)) + (label ? "text" : "");
     TextureCache& cache = TextureCache::instance();
-    Texture* texture = cache.getTextureForKey(key);
-    if (!texture) texture = cache.addImage(paintNotice(kind), key);
+    Texture* texture = label ? nullptr : cache.getTextureForKey(key);
+    if (!texture) {
+        const Size text = label ? label->getContentSize() : Size();
+        const Size below = label ? Size(text.width, text.height + kNoticeTextRoom) : Size();
+        texture = cache.addImage(paintNotice(kind, below), key);
+    }
     Sprite* notice = Sprite::createWithTexture(texture);
     if (!notice) return;
+    notice->setCascadeOpacityEnabled(true);
+    if (label) {
+        const Size card = notice->getContentSize();
+        label->setPosition(card.width / 2, (card.height - kNoticeHeight) / 2 + kNoticeTextRoom / 2);
+        label->setAnchorPoint(kAnchorMiddle);
+        notice->addChild(label);
+    }
     const Vec2 origin = Director::instance().getVisibleOrigin();
     const Size visible = Director::instance().getVisibleSize();
-    notice->setPosition(origin + Vec2(visible.width / 2, visible.height - kNoticeHeight / 2.f - kNoticeMargin));
+    notice->setPosition(origin +
+                        Vec2(visible.width / 2, visible.height - notice->getContentSize().height / 2 - kNoticeMargin));
     notice->setOpacity(0);
     notice->setScale(kNoticeGrowFrom);
     scene->addChild(notice, kNoticeZ);

@@ -15,7 +15,8 @@ class Node;
 /// Answers the game's calls on a desktop. Pictures of dishes stay in a folder under the data folder, because saved
 /// progress keeps their paths; the album is a folder under the user's pictures folder. Nothing leaves the machine
 /// and no text reaches a shell: services that need a device or a network show a short notice over the running scene
-/// instead, without stopping the frame loop. Answers arrive on the main thread at the start of the next step.
+/// instead, without stopping the frame loop; a message box's notice shows its text. Answers arrive on the main thread
+/// at the start of the next step.
 class DesktopHost final : public GXHost {
 public:
     struct Folders {
@@ -41,7 +42,8 @@ public:
     static constexpr float kNoticeSeconds = 3;
 
 private:
-    void showNotice(NoticeKind kind);
+    /// A message box's notice carries its text.
+    void showNotice(NoticeKind kind, const std::string& text);
     void addToAlbum(const std::string& path) const;
 
     Folders _folders;

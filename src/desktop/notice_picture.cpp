@@ -112,14 +112,19 @@ float coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
 class Card {
 public:
-    Card() : _pixels(static_cast<size_t>(kNoticeWidth) * kNoticeHeight) {}
+    Card(int width, int height) : _width(width), _height(height), _pixels(static_cast<size_t>(width) * height) {}
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    /// Where the shapes painted from now on have their origin.
+    void setOrigin(Vec2 origin) { _origin = origin; }
 
     void paint(const std::function<float(Vec2)>& alpha, Rgb colour) {
-        for (int y = 0; y < kNoticeHeight; ++y) {
-            for (int x = 0; x < kNoticeWidth; ++x) {
-                const float a = alpha(Vec2(x + 0.5f, y + 0.5f));
+        for (int y = 0; y < _height; ++y) {
+            for (int x = 0; x < _width; ++x) {
+                const float a = alpha(Vec2(x + 0.5f, y + 0.5f) - _origin);
                 if (a <= 0) continue;
-                std::array<float, 4>& px = _pixels[static_cast<size_t>(y) * kNoticeWidth + x];
+                std::array<float, 4>& px = _pixels[static_cast<size_t>(y) * _width + x];
                 px = {colour.r * a + px[0] * (1 - a), colour.g * a + px[1] * (1 - a), colour.b * a + px[2] * (1 - a),
                       a + px[3] * (1 - a)};
             }
@@ -148,7 +153,7 @@ public:
     }
 
     Image image() const {
-        Image out{kNoticeWidth, kNoticeHeight, true, {}};
+        Image out{_width, _height, true, {}};
         out.pixels.reserve(_pixels.size() * 4);
         for (const auto& px : _pixels) {
             for (float channel : px) out.pixels.push_back(static_cast<uint8_t>(std::lround(channel * 255)));
@@ -157,6 +162,8 @@ public:
     }
 
 private:
+    int _width, _height;
+    Vec2 _origin;
     std::vector<std::array<float, 4>> _pixels;  // premultiplied
 };
 
@@ -220,11 +227,16 @@ void paintParents(Card& card) {
 
 }  // namespace
 
-Image paintNotice(NoticeKind kind) {
-    Card card;
-    const Vec2 middle(kNoticeWidth / 2.f, kNoticeHeight / 2.f);
-    card.shadow(box(middle + Vec2(4, 8), Size(138, 88), 34));
-    card.solid(box(middle, Size(138, 88), 34), kCream, 6);
+Image paintNotice(NoticeKind kind, Size below) {
+    // The icon's room at the top, and below it the room for a text.
+    const int width = std::max(kNoticeWidth, static_cast<int>(std::ceil(below.width)) + 2 * kNoticeTextMargin);
+    const int height = kNoticeHeight + (below.height > 0 ? static_cast<int>(std::ceil(below.height)) : 0);
+    Card card(width, height);
+    const Vec2 middle(width / 2.f, height / 2.f);
+    const Size half(width / 2.f - 12, height / 2.f - 12);
+    card.shadow(box(middle + Vec2(4, 8), half, 34));
+    card.solid(box(middle, half, 34), kCream, 6);
+    card.setOrigin(Vec2((width - kNoticeWidth) / 2.f, 0));
     switch (kind) {
         case NoticeKind::Message: paintMessage(card); break;
         case NoticeKind::EMail: paintEMail(card); break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/nodes/label.h"
 #include "engine/scene/scene.h"
 #include "framework/utils/gx_utils.h"
 #include "support/engine_stage.h"
@@ -112,6 +113,32 @@ TEST_F(Desktop, AServiceTheDesktopLacksShowsANoticeForAFewSeconds) {
     step(static_cast<int>(DesktopHost::kNoticeSeconds * 60));
     EXPECT_EQ(host.getNotice(), nullptr);
     EXPECT_EQ(scene()->getChildrenCount(), 0u);
+}
+
+TEST_F(Desktop, AMessageBoxsNoticeShowsItsText) {
+    struct Case {
+        std::function<void()> call;
+        std::string shown;  // "" for a notice without a text
+    };
+    const Case cases[] = {
+        {[] { GXUtils::showMessage("Oops", "The slot is missing"); }, "Oops\nThe slot is missing"},
+        {[] { GXUtils::showMessage3Button(nullptr, "Keep it?", "Yes", "No", nullptr, 0, {}); }, "Keep it?"},
+        {[] { GXUtils::showMessageYesNo("汤好了", 1, {}); }, "汤好了"},
+        {[] { GXUtils::promptForRating(nullptr, "Rate us", "link", false); }, ""},
+    };
+    for (const Case& c : cases) {
+        c.call();
+        Node* notice = host.getNotice();
+        ASSERT_NE(notice, nullptr) << c.shown;
+        const Label* label = notice->getChildrenCount() ? dynamic_cast<Label*>(notice->getChildren()[0]) : nullptr;
+        EXPECT_EQ(label ? label->getString() : "", c.shown);
+        if (label) {
+            // Inside the card, under its icon.
+            const Rect box = label->getBoundingBox();
+            EXPECT_TRUE(Rect(Vec2(), notice->getContentSize()).contains(box.origin)) << c.shown;
+            EXPECT_LT(box.maxY(), notice->getContentSize().height - kNoticeHeight / 2);
+        }
+    }
 }
 
 TEST_F(Desktop, WhatTheGameSendsUnaskedDoesNothingAndAnalyticsGoToTheLog) {

@@ -43,7 +43,8 @@ void MoveBy::update(float progress) {
     // Whatever moved the node since this action's last step moves its path along.
     _start += _target->getPosition() - _previous;
     // Start plus distance can miss the place by a rounding error.
-    const bool exact = progress >= 1 && _hasExactEnd && _start == _origin;
+    // Only the very end snaps: an eased progress beyond 1 is an overshoot, such as back out makes.
+    const bool exact = progress == 1 && _hasExactEnd && _start == _origin;
     _previous = exact ? _exactEnd : _start + offsetAt(progress);
     _target->setPosition(_previous);
 }

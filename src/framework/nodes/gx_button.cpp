@@ -32,13 +32,13 @@ struct Beat {
 };
 
 // The bounce of a click and of an idle button: out and home three times, each time less.
-constexpr Beat kBounce[] = {{1.2f, 1.2f, kBounceStep},  {1, 1, kBounceStep}, {1.15f, 1.15f, kBounceStep},
-                            {1, 1, kBounceStep},        {1.1f, 1.1f, kBounceStep}, {1, 1, kBounceStep}};
+constexpr Beat kBounce[] = {{1.2f, 1.2f, kBounceStep}, {1, 1, kBounceStep},       {1.15f, 1.15f, kBounceStep},
+                            {1, 1, kBounceStep},       {1.1f, 1.1f, kBounceStep}, {1, 1, kBounceStep}};
 // A finger that slides off a pressed button lets it spring back.
-constexpr Beat kSpringBack[] = {{1.2f, 1.2f, kBounceStep},  {1, 1, kBounceStep}, {1.12f, 1.12f, kBounceStep},
-                                {1, 1, kBounceStep},        {1.05f, 1.05f, kBounceStep}, {1, 1, kBounceStep}};
+constexpr Beat kSpringBack[] = {{1.2f, 1.2f, kBounceStep}, {1, 1, kBounceStep},         {1.12f, 1.12f, kBounceStep},
+                                {1, 1, kBounceStep},       {1.05f, 1.05f, kBounceStep}, {1, 1, kBounceStep}};
 // The release of a pressed button.
-constexpr Beat kRelease[] = {{1.2f, 1.2f, 0.07f}, {1, 1, 0.1f}, {1.1f, 1.1f, 0.08f},
+constexpr Beat kRelease[] = {{1.2f, 1.2f, 0.07f}, {1, 1, 0.1f},          {1.1f, 1.1f, 0.08f},
                              {1, 1, 0.1f},        {1.05f, 1.05f, 0.09f}, {1, 1, 0.1f}};
 constexpr Beat kSquash{1.1f, 0.8f, kSquashStep};
 constexpr Beat kPulse[] = {{0.8f, 0.8f, kPulseStep}, {1, 1, kPulseStep}};
@@ -121,10 +121,9 @@ bool GXButton::playClickAniScale() {
 
 void GXButton::playJumpAni() {
     stopActionByTag(kIdleTag);
-    auto* hop = Sequence::create({MoveBy::create(kJumpStep, Vec2(0, kJumpHeight)),
-                                  MoveBy::create(kJumpStep, Vec2(0, -kJumpHeight)),
-                                  MoveBy::create(kJumpStep, Vec2(0, -kJumpHeight)),
-                                  MoveBy::create(kJumpStep, Vec2(0, kJumpHeight))});
+    auto* hop = Sequence::create(
+        {MoveBy::create(kJumpStep, Vec2(0, kJumpHeight)), MoveBy::create(kJumpStep, Vec2(0, -kJumpHeight)),
+         MoveBy::create(kJumpStep, Vec2(0, -kJumpHeight)), MoveBy::create(kJumpStep, Vec2(0, kJumpHeight))});
     auto* round = Sequence::create({Repeat::create(hop, kJumpsPerRound), DelayTime::create(kJumpRest)});
     runAction(tagged(RepeatForever::create(round), kJumpTag));
 }

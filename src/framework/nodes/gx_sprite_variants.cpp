@@ -55,7 +55,8 @@ bool GXSpriteImageView::showPicture(const std::string& file, const Rect* rect, b
     {
         StraightAlpha straight(!premultipliedAlpha);
         if (rect) {
-            if (Sprite* sprite = Sprite::create(file, *rect)) picture = NineSliceSprite::createWithSprite(sprite, _capInsets);
+            if (Sprite* sprite = Sprite::create(file, *rect))
+                picture = NineSliceSprite::createWithSprite(sprite, _capInsets);
         } else {
             picture = NineSliceSprite::create(file);
         }
@@ -178,8 +179,8 @@ GXSpriteAni* GXSpriteAni::create(const char* file) {
     return sprite->initWithFile(file, true) ? sprite : nullptr;
 }
 
-void GXSpriteAni::initAni(const char* prefix, int count, float delayPerUnit, unsigned loops,
-                          bool restoreOriginalFrame, int start, int digitCount) {
+void GXSpriteAni::initAni(const char* prefix, int count, float delayPerUnit, unsigned loops, bool restoreOriginalFrame,
+                          int start, int digitCount) {
     stopAllActions();
     _animation.reset();
     std::vector<SpriteFrame*> frames;

@@ -41,9 +41,7 @@ void GXBase::doEventClick(Node* node, GXTouchEvent* event) {
 void GXBase::doEventDblClick(Node* node, GXTouchEvent* event) {
     if (_onDoubleClick) _onDoubleClick(node, event);
 }
-bool GXBase::doEventWillMoveTo(Node* node, GXTouchEvent* event) {
-    return !_onWillMoveTo || _onWillMoveTo(node, event);
-}
+bool GXBase::doEventWillMoveTo(Node* node, GXTouchEvent* event) { return !_onWillMoveTo || _onWillMoveTo(node, event); }
 void GXBase::doEventMoving(Node* node, GXTouchEvent* event) {
     if (_onMoving) _onMoving(node, event);
 }

@@ -299,8 +299,8 @@ private:
     Node* _node;  // the node that this part belongs to
 
     int64_t _lastClickTime = 0;
-    double _pinchDistance = 0;  // 0: no step yet
-    double _pinchAngle = 0;     // degrees
+    double _pinchDistance = 0;    // 0: no step yet
+    double _pinchAngle = 0;       // degrees
     bool _hasPinchAngle = false;  // an angle of 0 is fingers straight right, not "none yet"
     bool _clickAble = false, _moveAble = false, _zoomAble = false, _rotateAble = false;
     bool _pivotAtFingers = false;

@@ -32,9 +32,10 @@ void fadeNodeTo(Node* node, float duration, int opacity, float delay, bool show,
     else
         target = static_cast<uint8_t>(opacity & 0xff);
     if (opacity < 0) node->setOpacity(0);
-    node->runAction(chain({DelayTime::create(delay), show ? static_cast<FiniteTimeAction*>(Show::create())
-                                                          : static_cast<FiniteTimeAction*>(DelayTime::create(0)),
-                           FadeTo::create(duration, target)}));
+    node->runAction(chain(
+        {DelayTime::create(delay),
+         show ? static_cast<FiniteTimeAction*>(Show::create()) : static_cast<FiniteTimeAction*>(DelayTime::create(0)),
+         FadeTo::create(duration, target)}));
 }
 
 void fadeNodeOut(Node* node, float duration, float delay, bool hide, bool stopAll) {
@@ -165,8 +166,7 @@ void GXBase::runActionRepeat(float delay, unsigned times, std::function<void()> 
 }
 
 void GXBase::runActionRepeatForever(float delay, std::function<void()> callback) {
-    _node->runAction(
-        RepeatForever::create(chain({DelayTime::create(delay), CallFunc::create(std::move(callback))})));
+    _node->runAction(RepeatForever::create(chain({DelayTime::create(delay), CallFunc::create(std::move(callback))})));
 }
 
 // ---- Cloning ----

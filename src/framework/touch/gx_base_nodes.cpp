@@ -145,7 +145,9 @@ void GXBase::setEnabled(bool enabled, bool recursive) {
 }
 
 void GXBase::setGrayEnabled(bool grey, bool recursive) {
-    auto programFor = [grey]() -> ProgramState* { return grey ? ProgramCache::instance().sharedState(kGreyProgram) : nullptr; };
+    auto programFor = [grey]() -> ProgramState* {
+        return grey ? ProgramCache::instance().sharedState(kGreyProgram) : nullptr;
+    };
     if (grey != _grey) {
         _grey = grey;
         _node->setProgramState(programFor());

@@ -16,6 +16,7 @@ namespace marevo {
 class FiniteTimeAction;
 class GXHost;
 class Node;
+class ParticleSystem;
 class RenderTexture;
 class Scene;
 class Texture;
@@ -303,6 +304,10 @@ public:
     static Vec2 getNodeToWorldRotationXY(Node* node);
     static void showScene(Scene* scene, float duration);
     static void showScene(TransitionScene* transition);
+    /// A particle system from a property-list file, added to `parent` at `z` under the file's name: at `position`,
+    /// or with `atCentre` at the centre of the parent's content. Null when the file cannot be used.
+    static ParticleSystem* playParticle(const std::string& file, Node* parent, int z, bool autoRemove, bool atCentre,
+                                        Vec2 position, float scale, float rotation);
 
     // ---- The last screenshot (gx_utils_capture.cpp) ----
     /// Renders the node into the last screenshot; an empty rectangle means the visible area.

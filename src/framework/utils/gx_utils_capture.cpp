@@ -2,6 +2,7 @@
 #include "framework/utils/gx_utils.h"
 
 #include "engine/io/files.h"
+#include "engine/nodes/parallax_node.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -71,6 +72,8 @@ Texture* GXUtils::captureScreen(Node* node, Rect rect, bool deviceResolution) {
     s_isCaptureScreen = true;
     s_isCaptureScreenFrameSize = deviceResolution;
     s_isCaptureScreenOffset = node->getPosition();
+    // Scenery that moves with its parent's place must not see the move to the picture's corner.
+    ParallaxNode::setVisitOffset(-node->getPosition());
     std::optional<Image> image;
     if (target) {
         target->beginWithClear(0, 0, 0, 0);
@@ -86,6 +89,7 @@ Texture* GXUtils::captureScreen(Node* node, Rect rect, bool deviceResolution) {
     if (target) image = target->newImage(true);
     s_isCaptureScreen = false;
     s_isCaptureScreenOffset = Vec2();
+    ParallaxNode::setVisitOffset(Vec2());
     return keep(std::move(image));
 }
 

@@ -9,6 +9,9 @@
 
 #include "engine/input/events.h"
 
+#include <array>
+#include <optional>
+
 namespace marevo::test {
 
 class DialogStage : public FrameworkStage {
@@ -35,6 +38,16 @@ protected:
     void wait(int64_t ms) {
         _clock.skipMilliseconds(ms);
         step();
+    }
+
+    /// The screen as drawn now, and one of its pixels at a design point.
+    Image capture() {
+        std::optional<Image> picture = Director::instance().captureScreen();
+        EXPECT_TRUE(picture);
+        return picture ? *picture : Image{};
+    }
+    static std::array<uint8_t, 4> at(const Image& picture, Vec2 design) {
+        return pixelAt(picture, static_cast<int>(design.x), picture.height - 1 - static_cast<int>(design.y));
     }
 
     RecordingHost _host;

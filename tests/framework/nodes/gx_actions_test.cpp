@@ -1,5 +1,5 @@
-#include "framework/framework_stage.h"
 #include "framework/nodes/gx_actions.h"
+#include "framework/framework_stage.h"
 #include "framework/nodes/gx_effects.h"
 #include "framework/nodes/gx_sprite.h"
 
@@ -31,7 +31,8 @@ TEST_F(ActionsTest, ARandomDelayOfEqualBoundsWaitsExactlyThatLong) {
     GXSprite* node = sprite(scene());
     uint64_t calledAt = 0;
     const uint64_t start = steps();
-    node->runAction(Sequence::create({GXActionDelayTimeRandom::create(1, 1), CallFunc::create([&] { calledAt = steps(); })}));
+    node->runAction(
+        Sequence::create({GXActionDelayTimeRandom::create(1, 1), CallFunc::create([&] { calledAt = steps(); })}));
     step(70);
     EXPECT_EQ(calledAt - start, 60u) << "called in the step that ends the 60 steps of waiting";
 }
@@ -45,8 +46,9 @@ TEST_F(ActionsTest, ARepeatedChainWaitsAFreshRandomTimeOnEveryRound) {
         float drawn;
     };
     std::vector<Round> rounds;
-    node->runAction(RepeatForever::create(
-        Sequence::create({delay, CallFunc::create([&] { rounds.push_back({steps(), delay->getDuration()}); })})));
+    node->runAction(RepeatForever::create(Sequence::create({delay, CallFunc::create([&] {
+                                                                rounds.push_back({steps(), delay->getDuration()});
+                                                            })})));
     step(60 * 40);
     ASSERT_GE(rounds.size(), 12u);
     std::set<float> drawn;

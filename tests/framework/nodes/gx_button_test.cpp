@@ -1,5 +1,5 @@
-#include "framework/framework_stage.h"
 #include "framework/nodes/gx_button.h"
+#include "framework/framework_stage.h"
 #include "framework/nodes/gx_effects.h"
 
 #include "engine/nodes/label.h"

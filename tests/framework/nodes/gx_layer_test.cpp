@@ -1,5 +1,5 @@
-#include "framework/framework_stage.h"
 #include "framework/nodes/gx_layer.h"
+#include "framework/framework_stage.h"
 #include "framework/nodes/gx_sprite.h"
 
 #include "engine/scene/layer.h"

@@ -1,5 +1,5 @@
-#include "framework/framework_stage.h"
 #include "framework/nodes/gx_sprite.h"
+#include "framework/framework_stage.h"
 #include "framework/nodes/gx_sprite_variants.h"
 
 #include "engine/render/gl.h"
@@ -79,6 +79,20 @@ TEST_F(SpriteTest, AnAsynchronousLoadStartsOnceAndALateAnswerLosesToANewerPictur
     step(3);
     EXPECT_EQ(failing->getTexture(), texture(GXSprite::kPlaceholder)) << "a failed load leaves the placeholder";
     EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(SpriteTest, AStraightAlphaLoadKeepsItsChoiceToItselfBesideAnAsynchronousOne) {
+    picture("straight.png", 4, 4, {255, 0, 0, 128});
+    picture("other.png", 4, 4, {0, 255, 0, 128});
+    GXSprite* async = placed(GXSprite::spriteWithoutLoad("other.png"));
+    async->loadSpriteTexture(true);  // decoded on the worker while the straight load below runs
+    GXSprite* straight = placed(GXSprite::create());
+    straight->loadSpriteTexture("straight.png", false, false);
+    step(2);
+    ASSERT_NE(straight->getTexture(), nullptr);
+    EXPECT_FALSE(straight->getTexture()->hasPremultipliedAlpha());
+    EXPECT_TRUE(async->getTexture()->hasPremultipliedAlpha()) << "an asynchronous load always premultiplies";
+    EXPECT_TRUE(GXSprite::create("img/a.png", true)->getTexture()->hasPremultipliedAlpha());
 }
 
 TEST_F(SpriteTest, ThePressedSuffixShowsTheVariantWhilePressedAndNeverDoublesIt) {

@@ -59,10 +59,10 @@ TEST_F(TouchTest, TapsCloserThanTheDoubleClickSpeedBecomeDoubleClicksOnlyWithADo
         int clicks, doubleClicks;
     };
     const Case cases[] = {
-        {true, 250, 250, 1, 2},   // a third quick tap is again a double click
-        {true, 251, 251, 3, 0},   // a millisecond too slow
-        {true, 250, 300, 2, 1},   // a pair, then a lone tap
-        {false, 10, 10, 3, 0},    // without the callback every tap is a click
+        {true, 250, 250, 1, 2},  // a third quick tap is again a double click
+        {true, 251, 251, 3, 0},  // a millisecond too slow
+        {true, 250, 300, 2, 1},  // a pair, then a lone tap
+        {false, 10, 10, 3, 0},   // without the callback every tap is a click
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.doubleCallback << " " << c.firstGap << " " << c.secondGap);
@@ -229,10 +229,10 @@ TEST_F(TouchTest, APinchTurnsTheNodeByTheFingersTrueAngleAndSkipsFingersOnOneSpo
         Vec2 steps[3];  // the second finger's offsets from the first, turning counter-clockwise
     };
     const Case cases[] = {
-        {{{150, -26}, {150, 0}, {150, 26}}},      // through the x axis
-        {{{-150, 26}, {-150, 0}, {-150, -26}}},   // through straight left
-        {{{-26, -150}, {0, -150}, {26, -150}}},   // through straight down
-        {{{26, 150}, {0, 150}, {-26, 150}}},      // through straight up
+        {{{150, -26}, {150, 0}, {150, 26}}},     // through the x axis
+        {{{-150, 26}, {-150, 0}, {-150, -26}}},  // through straight left
+        {{{-26, -150}, {0, -150}, {26, -150}}},  // through straight down
+        {{{26, 150}, {0, 150}, {-26, 150}}},     // through straight up
     };
     const Vec2 first(600, 400);
     const float expected = 360 - toDegrees(std::atan2(26.f, 150.f));  // the last step turns 9.83 degrees
@@ -252,6 +252,38 @@ TEST_F(TouchTest, APinchTurnsTheNodeByTheFingersTrueAngleAndSkipsFingersOnOneSpo
         touchEnd(1, first);
         node->removeFromParent();
     }
+}
+
+TEST_F(TouchTest, APinchAboutTheFingersReanchorsTheNodeWithoutMovingItOnScreen) {
+    Heard heard;
+    GXSprite* node = box(heard);
+    node->setZoomAble(true, true);
+    const Rect before = node->getContentRectInWorld();
+    step();
+    touchBegin(1, Vec2(360, 280));
+    touchBegin(2, Vec2(380, 300));
+    EXPECT_EQ(node->getAnchorPoint(), Vec2(0.2f, 0.4f));
+    EXPECT_EQ(node->getPosition(), Vec2(370, 290));
+    EXPECT_EQ(node->getContentRectInWorld(), before);
+}
+
+TEST_F(TouchTest, ARefusingTouchAbleHookLeavesNothingBehind) {
+    Heard below, above;
+    GXSprite* under = box(below);
+    listenClicks(under, below, false);
+    GXSprite* node = box(above);
+    listenClicks(node, above, false);
+    bool refuse = true;
+    node->setOnTouchAble([&](Node*, GXTouchEvent*) { return !refuse; });
+    step();
+    tap(1, kCentre);
+    EXPECT_EQ(above.clicks + above.ended, 0);
+    EXPECT_EQ(below.clicks, 1) << "the refused touch goes on to the node below";
+    EXPECT_EQ(node->getColor(), kWhite);
+    refuse = false;
+    tap(1, kCentre);
+    EXPECT_EQ(above.clicks, 1);
+    EXPECT_EQ(below.clicks, 1);
 }
 
 TEST_F(TouchTest, TheFreeTouchesEventEndsADragOnTheNextFrameAndTheRealReleaseIsIgnored) {
@@ -384,6 +416,43 @@ TEST_F(TouchTest, HiddenNodesAndNodesUnderHiddenParentsTakeNoTouchUnlessAsked) {
     }
 }
 
+TEST_F(TouchTest, ANodeThatLeavesItsParentDropsItsTouchAndTakesOnlyNewOnesWhenBack) {
+    Heard heard;
+    RefPtr<GXSprite> node = box(heard);
+    listenMoves(node, heard);
+    step();
+    touchBegin(1, kCentre);
+    touchMove(1, kCentre + Vec2(20, 0));
+    node->removeFromParent(false);
+    EXPECT_EQ(GXBase::globalMovingTouchId, -1);
+    scene()->addChild(node);
+    step();
+    touchMove(1, kCentre + Vec2(40, 0));
+    touchEnd(1, kCentre + Vec2(40, 0));
+    EXPECT_EQ(node->getPositionX(), kCentre.x + 20);
+    EXPECT_EQ(heard.moveEnded + heard.ended, 0);
+    drag(2, node->getPosition(), node->getPosition() + Vec2(10, 0));
+    EXPECT_EQ(node->getPositionX(), kCentre.x + 30);
+    EXPECT_EQ(heard.ended, 1);
+}
+
+TEST_F(TouchTest, ANodeThatDoesNotSwallowLetsTheNodeBelowHearTheSameTouch) {
+    for (bool swallow : {true, false}) {
+        Heard below, above;
+        GXSprite* under = box(below);
+        listenClicks(under, below, false);
+        GXSprite* node = box(above);
+        listenClicks(node, above, false);
+        node->setTouchSwallowsTouches(swallow);  // the same finger is no second touch for the rule of one
+        step();
+        tap(1, kCentre);
+        EXPECT_EQ(above.clicks, 1);
+        EXPECT_EQ(below.clicks, swallow ? 0 : 1);
+        node->removeFromParent();
+        under->removeFromParent();
+    }
+}
+
 TEST_F(TouchTest, ACancelledTouchIsReportedThenEndsAsARelease) {
     Heard heard;
     GXSprite* node = box(heard);
@@ -444,11 +513,11 @@ TEST(TouchEventTest, FlicksNeedDistanceAStraightPathAndTheRatio) {
         {{-40, 0}, {40, 0}, true, false, false, false},  // a cross offset of 0 passes the ratio
         {{40, 1}, {40, 1}, false, true, false, false},
         {{40, 10}, {40, 10}, false, true, false, false},   // 4 is above 20 / 50
-        {{-12, 40}, {12, 40}, false, false, true, false},   // too steep for sideways, upward it is
+        {{-12, 40}, {12, 40}, false, false, true, false},  // too steep for sideways, upward it is
         {{1, 60}, {1, 60}, false, false, true, false},
-        {{40, 0}, {40, 60}, false, false, false, false},   // strayed too far across on the way
+        {{40, 0}, {40, 60}, false, false, false, false},  // strayed too far across on the way
         {{0, -30}, {0, 30}, false, false, false, true},
-        {{5, 8}, {5, 8}, false, false, false, false},      // too short
+        {{5, 8}, {5, 8}, false, false, false, false},  // too short
     };
     for (const Case& c : cases) {
         GXTouchEvent event;

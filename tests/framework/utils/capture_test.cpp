@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/files.h"
+#include "engine/nodes/parallax_node.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
@@ -105,6 +106,24 @@ TEST_F(Capture, AtDeviceResolutionThePictureHasTheFramesPixels) {
     EXPECT_EQ(pixelAt(*image, 21, image->height - 21), kClear);
     GXUtils::captureScreen(scene(), false);
     EXPECT_EQ(GXUtils::getLastScreenShotImage()->width, 1363);
+}
+
+TEST_F(Capture, ScenerySlowerThanItsParentStandsAsOnTheScreen) {
+    ParallaxNode* scenery = ParallaxNode::create();
+    scene()->addChild(scenery);
+    Sprite* hill = square(Vec2(), 20, kRed);
+    hill->removeFromParent(false);
+    scenery->addChild(hill, 0, Vec2(0.5f, 0.5f), Vec2(200, 200));
+    step();
+    GXUtils::captureScreen(scene(), false);
+    const Image screen = *GXUtils::getLastScreenShotImage();
+    EXPECT_EQ(pixelAt(screen, 205, screen.height - 205), kRed);
+    // A piece of the screen: the hill is where the screen shows it, not moved by half the picture's corner.
+    GXUtils::captureScreen(scene(), Rect(100, 100, 200, 200), false);
+    const Image piece = *GXUtils::getLastScreenShotImage();
+    EXPECT_EQ(pixelAt(piece, 105, piece.height - 105), kRed);
+    EXPECT_EQ(pixelAt(piece, 155, piece.height - 155), kClear);
+    EXPECT_EQ(ParallaxNode::getVisitOffset(), Vec2());
 }
 
 TEST_F(Capture, TheNextCaptureReplacesTheFirstUnderTheSameKey) {

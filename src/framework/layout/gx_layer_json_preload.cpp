@@ -1,0 +1,215 @@
+#include "framework/layout/gx_layer_json_preload.h"
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scheduler.h"
+#include "engine/skeleton/skeleton_node.h"
+#include "framework/layout/gx_layer_json_1x.h"
+#include "framework/layout/gx_layer_json_2x.h"
+
+#include <future>
+
+namespace marevo {
+
+namespace {
+
+constexpr const char* kTimerKey = "GXLayerJsonPreload.check";
+constexpr const char* kImagesDoneKey = "GXLayerJsonPreload.images";
+
+std::thread::id& mainThread() {
+    static std::thread::id id;
+    return id;
+}
+
+// Runs `function` on the main thread and waits for it; at once when called there.
+void onMainThread(const std::function<void()>& function) {
+    if (std::this_thread::get_id() == mainThread()) {
+        function();
+        return;
+    }
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    Director::instance().getScheduler().performInMainThread([function, done] {
+        function();
+        done->set_value();
+    });
+    finished.wait();
+}
+
+class WorkerPageLoader final : public AtlasPageLoader {
+public:
+    bool load(AtlasPage& page, const std::string& path) override {
+        bool loaded = false;
+        onMainThread([&] { loaded = TexturePageLoader::instance().load(page, path); });
+        return loaded;
+    }
+    void unload(AtlasPage& page) override {
+        onMainThread([&] { TexturePageLoader::instance().unload(page); });
+    }
+};
+
+}  // namespace
+
+AtlasPageLoader& GXLayerJsonPreload::workerPageLoader() {
+    static WorkerPageLoader loader;
+    return loader;
+}
+
+GXLayerJsonPreload* GXLayerJsonPreload::getInstance() {
+    // Never destroyed: its workers wait on it until the process ends.
+    static GXLayerJsonPreload* instance = [] {
+        mainThread() = std::this_thread::get_id();
+        return new GXLayerJsonPreload();
+    }();
+    return instance;
+}
+
+GXLayerJsonPreload::GXLayerJsonPreload() {
+    for (int i = 0; i < kWorkers; ++i) {
+        _workers.emplace_back([this] { parseJsonThreadRun(); });
+        _workers.back().detach();
+    }
+}
+
+// ---- Requests ----
+
+void GXLayerJsonPreload::asyncPreload(const std::string& file, void* userData, GXPreloadCallback callback) {
+    Director::instance().getEventDispatcher().dispatchCustomEvent(kStartNotification, userData);
+    asyncPreload(new PreloadInfo{file, {}, userData, std::move(callback), nullptr, nullptr});
+}
+
+void GXLayerJsonPreload::asyncPreloadSpine(const std::string& skeletonFile, const std::string& atlasFile,
+                                           void* userData, GXPreloadCallback callback) {
+    Director::instance().getEventDispatcher().dispatchCustomEvent(kStartNotification, userData);
+    asyncPreload(new PreloadInfo{skeletonFile, atlasFile, userData, std::move(callback), nullptr, nullptr});
+}
+
+void GXLayerJsonPreload::asyncPreload(PreloadInfo* request) {
+    {
+        std::lock_guard lock(_requestMutex);
+        _requests.push_back(request);
+    }
+    _requestReady.notify_one();
+    if (_taskCount++ == 0) {
+        Director::instance().getScheduler().schedule([this](float seconds) { onCheckPreloadTimer(seconds); }, this, 0,
+                                                     false, kTimerKey);
+    }
+}
+
+// ---- Workers ----
+
+void GXLayerJsonPreload::parseJsonThreadRun() {
+    for (;;) {
+        PreloadInfo* request = nullptr;
+        {
+            // Waiting under the queue's own lock: a push cannot slip in between the look and the sleep.
+            std::unique_lock lock(_requestMutex);
+            _requestReady.wait(lock, [this] { return !_requests.empty(); });
+            request = _requests.front();
+            _requests.pop_front();
+        }
+        PreloadJsonResourceInfo* info = request->resourceInfo;
+        if (info) {
+            for (const auto& [skeleton, atlas] : info->skeletons) request->kinds->loadSkeletonData(skeleton, atlas);
+            info->done = true;
+            delete request;
+        } else {
+            info = new PreloadJsonResourceInfo();
+            info->request.reset(request);
+            if (!request->atlas.empty()) {
+                parseSpineJson(info);
+            } else {
+                parseJson(info);
+            }
+        }
+        std::lock_guard lock(_resultMutex);
+        _results.push_back(info);
+    }
+}
+
+void GXLayerJsonPreload::parseJson(PreloadJsonResourceInfo* info) {
+    const std::string& file = info->request->file;
+    auto json = GXLayerJson::readJsonFromFile(file);
+    if (!json) return;  // logged; the request completes with nothing to load
+    if (GXLayerJson::isJson1x(json->root())) {
+        GXLayerJson1x::parseJsonPreloadRoot(json->root(), file, info);
+    } else {
+        GXLayerJson2x::parseJsonPreloadRoot(json->root(), info);
+    }
+}
+
+void GXLayerJsonPreload::parseSpineJson(PreloadJsonResourceInfo* info) {
+    parseAtlasFile(info->request->atlas, info);
+    info->skeletons[info->request->file] = info->request->atlas;
+}
+
+// ---- Main thread ----
+
+void GXLayerJsonPreload::onCheckPreloadTimer(float) {
+    if (_busy) return;
+    PreloadJsonResourceInfo* result = nullptr;
+    {
+        std::lock_guard lock(_resultMutex);
+        if (_results.empty()) return;
+        result = _results.front();
+        _results.pop_front();
+    }
+    const std::set<std::string> nested = std::move(result->nestedLayouts);
+    result->nestedLayouts.clear();
+    for (const auto& file : nested) asyncPreload(file, nullptr, {});
+    if (result->done) {
+        doCallback(result);
+    } else {
+        _loadedImageCount = 0;
+        _busy = true;
+        _current = result;
+        if (result->images.empty()) {
+            onAsyncLoadImageCallback(nullptr);
+        } else {
+            // A copy: answers may come while the list is walked.
+            const std::set<std::string> images = result->images;
+            for (const auto& image : images) {
+                TextureCache::instance().addImageAsync(
+                    image, [this](Texture* texture) { onAsyncLoadImageCallback(texture); },
+                    [this] { onAsyncLoadImageFailCallback(); });
+            }
+        }
+    }
+    if (--_taskCount == 0) Director::instance().getScheduler().unschedule(kTimerKey, this);
+}
+
+void GXLayerJsonPreload::onAsyncLoadImageCallback(Texture*) {
+    if (!_current) return;
+    if (++_loadedImageCount >= _current->images.size()) {
+        Director::instance().getScheduler().scheduleOnce(
+            [this](float seconds) { onAsyncLoadImageAllCompleted(seconds); }, this, 0, kImagesDoneKey);
+    }
+}
+
+void GXLayerJsonPreload::onAsyncLoadImageFailCallback() { onAsyncLoadImageCallback(nullptr); }
+
+void GXLayerJsonPreload::onAsyncLoadImageAllCompleted(float) {
+    PreloadJsonResourceInfo* current = _current;
+    _busy = false;
+    _current = nullptr;
+    if (!current) return;
+    if (!current->skeletons.empty()) {
+        asyncPreload(new PreloadInfo{{}, {}, nullptr, {}, current, GXLayerJson::sharedNodeKinds()});
+    } else {
+        doCallback(current);
+    }
+}
+
+void GXLayerJsonPreload::doCallback(PreloadJsonResourceInfo* info) {
+    std::unique_ptr<PreloadJsonResourceInfo> owned(info);
+    const std::string file = info->request->file;
+    void* userData = info->request->userData;
+    if (info->request->callback) {
+        GXPreloadCallback callback = info->request->callback;
+        callback(file, userData);
+    }
+    Director::instance().getEventDispatcher().dispatchCustomEvent(kCompleteNotification, userData);
+}
+
+}  // namespace marevo
