@@ -83,7 +83,7 @@ GXSkeletonAnimation* GXSkeletonAnimation::createWithData(std::shared_ptr<const S
 GXBase* GXSkeletonAnimation::clone(bool copyCallbacks, bool recursive) {
     GXSkeletonAnimation* copy = nullptr;
     if (_shared)
-        copy = createWithData(_shared.get());
+        copy = createWithData(_shared);
     else if (_ownsData)
         copy = createWithFile(_skeletonFile, _atlasFile, 1.0f);
     else
@@ -99,7 +99,7 @@ GXBase* GXSkeletonAnimation::clone(bool copyCallbacks, bool recursive) {
 
 GXSkeletonAnimation* GXSkeletonAnimation::cloneWithSkeletonData(bool withProperties, bool copyCallbacks) {
     // A copy on the cache's entry holds it as the original does, so the purge sees it in use.
-    GXSkeletonAnimation* copy = _shared ? createWithData(_shared.get()) : createWithData(data(), _keepAlive);
+    GXSkeletonAnimation* copy = _shared ? createWithData(_shared) : createWithData(data(), _keepAlive);
     if (!copy) return nullptr;
     copy->_skeletonFile = _skeletonFile;
     copy->_atlasFile = _atlasFile;

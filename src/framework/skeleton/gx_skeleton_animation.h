@@ -45,7 +45,7 @@ public:
     const std::string& getSkeletonDataFile() const { return _skeletonFile; }
     const std::string& getAtlasFile() const { return _atlasFile; }
     bool isOwnsSkeletonData() const { return _ownsData; }
-    GXSkeletonData* getSharedData() const { return _shared.get(); }
+    GXSkeletonData* getSharedData() const { return _shared; }
 
     // ---- Playing ----
     /// Replaces what plays on the track; a reversed node runs forwards again. Null for an unknown name.
@@ -189,8 +189,8 @@ private:
     void stepFades(float seconds);
 
     bool _ownsData = true;
-    RefPtr<GXSkeletonData> _shared;
-    std::shared_ptr<void> _keepAlive;  // what the node's data needs, for copies on the same data
+    GXSkeletonData* _shared = nullptr;  // held by `_keepAlive`, which outlives the skeleton that points into it
+    std::shared_ptr<void> _keepAlive;   // what the node's data needs, for copies on the same data
     std::vector<SlotImage> _slotImages;
     std::vector<Binding> _bindings;
     std::vector<Fade> _fades;

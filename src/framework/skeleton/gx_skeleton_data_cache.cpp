@@ -6,6 +6,8 @@
 #include "engine/scene/scheduler.h"
 #include "engine/skeleton/skeleton_json.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "framework/layout/gx_layer_json_preload.h"
+#include "framework/utils/gx_framework_node_kinds.h"
 
 #include <future>
 #include <thread>
@@ -46,11 +48,6 @@ public:
 
 AnyThreadPageLoader& pageLoader() {
     static AnyThreadPageLoader loader;
-    return loader;
-}
-
-GXSkeletonDataCache::AsyncLoader& asyncLoader() {
-    static GXSkeletonDataCache::AsyncLoader loader;
     return loader;
 }
 
@@ -115,17 +112,14 @@ GXSkeletonData* GXSkeletonDataCache::addSkeletonData(const std::string& file, co
     return kept;
 }
 
-void GXSkeletonDataCache::setAsyncLoader(AsyncLoader loader) { asyncLoader() = std::move(loader); }
-
 void GXSkeletonDataCache::addSkeletonDataAsync(const std::string& file, const std::string& atlasFile, void* userData,
                                                LoadedCallback callback) {
-    auto done = [file, atlasFile, userData, callback = std::move(callback)] {
-        if (callback) callback(file, atlasFile, userData);
-    };
-    if (const AsyncLoader& loader = asyncLoader()) return loader(file, atlasFile, std::move(done));
-    // No preloader in this program: load now and answer in the next step, as the preloader would.
-    addSkeletonData(file, atlasFile);
-    Director::instance().getScheduler().performInMainThread(std::move(done));
+    // The preloader's workers load skeleton data through the layouts' node kinds.
+    GXFrameworkNodeKinds::install();
+    GXLayerJsonPreload::getInstance()->asyncPreloadSpine(
+        file, atlasFile, userData, [atlasFile, callback = std::move(callback)](const std::string& loaded, void* data) {
+            if (callback) callback(loaded, atlasFile, data);
+        });
 }
 
 void GXSkeletonDataCache::removeSkeletonData(const std::string& file) {
