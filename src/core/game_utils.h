@@ -91,7 +91,7 @@ public:
     /// Every item back to its saved place; the chosen one 50 to the right of it.
     static void moveOutSelectItem(int chosen, const std::vector<GXSprite*>& items);
     /// A see-through overlay of a random colour over the node's rectangle, for debugging.
-    static ColorLayer* createColorLayer(Node* node, Node* parent, Size factor = Size(1, 1));
+    static ColorLayer* createLayerColor(Node* node, Node* parent, Size factor = Size(1, 1));
 
     // ---- Skeleton slots (game_utils_skeleton.cpp) ----
     static void setSlotTexture(GXSkeletonAnimation* skeleton, const char* slot, const char* file);

@@ -183,7 +183,7 @@ void GameUtils::moveOutSelectItem(int chosen, const std::vector<GXSprite*>& item
     }
 }
 
-ColorLayer* GameUtils::createColorLayer(Node* node, Node* parent, Size factor) {
+ColorLayer* GameUtils::createLayerColor(Node* node, Node* parent, Size factor) {
     if (!node || !parent) return nullptr;
     const auto channel = [] { return static_cast<uint8_t>(GXUtils::randomInt(2) * 255); };
     const uint8_t r = channel(), g = channel(), b = channel();

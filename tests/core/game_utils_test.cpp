@@ -149,6 +149,30 @@ TEST_F(GameUtilsNodeTest, AMovedNodeKeepsItsPlaceAndItsActionsAndTheDelayHoldsBo
     EXPECT_EQ(moved->getParent(), target.get());
 }
 
+TEST_F(GameUtilsNodeTest, TheChosenItemStepsOutOfItsRowAndAnOverlayCoversANode) {
+    std::vector<GXSprite*> items;
+    for (int i = 0; i < 3; ++i) {
+        GXSprite* item = square(Vec2(100, 100 + 120 * i), 100);
+        item->saveCurrentProperties();
+        item->setPosition(item->getPosition() + Vec2(30, 0));
+        items.push_back(item);
+    }
+    GameUtils::moveOutSelectItem(1, items);
+    step(19);
+    EXPECT_EQ(items[0]->getPosition(), Vec2(100, 100));
+    EXPECT_EQ(items[1]->getPosition(), Vec2(150, 220));
+    EXPECT_EQ(items[2]->getPosition(), Vec2(100, 340));
+
+    items[0]->setTag(7);
+    ColorLayer* overlay = GameUtils::createLayerColor(items[0], scene());
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getTag(), 100007);
+    EXPECT_EQ(overlay->getLocalZOrder(), 99999);
+    EXPECT_EQ(overlay->getPosition(), Vec2(100, 100));
+    EXPECT_EQ(overlay->getContentSize(), Size(100, 100));
+    EXPECT_EQ(overlay->getDisplayedOpacity(), 50);
+}
+
 TEST_F(GameUtilsNodeTest, PhysicsOutlinesAndDrawnPathsAreReadFromTheirFiles) {
     _folder.write("game/physicsBody/pan.plist", R"(<?xml version="1.0"?><plist version="1.0"><dict>
 <key>bodies</key><dict>
