@@ -146,6 +146,7 @@ private:
     void loadPigLevels();
     void loadIsland();
     void unlockStoryDish();
+    int needOfLevel(int level) const;
     sFoodSaveData* record(const char* key) const;
     void store(const sFoodSaveData& record, bool flush);
 

@@ -66,11 +66,17 @@ void GameSaveData::loadIsland() {
     _unlockFood = storedList("unlockFood", kDefaultFamilies);
 }
 
+int GameSaveData::needOfLevel(int level) const {
+    // A level set from outside the bank's range reads as the nearest one it has.
+    const int last = getPigLevelCount() - 1;
+    return last < 0 ? 0 : _pigLevelNeeds[std::clamp(level - 1, 0, last)];
+}
+
 bool GameSaveData::addGold(int coins) {
     _goldNum += coins;
     const int levels = getPigLevelCount();
-    if (levels > 0 && _pigLevel < levels && _goldNum >= _pigLevelNeeds[_pigLevel - 1]) {
-        _goldNum -= _pigLevelNeeds[_pigLevel - 1];
+    if (levels > 0 && _pigLevel < levels && _goldNum >= needOfLevel(_pigLevel)) {
+        _goldNum -= needOfLevel(_pigLevel);
         ++_pigLevel;
         GXUtils::umengEvent1("pigLevel", std::to_string(_pigLevel));
         Settings::instance().setInt("pigLevel", _pigLevel);
@@ -86,8 +92,7 @@ bool GameSaveData::addGold(int coins) {
 
 int GameSaveData::getPigLevelUpNeedNum(int level) const {
     const int levels = getPigLevelCount();
-    if (level >= 1 && level < levels) return _pigLevelNeeds[level - 1];
-    return levels > 0 ? _pigLevelNeeds[_pigLevel - 1] : 0;
+    return needOfLevel(level >= 1 && level < levels ? level : _pigLevel);
 }
 
 std::vector<eGameType> GameSaveData::getLevelUpWillOwnedList() const {

@@ -78,5 +78,20 @@ TEST_F(CommonSoundTest, KeysWithoutARowOrWithoutAFileAreSilentAndNoError) {
     EXPECT_NE(Common::sound.play("Common:button"), kNoSoundId) << "a real key still plays";
 }
 
+TEST_F(CommonSoundTest, TheTablesBlockingKeysAndDelaysHoldWithItsOwnRows) {
+    ASSERT_NE(Common::sound.play("Effect:step01"), kNoSoundId);
+    EXPECT_EQ(Common::sound.play("Effect:end01"), kNoSoundId) << "refused during the 3.3 s of the step sound";
+    step(60 * 3);
+    EXPECT_EQ(Common::sound.play("Effect:end01"), kNoSoundId);
+    step(30);
+    EXPECT_NE(Common::sound.play("Effect:end01"), kNoSoundId) << "once the tick has stopped it";
+
+    EXPECT_EQ(Common::sound.play("P103:009"), kNoSoundId) << "its previous id: none yet";
+    step(29);
+    EXPECT_EQ(Common::sound.playStates().at("P103:009")->effectId, kNoSoundId);
+    step(7);
+    EXPECT_NE(Common::sound.playStates().at("P103:009")->effectId, kNoSoundId) << "started by the tick after 0.5 s";
+}
+
 }  // namespace
 }  // namespace marevo

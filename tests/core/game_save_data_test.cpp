@@ -195,8 +195,14 @@ TEST_F(GameSaveDataTest, AStoredLevelOutsideTheBankIsClampedAndABankWithoutLevel
     Settings::instance().setInt("pigLevel", 0);
     EXPECT_EQ(fresh()->getPiglevel(), 1);
 
-    pigLevels("");
     GameSaveData* data = fresh();
+    data->setPiglevel(0);
+    EXPECT_EQ(data->getPigLevelUpNeedNum(-1), 100) << "a level set out of range reads as the nearest";
+    data->setPiglevel(0);
+    EXPECT_TRUE(data->addGold(100));
+
+    pigLevels("");
+    data = fresh();
     EXPECT_FALSE(data->addGold(500));
     EXPECT_EQ(data->getPiglevel(), 1);
     EXPECT_EQ(data->getGoldNum(), 99);
