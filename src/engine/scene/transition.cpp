@@ -26,6 +26,9 @@ void TransitionScene::onEnter() {
 
 void TransitionScene::finish() {
     if (_finished) return;
+    // Replaced by another transition, this one is only that one's outgoing scene: it leaves with it, handing nothing
+    // over.
+    if (Director::instance().getRunningScene() != this) return;
     _finished = true;
     _incomingShown = true;
     if (_out) {

@@ -126,6 +126,19 @@ TEST_F(DirectorTest, ReplacementDuringAFadeWinsAtTheEndOfThatStep) {
     EXPECT_EQ(touches, 1) << "touches are back";
 }
 
+TEST_F(DirectorTest, AFadeReplacedByAnotherFadeNeverHandsOverItsOwnScene) {
+    Scene* first = Scene::create();
+    WeakRef<Scene> firstWatch(first);
+    director().replaceScene(FadeTransition::create(0.8f, first));
+    step(24);
+    Scene* second = Scene::create();
+    director().replaceScene(FadeTransition::create(0.8f, second));
+    step(120);
+    EXPECT_EQ(director().getRunningScene(), second);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(firstWatch.get(), nullptr) << "the first page left with the fade that was replaced";
+}
+
 TEST_F(DirectorTest, NoBorderPolicyCoversTheFrameAndCropsTheRest) {
     View* view = director().getView();
     EXPECT_EQ(view->getDesignResolutionSize(), (Size(1363, 768)));
