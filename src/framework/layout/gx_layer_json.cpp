@@ -8,20 +8,22 @@
 #include "framework/layout/gx_layer_json_2x.h"
 #include "framework/nodes/gx_button.h"
 #include "framework/nodes/gx_sprite_variants.h"
+#include "framework/utils/gx_framework_node_kinds.h"
 
 namespace marevo {
 
 namespace {
 
+// Layouts build the framework's own skeletons and scroll layers unless a test asks for other kinds.
 std::shared_ptr<GXLayoutNodeKinds>& kindsSlot() {
-    static std::shared_ptr<GXLayoutNodeKinds> kinds = std::make_shared<GXLayoutNodeKinds>();
+    static std::shared_ptr<GXLayoutNodeKinds> kinds = std::make_shared<GXFrameworkNodeKinds>();
     return kinds;
 }
 
 }  // namespace
 
 void GXLayerJson::setNodeKinds(std::shared_ptr<GXLayoutNodeKinds> kinds) {
-    kindsSlot() = kinds ? std::move(kinds) : std::make_shared<GXLayoutNodeKinds>();
+    kindsSlot() = kinds ? std::move(kinds) : std::make_shared<GXFrameworkNodeKinds>();
 }
 
 GXLayoutNodeKinds& GXLayerJson::nodeKinds() { return *kindsSlot(); }

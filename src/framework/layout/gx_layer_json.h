@@ -19,6 +19,8 @@ class GXSprite;
 class GXSpriteImageView;
 class Label;
 class ParticleSystem;
+class GXScrollLayer;
+class GXSkeletonAnimation;
 class SkeletonNode;
 class TMXTiledMap;
 
@@ -142,7 +144,8 @@ public:
     GXLayer* getSubLayer(const std::string& name) const;
     GXButton* getSubButton(const std::string& name) const;
     Label* getSubLabel(const std::string& name) const;
-    SkeletonNode* getSubSkeleton(const std::string& name) const;
+    GXSkeletonAnimation* getSubSkeleton(const std::string& name) const;
+    GXScrollLayer* getSubScrollLayer(const std::string& name) const;
     ParticleSystem* getSubParticle(const std::string& name) const;
     GXLayerJson* getSubLayerJson(const std::string& name) const;
     TMXTiledMap* getSubTMXTiledMap(const std::string& name) const;

@@ -3,6 +3,8 @@
 #include "engine/nodes/tmx_tiled_map.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "framework/layout/gx_layer_json.h"
+#include "framework/scroll/gx_scroll_layer.h"
+#include "framework/skeleton/gx_skeleton_animation.h"
 
 namespace marevo {
 
@@ -35,6 +37,9 @@ void GXLayoutNodeKinds::setScrollPageMode(GXLayer*, bool) {}
 Node* GXLayoutNodeKinds::createTileMap(const std::string& file) { return TMXTiledMap::create(file); }
 
 TMXTiledMap* GXLayerJson::getSubTMXTiledMap(const std::string& name) const { return getSub<TMXTiledMap>(name); }
-SkeletonNode* GXLayerJson::getSubSkeleton(const std::string& name) const { return getSub<SkeletonNode>(name); }
+GXSkeletonAnimation* GXLayerJson::getSubSkeleton(const std::string& name) const {
+    return getSub<GXSkeletonAnimation>(name);
+}
+GXScrollLayer* GXLayerJson::getSubScrollLayer(const std::string& name) const { return getSub<GXScrollLayer>(name); }
 
 }  // namespace marevo

@@ -2,6 +2,7 @@
 #include "framework/framework_stage.h"
 #include "framework/layout/gx_layer_json_1x.h"
 #include "framework/layout/gx_layer_json_2x.h"
+#include "framework/scroll/gx_scroll_layer.h"
 #include "layout_files.h"
 
 #include <gmock/gmock.h>
@@ -93,8 +94,8 @@ TEST_F(LayoutNodeKindsTest, ScrollLayersTakeTheirDirectionPagesAndBackground) {
     EXPECT_FLOAT_EQ(layer->getSubLayer("next")->getSavedPosition().y, 20);
 }
 
-TEST_F(LayoutNodeKindsTest, WithoutScrollLayersTheListIsLeftOutWithAnErrorLine) {
-    GXLayerJson::setNodeKinds(nullptr);
+TEST_F(LayoutNodeKindsTest, KindsWithoutScrollLayersLeaveTheListOutWithAnErrorLine) {
+    GXLayerJson::setNodeKinds(std::make_shared<GXLayoutNodeKinds>());
     int errors = 0;
     setLogSink([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
     GXLayerJson* layer = load(layout2x({node2x("ListViewObjectData", "list", 2), node2x("SpriteObjectData", "s", 3)}));
@@ -103,6 +104,13 @@ TEST_F(LayoutNodeKindsTest, WithoutScrollLayersTheListIsLeftOutWithAnErrorLine) 
     EXPECT_EQ(layer->getSubNode("list"), nullptr);
     EXPECT_NE(layer->getSubNode("s"), nullptr);
     EXPECT_EQ(errors, 1);
+}
+
+TEST_F(LayoutNodeKindsTest, ByDefaultAListBecomesTheFrameworksScrollLayer) {
+    GXLayerJson::setNodeKinds(nullptr);
+    GXLayerJson* layer = load(layout2x({node2x("ListViewObjectData", "list", 2)}));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_NE(layer->getSubScrollLayer("list"), nullptr);
 }
 
 }  // namespace
