@@ -338,6 +338,11 @@ void Renderer::setAlphaTest(float threshold) {
 
 const Renderer::Stats& Renderer::stats() const { return _state->stats; }
 void Renderer::resetStats() { _state->stats = {}; }
+
+void Renderer::countDraw(int vertices) {
+    ++_state->stats.drawCalls;
+    _state->stats.vertices += vertices;
+}
 void Renderer::setRasterizing(bool on) { _state->rasterizing = on; }
 bool Renderer::isRasterizing() const { return _state->rasterizing; }
 

@@ -86,6 +86,8 @@ public:
     /// Since the last `resetStats`.
     const Stats& stats() const;
     void resetStats();
+    /// A custom command that draws by itself counts its draw calls here.
+    void countDraw(int vertices);
     /// Building commands without sending them: update and batching alone, for measuring the processor's share.
     void setRasterizing(bool on);
     bool isRasterizing() const;

@@ -15,12 +15,17 @@ struct View::Touches {
     std::map<int, RefPtr<Touch>> down;
 };
 
-View::View(Size frameSize) : _frameSize(frameSize), _touches(std::make_unique<Touches>()) { updateViewport(); }
+View::View(Size frameSize) : _frameSize(frameSize), _shown(Vec2(), frameSize), _touches(std::make_unique<Touches>()) {
+    updateViewport();
+}
 
 View::~View() = default;
 
-void View::setFrameSize(Size frameSize) {
+void View::setFrameSize(Size frameSize) { setFrameSize(frameSize, Rect(Vec2(), frameSize)); }
+
+void View::setFrameSize(Size frameSize, const Rect& shown) {
     _frameSize = frameSize;
+    _shown = shown;
     updateViewport();
 }
 
@@ -32,7 +37,7 @@ void View::setDesignResolutionSize(const Size& design, ResolutionPolicy policy) 
 
 void View::updateViewport() {
     if (_designSize.width <= 0 || _designSize.height <= 0) return;
-    const float sx = _frameSize.width / _designSize.width, sy = _frameSize.height / _designSize.height;
+    const float sx = _shown.size.width / _designSize.width, sy = _shown.size.height / _designSize.height;
     switch (_policy) {
         case ResolutionPolicy::NoBorder: _scaleX = _scaleY = std::max(sx, sy); break;
         case ResolutionPolicy::ShowAll: _scaleX = _scaleY = std::min(sx, sy); break;
@@ -42,14 +47,14 @@ void View::updateViewport() {
             break;
     }
     const Size area(_designSize.width * _scaleX, _designSize.height * _scaleY);
-    _viewport =
-        Rect((_frameSize.width - area.width) / 2, (_frameSize.height - area.height) / 2, area.width, area.height);
+    _viewport = Rect(_shown.minX() + (_shown.size.width - area.width) / 2,
+                     _shown.minY() + (_shown.size.height - area.height) / 2, area.width, area.height);
 }
 
 Size View::getVisibleSize() const {
     if (_policy != ResolutionPolicy::NoBorder) return _designSize;
-    return Size(std::min(_designSize.width, _frameSize.width / _scaleX),
-                std::min(_designSize.height, _frameSize.height / _scaleY));
+    return Size(std::min(_designSize.width, _shown.size.width / _scaleX),
+                std::min(_designSize.height, _shown.size.height / _scaleY));
 }
 
 Vec2 View::getVisibleOrigin() const {

@@ -34,12 +34,15 @@ public:
     virtual ~View();
 
     Size getFrameSize() const { return _frameSize; }
+    /// The part of the frame that the game is shown in, in pixels with y up: the whole frame, unless the host keeps
+    /// a shape of its own and fills the rest with bars.
+    const Rect& getShownRect() const { return _shown; }
     void setDesignResolutionSize(const Size& design, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return _designSize; }
     /// Frame pixels per design point.
     float getScaleX() const { return _scaleX; }
     float getScaleY() const { return _scaleY; }
-    /// The design area on the frame, in pixels (with the no-border policy it is larger than the frame).
+    /// The design area on the frame, in pixels (with the no-border policy it is larger than the shown part).
     const Rect& getViewPortRect() const { return _viewport; }
     /// The part of the design area that can be seen, in design points.
     Size getVisibleSize() const;
@@ -73,12 +76,14 @@ public:
 protected:
     explicit View(Size frameSize);
     void setFrameSize(Size frameSize);
+    void setFrameSize(Size frameSize, const Rect& shown);
 
 private:
     void dispatchTouches(TouchEvent::Phase phase, const std::vector<int>& ids, const std::vector<Vec2>& pixels);
     void updateViewport();
 
     Size _frameSize;
+    Rect _shown;
     Size _designSize = kDesignSize;
     ResolutionPolicy _policy = ResolutionPolicy::NoBorder;
     float _scaleX = 1, _scaleY = 1;

@@ -1,0 +1,163 @@
+#include "framework/layout/gx_layer_json_preload.h"
+#include "engine/base/log.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/render/texture_cache.h"
+#include "framework/framework_stage.h"
+#include "framework/layout/gx_layer_json.h"
+#include "layout_files.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+namespace marevo {
+namespace {
+
+using test::file2x;
+using test::layout2x;
+using test::node2x;
+
+// Records the skeleton loads that the workers ask for, and on which thread.
+class RecordingKinds final : public GXLayoutNodeKinds {
+public:
+    void loadSkeletonData(const std::string& skeleton, const std::string& atlas) override {
+        std::lock_guard lock(mutex);
+        loads.push_back(skeleton + "|" + atlas);
+        onMain = onMain || std::this_thread::get_id() == main;
+    }
+    std::mutex mutex;
+    std::vector<std::string> loads;
+    std::thread::id main = std::this_thread::get_id();
+    bool onMain = false;
+};
+
+class PreloadTest : public test::FrameworkStage {
+protected:
+    void SetUp() override {
+        FrameworkStage::SetUp();
+        preload = GXLayerJsonPreload::getInstance();
+        EventDispatcher& events = Director::instance().getEventDispatcher();
+        events.addCustomEventListener(GXLayerJsonPreload::kStartNotification,
+                                      [this](CustomEvent* e) { started.push_back(e->getUserData()); });
+        events.addCustomEventListener(GXLayerJsonPreload::kCompleteNotification,
+                                      [this](CustomEvent* e) { completed.push_back(e->getUserData()); });
+        GXLayerJson::setNodeKinds(kinds);
+    }
+    void TearDown() override {
+        GXLayerJson::setNodeKinds(nullptr);
+        FrameworkStage::TearDown();
+    }
+    // Steps until `count` requests have completed, giving the workers real time; false after five seconds.
+    bool stepUntilCompleted(size_t count) {
+        for (int i = 0; i < 5000 && completed.size() < count; ++i) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return completed.size() >= count;
+    }
+    GXPreloadCallback recordCallback() {
+        return [this](const std::string& file, void* data) { callbacks.emplace_back(file, data); };
+    }
+
+    GXLayerJsonPreload* preload = nullptr;
+    std::shared_ptr<RecordingKinds> kinds = std::make_shared<RecordingKinds>();
+    std::vector<void*> started, completed;
+    std::vector<std::pair<std::string, void*>> callbacks;
+    int token = 0;
+};
+
+TEST_F(PreloadTest, ALayoutWithNothingToLoadCompletesOnALaterFrame) {
+    _folder.write("game/json/empty.json", layout2x({node2x("SpriteObjectData", "s", 2)}));
+    preload->asyncPreload("game/json/empty.json", &token, recordCallback());
+    EXPECT_THAT(started, testing::ElementsAre(&token)) << "the start is told at once";
+    EXPECT_EQ(preload->getTaskCount(), 1);
+    EXPECT_TRUE(callbacks.empty());
+    ASSERT_TRUE(stepUntilCompleted(1));
+    EXPECT_THAT(callbacks, testing::ElementsAre(std::make_pair(std::string("game/json/empty.json"), (void*)&token)));
+    EXPECT_THAT(completed, testing::ElementsAre(&token));
+    EXPECT_EQ(preload->getTaskCount(), 0);
+}
+
+TEST_F(PreloadTest, PicturesSkeletonsAndNestedLayoutsAreFoundAndLoaded) {
+    for (const char* name : {"game/a.png", "game/b.png", "game/c.png", "game/d.png", "fonts/score.png", "game/key.png",
+                             "game/skeleton/page1.png", "game/skeleton/page2.png"}) {
+        picture(name, 4, 4, {255, 255, 255, 255});
+    }
+    // The first line of an atlas is never a page: page1 is not preloaded.
+    _folder.write("game/skeleton/hero.atlas", "page1.png\nsize: 4,4\n\npage2.png\nsize: 4,4\n");
+    _folder.write("game/json/inner1.json", layout2x({}));
+    _folder.write("game/json/inner2.json", layout2x({}));
+    const std::string timeline =
+        test::timeline2x(2, "FileData", {R"({"FrameIndex": 0, "TextureFile": )" + file2x("game/key.png") + "}"});
+    _folder.write(
+        "game/json/screen.json",
+        layout2x({node2x("SpriteObjectData", "a", 2, R"("FileData": )" + file2x("game/a.png")),
+                  node2x("SpriteObjectData", "skip", 3, R"("EditorOnly": true, "FileData": )" + file2x("game/c.png")),
+                  node2x("ButtonObjectData", "b", 4,
+                         R"("NormalFileData": )" + file2x("game/b.png") + R"(, "PressedFileData": )" +
+                             file2x("game/d.png") + R"(, "DisabledFileData": )" + file2x("game/missing.png")),
+                  node2x("TextBMFontObjectData", "n", 5, R"("LabelBMFontFile_CNB": )" + file2x("fonts/score.fnt")),
+                  node2x("KPSpineObjectData", "hero", 6, R"("JsonFile": )" + file2x("game/skeleton/hero.json")),
+                  node2x("ProjectNodeObjectData", "n1", 7, R"("FileData": )" + file2x("game/json/inner1.json")),
+                  node2x("ProjectNodeObjectData", "n2", 8, R"("FileData": )" + file2x("game/json/inner2.json"))},
+                 10, timeline));
+    preload->asyncPreload("game/json/screen.json", &token, recordCallback());
+    ASSERT_TRUE(stepUntilCompleted(3));
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_THAT(started, testing::ElementsAre(&token, nullptr, nullptr)) << "nested layouts start with no data";
+    EXPECT_THAT(completed, testing::UnorderedElementsAre(&token, nullptr, nullptr));
+    ASSERT_EQ(callbacks.size(), 1u) << "only the caller's own file calls back";
+    TextureCache& cache = TextureCache::instance();
+    for (const char* name :
+         {"game/a.png", "game/b.png", "game/d.png", "fonts/score.png", "game/key.png", "game/skeleton/page2.png"}) {
+        EXPECT_NE(cache.getTextureForKey(name), nullptr) << name;
+    }
+    EXPECT_EQ(cache.getTextureForKey("game/c.png"), nullptr) << "an editor-only sprite is not scanned";
+    EXPECT_EQ(cache.getTextureForKey("game/skeleton/page1.png"), nullptr);
+    std::lock_guard lock(kinds->mutex);
+    EXPECT_THAT(kinds->loads, testing::ElementsAre("game/skeleton/hero.json|game/skeleton/hero.atlas"));
+    EXPECT_FALSE(kinds->onMain) << "skeleton data loads on a worker";
+    EXPECT_EQ(preload->getTaskCount(), 0);
+}
+
+TEST_F(PreloadTest, MissingBrokenAndRepeatedRequestsAllComplete) {
+    _folder.write("game/json/cut.json", layout2x({}).substr(0, 30));
+    _folder.write("game/json/ok.json", layout2x({}));
+    int errors = 0;
+    setLogSink([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
+    int a = 0, b = 0, c = 0, d = 0;
+    preload->asyncPreload("game/json/none.json", &a, recordCallback());
+    preload->asyncPreload("game/json/cut.json", &b, recordCallback());
+    preload->asyncPreload("game/json/ok.json", &c, recordCallback());
+    preload->asyncPreload("game/json/ok.json", &d, recordCallback());
+    preload->asyncPreloadSpine("game/skeleton/gone.json", "game/skeleton/gone.atlas", &token, {});
+    ASSERT_TRUE(stepUntilCompleted(5));
+    setLogSink({});
+    EXPECT_THAT(completed, testing::UnorderedElementsAre(&a, &b, &c, &d, &token));
+    EXPECT_EQ(callbacks.size(), 4u) << "each request calls back its own callback";
+    EXPECT_EQ(errors, 3) << "one line for the missing file, the cut one and the missing atlas";
+    EXPECT_EQ(preload->getTaskCount(), 0);
+}
+
+TEST_F(PreloadTest, AWorkersAtlasPagesBecomeTexturesOnTheMainThread) {
+    picture("game/skeleton/page.png", 8, 4, {255, 0, 0, 255});
+    AtlasPage page;
+    std::atomic<bool> loaded = false, done = false;
+    std::thread worker([&] {
+        loaded = GXLayerJsonPreload::workerPageLoader().load(page, "game/skeleton/page.png");
+        done = true;
+    });
+    for (int i = 0; i < 5000 && !done; ++i) {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    worker.join();
+    EXPECT_TRUE(loaded);
+    EXPECT_NE(page.texture, nullptr);
+    EXPECT_EQ(page.width, 8);
+    GXLayerJsonPreload::workerPageLoader().unload(page);  // on the main thread: at once
+}
+
+}  // namespace
+}  // namespace marevo
