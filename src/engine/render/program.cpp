@@ -192,6 +192,11 @@ ProgramCache& ProgramCache::instance() {
     return *cache;
 }
 
+GLProgram* ProgramCache::find(const std::string& name) const {
+    auto found = _programs.find(name);
+    return found != _programs.end() ? found->second.get() : nullptr;
+}
+
 GLProgram* ProgramCache::get(const std::string& name) {
     auto found = _programs.find(name);
     if (found != _programs.end()) return found->second.get();

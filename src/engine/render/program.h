@@ -91,6 +91,8 @@ public:
     static ProgramCache& instance();
     /// Null, with an error logged, for an unknown name.
     GLProgram* get(const std::string& name);
+    /// A program that was added under that name, or null, without a word: for caches built on this one.
+    GLProgram* find(const std::string& name) const;
     void add(const std::string& name, GLProgram* program);
     /// One shared state for each built-in program, with no uniforms of its own.
     ProgramState* sharedState(const std::string& name);

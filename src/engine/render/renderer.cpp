@@ -337,6 +337,11 @@ void Renderer::setAlphaTest(float threshold) {
 }
 
 const Renderer::Stats& Renderer::stats() const { return _state->stats; }
+void Renderer::addStats(int drawCalls, int vertices) {
+    _state->stats.drawCalls += drawCalls;
+    _state->stats.vertices += vertices;
+}
+
 void Renderer::resetStats() { _state->stats = {}; }
 
 void Renderer::countDraw(int vertices) {

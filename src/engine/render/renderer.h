@@ -88,6 +88,8 @@ public:
     void resetStats();
     /// A custom command that draws by itself counts its draw calls here.
     void countDraw(int vertices);
+    /// For custom commands that draw by themselves.
+    void addStats(int drawCalls, int vertices);
     /// Building commands without sending them: update and batching alone, for measuring the processor's share.
     void setRasterizing(bool on);
     bool isRasterizing() const;

@@ -196,7 +196,11 @@ void Director::drawScene() {
 }
 
 void Director::stopAnimation() { _animating = false; }
-void Director::startAnimation() { _animating = true; }
+void Director::startAnimation() {
+    if (_animating) return;
+    _animating = true;
+    getEventDispatcher().dispatchCustomEvent(kEventComeToForeground);
+}
 void Director::pause() { _paused = true; }
 void Director::resume() { _paused = false; }
 void Director::setRasterizing(bool on) { _state->renderer->setRasterizing(on); }

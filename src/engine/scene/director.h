@@ -12,6 +12,9 @@
 
 namespace marevo {
 
+/// The custom event of the game's return from the background.
+inline constexpr const char* kEventComeToForeground = "event_come_to_foreground";
+
 class ActionManager;
 class EventDispatcher;
 class Renderer;
@@ -64,6 +67,7 @@ public:
     void stepFrame();
     /// Stops and starts the frame loop: the game leaving for the background.
     void stopAnimation();
+    /// Coming back from the background posts `kEventComeToForeground`, on which GL objects are made again.
     void startAnimation();
     bool isAnimating() const { return _animating; }
     /// Game time stands still (no actions, timers or updates), but frames are drawn.
