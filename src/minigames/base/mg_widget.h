@@ -1,0 +1,30 @@
+// What the mini-game widgets share: the layout's place on screen, timelines that call back at their last frame, and
+// sounds by key with a delay or a loop.
+#pragma once
+
+#include "data/sound_template.h"
+#include "framework/layout/gx_layer_json.h"
+
+#include <functional>
+#include <string>
+
+namespace marevo {
+
+/// Layouts are drawn for a screen 768 units high; widgets grow with the window's height.
+float toScaleHeight();
+
+/// Anchors the layout at its centre, puts it at the window's centre, scales it by the window's height and adds it to
+/// the widget at z order 0.
+void placeWidgetLayout(Node* widget, GXLayerJson* layout);
+
+/// Plays a timeline of the layout once; `atLastFrame` runs at its last frame. False when the layout has no such
+/// timeline (logged by the layout).
+bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> atLastFrame);
+
+/// A key of the sound table, with its own parameters, now or after `delay` seconds.
+void playSoundKey(const std::string& key, float delay = 0);
+/// A key of the sound table, looping at full volume.
+void playSoundLooping(const std::string& key);
+void stopSoundKey(const std::string& key);
+
+}  // namespace marevo
