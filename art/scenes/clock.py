@@ -64,7 +64,9 @@ def layout():
     clock.animation("app", 0, 30)
     clock.animation("begin", 31, 50)
     clock.animation("end", 51, 75)
-    motion.pop(body, 0, 30, fade=False)
+    # The layout opens on the first frame, so the entrance starts and ends at the clock's full size: it jumps up
+    # and lands with a squash.
+    body.key(0, scale=1, ease="quad_out").key(10, scale=1.25, ease="back_out").key(30, scale=1)
     motion.squash(body, 31, 19)
     body.key(51, scale=1, ease="back_in").key(75, scale=0.01)
     return clock

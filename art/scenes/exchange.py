@@ -33,7 +33,8 @@ def layout():
     swap.animation("turnRound", 56, 104)
     layer.key(0, at=(0, WAIT), ease="back_out").key(30, at=(0, 0))
     layer.key(31, at=(0, 0), ease="back_in").key(55, at=(0, WAIT))
-    # The spin ends well inside the time that the game allows it.
+    # The button keeps its place while it spins; the spin ends well inside the time that the game allows it.
+    layer.key(56, at=(0, 0)).key(104, at=(0, 0))
     swap.node("exchange").key(56, rotation=0, ease="back_in_out").key(104, rotation=360)
     return swap
 

@@ -10,7 +10,7 @@
 #include "engine/actions/progress_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/director.h"
-#include "framework/skeleton/gx_skeleton_animation.h"
+#include "engine/skeleton/skeleton_node.h"
 #include "minigames/base/mg_widget.h"
 
 #include <cctype>
@@ -143,8 +143,9 @@ void JsonTransitionSlideIn::showPopNode() {
                                                              if (hasSoundKey(kPopSound)) playSoundKey(kPopSound);
                                                          })}));
         CallFunc* ended = CallFunc::create([this, node, isLast = n == last] {
-            auto* skeleton = dynamic_cast<GXSkeletonAnimation*>(node);
-            if (skeleton && skeleton->getAnimation("aniPop")) skeleton->playAnimation("aniPop", false, 0);
+            auto* skeleton = dynamic_cast<SkeletonNode*>(node);
+            if (skeleton && skeleton->data()->findAnimation("aniPop"))
+                skeleton->state().setAnimation(0, "aniPop", false);
             if (!isLast) return;
             _outgoingLayout = nullptr;
             _incomingLayout = nullptr;

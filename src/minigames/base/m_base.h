@@ -1,52 +1,13 @@
 // MBase: what every cooking mini-game has in common, and the protocol by which its recipe scene drives it.
 #pragma once
 
+#include "core/game_types.h"
 #include "engine/scene/node.h"
 #include "framework/layout/gx_layer_json.h"
 
 #include <functional>
 
 namespace marevo {
-
-/// The dish: family x 10 + variant. Families: 1 steak, 2 rice, 3 pasta, 4 barbecue, 5 salad, 6 soup, 7 drink;
-/// variant 4 is the family's story dish.
-enum eGameType {
-    kSteak0 = 10,
-    kSteak1,
-    kSteak2,
-    kSteak3,
-    kSteak4,
-    kRice0 = 20,
-    kRice1,
-    kRice2,
-    kRice3,
-    kRice4,
-    kPasta0 = 30,
-    kPasta1,
-    kPasta2,
-    kPasta3,
-    kPasta4,
-    kBarbecue0 = 40,
-    kBarbecue1,
-    kBarbecue2,
-    kBarbecue3,
-    kBarbecue4,
-    kSalad0 = 50,
-    kSalad1,
-    kSalad2,
-    kSalad3,
-    kSalad4,
-    kSoup0 = 60,
-    kSoup1,
-    kSoup2,
-    kSoup3,
-    kSoup4,
-    kDrink0 = 70,
-    kDrink1,
-    kDrink2,
-    kDrink3,
-    kDrink4,
-};
 
 /// The step: the number of the mini-game class that runs it, 1 to 50.
 enum eM_GameStep { kFirstStep = 1, kLastStep = 50 };

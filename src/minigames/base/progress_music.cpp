@@ -55,12 +55,14 @@ bool ProgressMusic::init(const std::vector<sProgressData>& entries) {
     const float zoneX = zone->getPositionX();
     const float zoneWidth = zone->getContentSize().width;
     for (sProgressData& entry : _entries) {
+        _icons.emplace_back(entry.icon);
         GXSprite* segment = GXSprite::create(kSegmentFile);
         if (!segment) return false;
         segment->setAnchorPoint(Vec2(0, 0.5f));
         segment->setScaleX(entry.length * kUnitsPerSecond);
         segment->setPosition(Vec2(zoneX + entry.start * kUnitsPerSecond, zone->getPositionY()));
-        _panel->addChild(segment);
+        // Over the rail, beside the zone's ring.
+        _panel->addChild(segment, zone->getLocalZOrder());
         _segments.emplace_back(segment);
         entry.zoneEntryX = zoneX + zoneWidth;
         entry.zoneExitX = zoneX - segment->getContentSize().width * segment->getScaleX();

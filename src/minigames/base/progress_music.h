@@ -60,6 +60,8 @@ private:
     void showPicture(int index);
 
     std::vector<sProgressData> _entries;
+    // The entries' pictures live as long as the bar, whoever made them.
+    std::vector<RefPtr<GXSprite>> _icons;
     GXLayerJson* _layout = nullptr;
     GXLayer* _panel = nullptr;
     std::vector<RefPtr<GXSprite>> _segments;

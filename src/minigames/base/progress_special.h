@@ -42,7 +42,8 @@ public:
 
     GXSprite* getMark(bool second) const { return cursor(second).sprite; }
     GXLayerJson* getLayout() const { return _layout; }
-    bool isAdvancing() const { return isScheduled(); }
+    /// Whether the per-frame advance runs now.
+    bool isAdvancing() const { return _advancing; }
     void update(float seconds) override;
 
 private:
@@ -60,7 +61,6 @@ private:
     const Cursor& cursor(bool second) const { return _cursors[second ? 1 : 0]; }
     void updateZones();
     float markX(const Cursor& mark) const;
-    bool isScheduled() const { return _scheduled; }
 
     Node* _parent = nullptr;
     GXLayerJson* _layout = nullptr;
