@@ -1,5 +1,5 @@
 """Every prop in every state, by group: what the contact sheets show and the tests draw."""
-from props import dishes, fruit, grains, grounds, meats, particles, tools, vegetables, vessels
+from props import dishes, fruit, grains, grounds, interface, meats, particles, tools, vegetables, vessels
 
 WINE, PEPPER_SAUCE = "#8a2a3a", "#6a3a2a"
 
@@ -264,6 +264,16 @@ def _kitchen():
     ]
 
 
+def _interface():
+    i = interface
+    return (
+        _states("button", i.button, *({"kind": k} for k in i.BUTTONS))
+        + _states("button", i.button, *({"kind": k, "pressed": True} for k in ("share", "email", "photos")))
+        + _states("button", i.button, {"kind": "close", "scale": i.SNAPSHOT_CLOSE_SCALE})
+        + [("snapshot_frame()", i.snapshot_frame()), ("snapshot_flash()", i.snapshot_flash())]
+    )
+
+
 def groups():
     return [
         ("meats", _meats()),
@@ -276,4 +286,5 @@ def groups():
         ("grounds", _grounds()),
         ("dishes", _dishes()),
         ("kitchen", _kitchen()),
+        ("interface", _interface()),
     ]

@@ -6,6 +6,7 @@
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/base/log.h"
+#include "engine/io/files.h"
 #include "engine/nodes/label.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -31,6 +32,7 @@ enum Action {
     kSharePhoto = 8,
     kQuit = 16,
     kAddToAlbum = 17,
+    kFirstSceneUp = 14,
     kVersion = 18,
     kPromptRating = 23,
     kMoreGameDialog = 25,
@@ -144,6 +146,8 @@ std::string DesktopHost::albumFolder() const { return made(_folders.pictures + k
 void DesktopHost::actionVoid(int action, const std::string& text) {
     if (const auto notice = kNotices.find(action); notice != kNotices.end()) {
         showNotice(notice->second, isMessage(action) ? messageText(action, text) : std::string());
+    } else if (action == kFirstSceneUp) {
+        if (Node* title = _title.get()) title->removeFromParent();
     } else if (action == kQuit) {
         answerOnMainThread(0, "", kQuit);
     } else if (action == kAddToAlbum) {
@@ -180,6 +184,22 @@ void DesktopHost::addToAlbum(const std::string& path) const {
         return;
     }
     if (!GXUtils::copyFile(path, album + GXUtils::getFileName(path))) logError("cannot copy {} to the album", path);
+}
+
+void DesktopHost::showTitle() {
+    Scene* scene = Director::instance().getRunningScene();
+    // A pack without the game's title (a test's) starts on the splash's plain screen.
+    if (!scene || !Files::instance().exists(kTitleFile)) return;
+    Sprite* title = Sprite::create(kTitleFile);
+    if (!title) return;
+    // Covers the visible area as the design area covers the screen: uniformly, cutting off what overflows.
+    const Vec2 origin = Director::instance().getVisibleOrigin();
+    const Size visible = Director::instance().getVisibleSize();
+    const Size picture = title->getContentSize();
+    title->setScale(std::max(visible.width / picture.width, visible.height / picture.height));
+    title->setPosition(origin + Vec2(visible.width / 2, visible.height / 2));
+    scene->addChild(title, kNoticeZ - 1);
+    _title = title;
 }
 
 void DesktopHost::showNotice(NoticeKind kind, const std::string& text) {

@@ -36,6 +36,11 @@ public:
     /// Both end in "/" and are made when first asked for.
     std::string temporaryFolder() const;
     std::string albumFolder() const;
+    /// The game's title picture over the whole window, until the game says that its first scene is up.
+    void showTitle();
+    Node* getTitle() const { return _title.get(); }
+    static constexpr const char* kTitleFile = "title.png";
+
     /// The notice on the screen now, if any.
     Node* getNotice() const { return _notice.get(); }
 
@@ -48,6 +53,7 @@ private:
 
     Folders _folders;
     WeakRef<Node> _notice;
+    WeakRef<Node> _title;
 };
 
 }  // namespace marevo

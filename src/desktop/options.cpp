@@ -4,8 +4,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 
 namespace marevo {
 namespace {
@@ -26,13 +27,24 @@ ParsedOptions failure(const std::string& what) {
     return {std::nullopt, 2, fmt::format("{}: {} (see {} --help)", kProgram, oneLine(what), kProgram)};
 }
 
+// A whole number of at most six digits, and nothing else.
+std::optional<int> readSide(std::string_view text) {
+    constexpr size_t kMostDigits = 6;
+    int value = 0;
+    if (text.empty() || text.size() > kMostDigits || text.front() < '0' || text.front() > '9') return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 // "WxH" in whole pixels, within the sizes and shapes that a window may have.
 std::optional<std::string> readSize(const std::string& text, Size& size) {
-    static const std::regex pattern("([0-9]{1,6})[xX]([0-9]{1,6})");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern))
-        return fmt::format("--size wants WIDTHxHEIGHT, as 1280x720, not '{}'", text);
-    const int width = std::stoi(match[1]), height = std::stoi(match[2]);
+    const size_t cross = text.find_first_of("xX");
+    const auto readWidth = readSide(std::string_view(text).substr(0, cross));
+    const auto readHeight =
+        cross == std::string::npos ? std::nullopt : readSide(std::string_view(text).substr(cross + 1));
+    if (!readWidth || !readHeight) return fmt::format("--size wants WIDTHxHEIGHT, as 1280x720, not '{}'", text);
+    const int width = *readWidth, height = *readHeight;
     if (width < kLeastWindowWidth || height < kLeastWindowHeight || width > kMostWindowSide ||
         height > kMostWindowSide) {
         return fmt::format("--size {}x{} is out of range: from {}x{} to {}x{}", width, height, kLeastWindowWidth,

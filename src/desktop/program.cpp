@@ -1,5 +1,6 @@
 #include "desktop/program.h"
 
+#include "desktop/desktop_host.h"
 #include "desktop/engine_demo.h"
 #include "desktop/frame_clock.h"
 #include "desktop/options.h"
@@ -8,10 +9,12 @@
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
 #include "engine/scene/director.h"
+#include "framework/utils/gx_utils.h"
 
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +61,8 @@ public:
             const int steps = _clock.advance(std::chrono::duration<double>(now - last).count());
             last = now;
             if (steps == 0) {
-                SDL_Delay(static_cast<Uint32>(_clock.untilNextStep() * 1000));
+                // Rounded up: a step may start a little early, but a loop that does not sleep burns a core.
+                SDL_Delay(static_cast<Uint32>(std::ceil(_clock.untilNextStep() * 1000)));
                 continue;
             }
             for (int step = 1; step <= steps; ++step) {
@@ -80,10 +84,14 @@ void toBackground(Application& game) {
     Settings::instance().flushPending();
 }
 
-void end() {
+// The game goes after the director, which may still hold its tasks, and what it keeps on going is written too.
+void end(std::unique_ptr<Application>& game) {
     Settings::instance().flushPending();
     Audio::instance().stopAll();
     Director::instance().reset();
+    game.reset();
+    GXUtils::setHost(nullptr);
+    Settings::instance().flushPending();
     SDL_Quit();
 }
 
@@ -128,6 +136,10 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     Files::instance().setSearchPaths({withSlash(pack)});
     Files::instance().setWritablePath(withSlash(data));
+    DesktopHost::Folders folders = DesktopHost::defaultFolders(options.data);
+    folders.data = data;
+    DesktopHost host(folders);
+    GXUtils::setHost(&host);
 
     // Set before SDL starts, so that SDL keeps its hands off these two.
     std::signal(SIGTERM, askToEnd);
@@ -142,6 +154,7 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
                                  failure);
     if (!view) {
         err << kProgram << ": " << failure << "\n";
+        GXUtils::setHost(nullptr);
         SDL_Quit();
         return 1;
     }
@@ -149,11 +162,13 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     Director::instance().setView(std::move(view));
     if (!game->applicationDidFinishLaunching()) {
         err << kProgram << ": the game could not start\n";
-        end();
+        end(game);
         return 1;
     }
+    // The splash draws nothing: the title stays until the game tells the host that its first scene is up.
+    host.showTitle();
     FrameLoop(window).run();
-    end();
+    end(game);
     return 0;
 }
 

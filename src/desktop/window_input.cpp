@@ -22,6 +22,12 @@ KeyCode keyOf(SDL_Keycode key) {
 
 }  // namespace
 
+// Only what can be seen can be touched: a finger that comes down on a bar is not the game's.
+bool WindowInput::isShown(Vec2 pixel) const {
+    const Vec2 up(pixel.x, _view.getFrameSize().height - pixel.y);
+    return _view.getShownRect().contains(up);
+}
+
 WindowInput::WindowInput(View& view, Hooks hooks) : _view(view), _hooks(std::move(hooks)) {}
 
 void WindowInput::handle(const SDL_Event& event) {
@@ -88,8 +94,9 @@ void WindowInput::cancelTouches() {
 void WindowInput::mouseButton(const SDL_MouseButtonEvent& event, bool down) {
     if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT || _background) return;
     if (down == _mouseDown) return;
-    _mouseDown = down;
     const Vec2 at = _hooks.toFrame(event.x, event.y);
+    if (down && !isShown(at)) return;
+    _mouseDown = down;
     if (down) {
         _view.handleTouchesBegin({kMouseFinger}, {at});
     } else {
@@ -110,7 +117,7 @@ void WindowInput::finger(const SDL_TouchFingerEvent& event) {
     const auto name = std::make_pair(event.touchId, event.fingerId);
     auto found = _fingers.find(name);
     if (event.type == SDL_FINGERDOWN) {
-        if (found != _fingers.end()) return;  // already down
+        if (found != _fingers.end() || !isShown(at)) return;  // already down, or on a bar
         const int id = ++_lastFinger;
         _fingers[name] = id;
         _view.handleTouchesBegin({id}, {at});

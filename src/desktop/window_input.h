@@ -15,8 +15,9 @@ class View;
 
 /// Hands what the window system sends to the view. The mouse's left button is one finger and a touch screen gives
 /// several; SDL also makes up mouse events for every touch, and those are dropped, so that no touch arrives twice.
-/// Escape is the back key. Losing the focus cancels every finger that is down, since its lifting would go to another
-/// window. Minimising or hiding the window is going to the background, restoring or showing it is coming back.
+/// Escape is the back key. A finger that comes down on the bars around the game is ignored. Losing the focus cancels
+/// every finger that is down, since its lifting would go to another window. Minimising or hiding the window is going to
+/// the background, restoring or showing it is coming back.
 class WindowInput {
 public:
     struct Hooks {
@@ -45,6 +46,7 @@ private:
     void toBackground();
     void toForeground();
     void cancelTouches();
+    bool isShown(Vec2 pixel) const;
 
     View& _view;
     Hooks _hooks;

@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +90,7 @@ public:
         int frames = 0, backgrounds = 0, foregrounds = 0;
         int framesAtBackground = -1, framesAtForeground = -1;
         bool settingsOnDiskBeforeBackground = true, settingsOnDiskInBackground = false;
+        double secondsFromFirstToLastFrame = 0;
     };
     TripAndEnd(Seen& seen, fs::path settings) : _seen(seen), _settings(std::move(settings)) {}
 
@@ -118,6 +120,9 @@ public:
 private:
     void tick() {
         ++_seen.frames;
+        const auto now = std::chrono::steady_clock::now();
+        if (_seen.frames == 1) _first = now;
+        _seen.secondsFromFirstToLastFrame = std::chrono::duration<double>(now - _first).count();
         if (_seen.frames == kMinimiseAt) pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
         if (_seen.foregrounds > 0 && _seen.frames == _seen.framesAtForeground + kFramesAfterReturn) {
             std::raise(SIGTERM);
@@ -134,6 +139,7 @@ private:
     static constexpr int kMinimiseAt = 5, kFramesAfterReturn = 3;
     Seen& _seen;
     fs::path _settings;
+    std::chrono::steady_clock::time_point _first;
 };
 
 TEST_F(ProgramWithPack, MinimisingPausesTheGameAndTermEndsItCleanly) {
@@ -155,6 +161,9 @@ TEST_F(ProgramWithPack, MinimisingPausesTheGameAndTermEndsItCleanly) {
     EXPECT_FALSE(seen.settingsOnDiskBeforeBackground);
     EXPECT_TRUE(seen.settingsOnDiskInBackground) << "going to the background writes the settings";
     EXPECT_EQ(seen.frames, 8);
+    // Steps come at the display's pace, not as fast as they can: seven of them take about 7/60 s, at the least
+    // three quarters of that, since a step may begin a quarter of a step early.
+    EXPECT_GE(seen.secondsFromFirstToLastFrame, 7 * 0.75 / 60);
     EXPECT_EQ(Director::instance().getView(), nullptr) << "the director was not reset";
     EXPECT_EQ(loggedErrorCount(), 0);
 }

@@ -17,6 +17,7 @@ constexpr Size kFrame{1000, 500};
 class FrameOnly final : public View {
 public:
     FrameOnly() : View(kFrame) {}
+    void showOnly(const Rect& shown) { setFrameSize(kFrame, shown); }
     bool pollEvents() override { return true; }
     void makeCurrent() override {}
     void swapBuffers() override {}
@@ -135,6 +136,20 @@ TEST_F(WindowInputTest, SeveralFingersAreTellApartAndARepeatedDownIsIgnored) {
     finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);  // the same finger again is a new touch
     EXPECT_EQ(log, (Log{"began 1 (100,100)", "began 2 (900,400)", "began 0 (10,10)", "ended 2 (900,400)",
                         "ended 1 (100,100)", "ended 0 (10,10)", "began 3 (500,250)"}));
+}
+
+TEST_F(WindowInputTest, TouchesThatBeginOnABarAreNotTheGames) {
+    // Bars of 250 pixels at each side; pixels of the shown part run from 250 to 750.
+    view.showOnly(Rect(250, 0, 500, 500));
+    mouse(SDL_MOUSEBUTTONDOWN, 60, 100);  // 120 pixels from the left: a bar
+    mouse(SDL_MOUSEMOTION, 200, 100);
+    mouse(SDL_MOUSEBUTTONUP, 200, 100);
+    finger(SDL_FINGERDOWN, 7, 0.9f, 0.5f);
+    finger(SDL_FINGERUP, 7, 0.9f, 0.5f);
+    finger(SDL_FINGERDOWN, 8, 0.3f, 0.5f);
+    finger(SDL_FINGERMOTION, 8, 0.9f, 0.5f);  // once down, a finger may wander over a bar
+    finger(SDL_FINGERUP, 8, 0.9f, 0.5f);
+    EXPECT_EQ(log, (Log{"began 1 (300,250)", "moved 1 (900,250)", "ended 1 (900,250)"}));
 }
 
 TEST_F(WindowInputTest, LosingFocusCancelsHeldTouchesAndTheirLiftingIsNotHeard) {

@@ -23,9 +23,9 @@ bool AnimationFrame::init(SpriteFrame* frame, float delayUnits) {
 
 AnimationFrame* AnimationFrame::clone() const { return create(_frame, _delayUnits); }
 
-// ---- Animation ----
+// ---- FrameAnimation ----
 
-Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
+FrameAnimation* FrameAnimation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
     std::vector<AnimationFrame*> units;
     for (SpriteFrame* frame : frames) {
         AnimationFrame* unit = AnimationFrame::create(frame);
@@ -35,11 +35,11 @@ Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float dela
     return create(units, delayPerUnit, loops);
 }
 
-Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops) {
-    return makeInit<Animation>(frames, delayPerUnit, loops);
+FrameAnimation* FrameAnimation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops) {
+    return makeInit<FrameAnimation>(frames, delayPerUnit, loops);
 }
 
-bool Animation::init(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops) {
+bool FrameAnimation::init(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops) {
     for (AnimationFrame* frame : frames) {
         if (!frame) return false;
         _frames.emplace_back(frame);
@@ -49,19 +49,19 @@ bool Animation::init(const std::vector<AnimationFrame*>& frames, float delayPerU
     return true;
 }
 
-Animation* Animation::clone() const {
+FrameAnimation* FrameAnimation::clone() const {
     std::vector<AnimationFrame*> frames;
     for (const auto& frame : _frames) frames.push_back(frame->clone());
-    Animation* copy = create(frames, _delayPerUnit, _loops);
+    FrameAnimation* copy = create(frames, _delayPerUnit, _loops);
     copy->_restoreOriginalFrame = _restoreOriginalFrame;
     return copy;
 }
 
-void Animation::addSpriteFrame(SpriteFrame* frame) {
+void FrameAnimation::addSpriteFrame(SpriteFrame* frame) {
     if (AnimationFrame* unit = AnimationFrame::create(frame)) _frames.emplace_back(unit);
 }
 
-float Animation::getTotalDelayUnits() const {
+float FrameAnimation::getTotalDelayUnits() const {
     float units = 0;
     for (const auto& frame : _frames) units += frame->getDelayUnits();
     return units;
@@ -69,9 +69,9 @@ float Animation::getTotalDelayUnits() const {
 
 // ---- Animate ----
 
-Animate* Animate::create(Animation* animation) { return makeInit<Animate>(animation); }
+Animate* Animate::create(FrameAnimation* animation) { return makeInit<Animate>(animation); }
 
-bool Animate::init(Animation* animation) {
+bool Animate::init(FrameAnimation* animation) {
     if (!animation) return false;
     _animation = animation;
     return initWithDuration(animation->getDuration());
@@ -83,7 +83,7 @@ Animate* Animate::reverse() const {
     std::vector<AnimationFrame*> frames;
     const auto& forward = _animation->getFrames();
     for (auto it = forward.rbegin(); it != forward.rend(); ++it) frames.push_back((*it)->clone());
-    Animation* backward = Animation::create(frames, _animation->getDelayPerUnit(), _animation->getLoops());
+    FrameAnimation* backward = FrameAnimation::create(frames, _animation->getDelayPerUnit(), _animation->getLoops());
     backward->setRestoreOriginalFrame(_animation->getRestoreOriginalFrame());
     return create(backward);
 }

@@ -24,13 +24,13 @@ private:
 };
 
 /// The frames, the seconds of one delay unit and how many times the whole list plays.
-class Animation : public Ref {
+class FrameAnimation : public Ref {
 public:
     /// Each frame for one unit.
-    static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops = 1);
-    static Animation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops = 1);
+    static FrameAnimation* create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops = 1);
+    static FrameAnimation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops = 1);
     bool init(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops);
-    Animation* clone() const;
+    FrameAnimation* clone() const;
 
     void addSpriteFrame(SpriteFrame* frame);
     const std::vector<RefPtr<AnimationFrame>>& getFrames() const { return _frames; }
@@ -55,8 +55,8 @@ private:
 /// Plays an animation on a sprite. A target that is not a sprite is named in an error line and left alone.
 class Animate : public IntervalAction {
 public:
-    static Animate* create(Animation* animation);
-    bool init(Animation* animation);
+    static Animate* create(FrameAnimation* animation);
+    bool init(FrameAnimation* animation);
     Animate* clone() const override;
     /// The frames in the opposite order.
     Animate* reverse() const override;
@@ -64,10 +64,10 @@ public:
     void stop() override;
     void update(float progress) override;
 
-    Animation* getAnimation() const { return _animation.get(); }
+    FrameAnimation* getAnimation() const { return _animation.get(); }
 
 protected:
-    RefPtr<Animation> _animation;
+    RefPtr<FrameAnimation> _animation;
     std::vector<float> _frameStarts;  // where each frame begins, as a part of one loop
     RefPtr<SpriteFrame> _originalFrame;
     size_t _nextFrame = 0;

@@ -1,5 +1,7 @@
 #include "engine/scene/director.h"
 
+#include "engine/io/settings.h"
+
 #include "engine/actions/action_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -167,6 +169,8 @@ void Director::stepFrame() {
     }
     drawScene();
     swapScenes();
+    // What the step asked to keep reaches the disk together, whole or not at all.
+    Settings::instance().flushPending();
     drainAutoreleasePool();
 }
 

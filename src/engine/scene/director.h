@@ -30,7 +30,8 @@ class Scheduler;
 ///   5. the running scene's physics;
 ///   6. drawing: the visit of the running scene and, when rasterising, the renderer and the swap;
 ///   7. the end of the frame: a scene replaced during the step takes over (the old one leaves, is cleaned up and
-///      released before the new one enters), and the autorelease pool is drained.
+///      released before the new one enters), the settings that the step asked to keep are written together, and
+///      the autorelease pool is drained.
 /// Input is handed to the view before a step (the desktop program polls, a scripted player sends). With a
 /// SteppedTime set as the time source, a run repeats exactly and goes as fast as the processor allows.
 class Director {

@@ -106,11 +106,8 @@ void NineSliceSprite::rebuild() const {
         nx[0] = 0, nx[1] = left * sx, nx[2] = size.width - right * sx, nx[3] = size.width;
         ny[0] = size.height, ny[1] = size.height - top * sy, ny[2] = bottom * sy, ny[3] = 0;
     } else {
-        // One cell: the whole picture over the whole node.
         nx[0] = 0, nx[1] = 0, nx[2] = size.width, nx[3] = size.width;
         ny[0] = size.height, ny[1] = size.height, ny[2] = 0, ny[3] = 0;
-        px[1] = 0, px[2] = rect.size.width;
-        py[1] = 0, py[2] = rect.size.height;
     }
     const Color3 c = getDisplayedColor();
     const uint8_t a = getDisplayedOpacity();

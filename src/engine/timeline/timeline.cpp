@@ -39,13 +39,18 @@ void FrameTimeline::applyFrame(int frameIndex) {
 }
 
 void FrameTimeline::stepToFrame(int previous, int frameIndex) {
-    // Hold the keys: an event's listener may change the timeline or stop the play.
-    const std::vector<RefPtr<Frame>> frames = _frames;
-    RefPtr<FrameTimeline> hold(this);
-    for (size_t i = 0; i < frames.size(); ++i) {
-        const int at = frames[i]->getFrameIndex();
-        if (at > previous && at <= frameIndex) {
-            frames[i]->onEnter(i + 1 < frames.size() ? frames[i + 1].get() : nullptr, frameIndex);
+    const bool entering = std::any_of(_frames.begin(), _frames.end(), [&](const auto& frame) {
+        return frame->getFrameIndex() > previous && frame->getFrameIndex() <= frameIndex;
+    });
+    if (entering) {
+        // Hold the keys: an event's listener may change the timeline or stop the play.
+        const std::vector<RefPtr<Frame>> frames = _frames;
+        RefPtr<FrameTimeline> hold(this);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const int at = frames[i]->getFrameIndex();
+            if (at > previous && at <= frameIndex) {
+                frames[i]->onEnter(i + 1 < frames.size() ? frames[i + 1].get() : nullptr, frameIndex);
+            }
         }
     }
     applyFrame(frameIndex);

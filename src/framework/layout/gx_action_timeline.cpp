@@ -1,5 +1,6 @@
 #include "framework/layout/gx_action_timeline.h"
 
+#include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/layout/gx_layout_values.h"
@@ -150,7 +151,10 @@ Frame* GXActionTimeline::readTextureFrame(const JsonValue& json) {
     auto* frame = TextureFrame::create();
     const JsonValue file = json["TextureFile"];
     if (file["Type"].asString() == "Normal") {
-        frame->setTextureName(Files::instance().fullPath(file["Path"].asString()));
+        const std::string path = file["Path"].asString();
+        const std::string full = Files::instance().fullPath(path);
+        if (full.empty() && !path.empty()) logError("timeline: no picture {}", path);
+        frame->setTextureName(full);
     } else {
         frame->setTextureName(file["Plist"].asString());
     }

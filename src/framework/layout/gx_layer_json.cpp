@@ -128,6 +128,11 @@ const char* GXLayerJson::getSubKeyByNode(const Node* node) const {
     return nullptr;
 }
 
+const char* GXLayerJson::getSubKeyByIndex(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= _subNodeNames.size()) return nullptr;
+    return _subNodeNames[static_cast<size_t>(index)].c_str();
+}
+
 Node* GXLayerJson::getSubNodeByIndex(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= _subNodes.size()) return nullptr;
     return _subNodes[static_cast<size_t>(index)].get();

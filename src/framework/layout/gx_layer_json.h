@@ -20,6 +20,7 @@ class GXSpriteImageView;
 class Label;
 class ParticleSystem;
 class SkeletonNode;
+class TMXTiledMap;
 
 /// The kind of a node of a layout file, in both formats.
 enum JsonNodeType {
@@ -48,8 +49,8 @@ inline constexpr int kLayoutBackgroundTag = 32020;
 using GXTimelineCallback = std::function<void(GXActionTimeline*)>;
 
 /// The kinds of node that a layout builds but that other rooms own: skeletons, scroll layers and tile maps. The
-/// plain set makes skeletons as engine skeleton nodes and has no scroll layers or tile maps; whoever provides
-/// those replaces it with `GXLayerJson::setNodeKinds`.
+/// plain set makes skeletons as engine skeleton nodes and tile maps as the engine's, and has no scroll layers;
+/// whoever provides the framework's kinds replaces it with `GXLayerJson::setNodeKinds`.
 class GXLayoutNodeKinds {
 public:
     virtual ~GXLayoutNodeKinds() = default;
@@ -71,7 +72,7 @@ public:
     virtual void lockScrollBackground(GXLayer* scroll);
     virtual void setScrollPageMode(GXLayer* scroll, bool pageByPage);
 
-    /// A tile map from a TMX file; null when there are none.
+    /// A tile map from a TMX file; null when it cannot be read.
     virtual Node* createTileMap(const std::string& file);
 };
 
@@ -130,8 +131,8 @@ public:
     int getSubNodeIndexByKey(const std::string& name) const;
     /// Null when no entry holds the node.
     const char* getSubKeyByNode(const Node* node) const;
-    /// The index must be valid.
-    const char* getSubKeyByIndex(int index) const { return _subNodeNames.at(static_cast<size_t>(index)).c_str(); }
+    /// Null for an index out of range.
+    const char* getSubKeyByIndex(int index) const;
     Node* getSubNodeByIndex(int index) const;
     Node* getSubNode(const std::string& name) const { return getSubNodeByIndex(getSubNodeIndexByKey(name)); }
 
@@ -144,7 +145,8 @@ public:
     SkeletonNode* getSubSkeleton(const std::string& name) const;
     ParticleSystem* getSubParticle(const std::string& name) const;
     GXLayerJson* getSubLayerJson(const std::string& name) const;
-    /// Any other kind, such as the scroll layers or the tile maps that other rooms provide.
+    TMXTiledMap* getSubTMXTiledMap(const std::string& name) const;
+    /// Any other kind, such as the scroll layers that other rooms provide.
     template <class T>
     T* getSub(const std::string& name) const {
         return dynamic_cast<T*>(getSubNode(name));

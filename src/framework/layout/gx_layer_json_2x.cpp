@@ -199,9 +199,7 @@ Node* GXLayerJson2x::readJsonNodeOptions(const JsonValue& json, Node* node, int 
 
 // ---- Playing ----
 
-void GXLayerJson2x::stopAllAnimation() {
-    while (getActionByTag(kLayoutTimelineTag)) stopActionByTag(kLayoutTimelineTag);
-}
+void GXLayerJson2x::stopAllAnimation() { stopAllActionsByTag(kLayoutTimelineTag); }
 
 float GXLayerJson2x::getAnimationDuration(const char* name) {
     return _timeline ? _timeline->getAnimationDuration(name) : 0;

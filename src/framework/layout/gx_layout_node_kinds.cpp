@@ -1,5 +1,6 @@
 // The kinds of layout node that other rooms own, as a plain layout makes them: skeletons on the engine's own node.
 #include "engine/base/log.h"
+#include "engine/nodes/tmx_tiled_map.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "framework/layout/gx_layer_json.h"
 
@@ -31,11 +32,9 @@ void GXLayoutNodeKinds::finishScrollLayer(GXLayer*, bool) {}
 void GXLayoutNodeKinds::lockScrollBackground(GXLayer*) {}
 void GXLayoutNodeKinds::setScrollPageMode(GXLayer*, bool) {}
 
-Node* GXLayoutNodeKinds::createTileMap(const std::string& file) {
-    logError("layout: no tile maps to show {}", file);
-    return nullptr;
-}
+Node* GXLayoutNodeKinds::createTileMap(const std::string& file) { return TMXTiledMap::create(file); }
 
+TMXTiledMap* GXLayerJson::getSubTMXTiledMap(const std::string& name) const { return getSub<TMXTiledMap>(name); }
 SkeletonNode* GXLayerJson::getSubSkeleton(const std::string& name) const { return getSub<SkeletonNode>(name); }
 
 }  // namespace marevo

@@ -190,7 +190,7 @@ void GXSpriteAni::initAni(const char* prefix, int count, float delayPerUnit, uns
         if (!texture) continue;
         frames.push_back(SpriteFrame::create(texture, Rect(Vec2(), texture->getContentSize())));
     }
-    _animation = Animation::create(frames, delayPerUnit, loops);
+    _animation = FrameAnimation::create(frames, delayPerUnit, loops);
     if (_animation) _animation->setRestoreOriginalFrame(restoreOriginalFrame);
 }
 

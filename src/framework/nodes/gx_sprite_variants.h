@@ -66,10 +66,10 @@ public:
     void playAni(Action* action, bool restore);
     void stopAni(bool restore);
     void restoreToOriginalFrame();
-    Animation* getAnimation() const { return _animation.get(); }
+    FrameAnimation* getAnimation() const { return _animation.get(); }
 
 private:
-    RefPtr<Animation> _animation;
+    RefPtr<FrameAnimation> _animation;
 };
 
 /// A sprite whose picture repeats over a rectangle larger than the picture.

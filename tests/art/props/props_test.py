@@ -14,7 +14,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "art"))
 
 from kit.brush import put  # noqa: E402
 from kit.drawing import Drawing  # noqa: E402
-from props import catalogue, dishes, grains, grounds, meats, vegetables, vessels  # noqa: E402
+from props import catalogue, dishes, grains, grounds, interface, meats, vegetables, vessels  # noqa: E402
 
 MARGIN = 40
 SPILL_ALPHA = 24  # faint anti-aliasing beyond the box is not a cut-off
@@ -135,6 +135,7 @@ class PropsTest(unittest.TestCase):
             (lambda: grounds.ground("pizza"), "ground"),
             (lambda: vessels.cup(fill=1.5), "cup"),
             (lambda: dishes.dish(15), "dish"),
+            (lambda: interface.button("wifi"), "button"),
         ):
             with self.assertRaisesRegex(ValueError, name):
                 call()

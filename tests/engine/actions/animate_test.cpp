@@ -14,7 +14,7 @@ namespace marevo {
 namespace {
 
 /// A sprite showing the first of four pictures side by side in one texture; the other three make the animation.
-class FrameAnimation : public test::ActionTest {
+class FramePictures : public test::ActionTest {
 protected:
     void SetUp() override {
         ActionTest::SetUp();
@@ -32,11 +32,11 @@ protected:
     }
 
     /// Three frames of one, two and one units of 0.1 s: 0.4 s a loop.
-    Animation* animation(unsigned loops, bool restore) {
-        Animation* made =
-            Animation::create({AnimationFrame::create(pictures[1], 1), AnimationFrame::create(pictures[2], 2),
-                               AnimationFrame::create(pictures[3], 1)},
-                              0.1f, loops);
+    FrameAnimation* animation(unsigned loops, bool restore) {
+        FrameAnimation* made =
+            FrameAnimation::create({AnimationFrame::create(pictures[1], 1), AnimationFrame::create(pictures[2], 2),
+                                    AnimationFrame::create(pictures[3], 1)},
+                                   0.1f, loops);
         made->setRestoreOriginalFrame(restore);
         return made;
     }
@@ -53,7 +53,7 @@ protected:
     RefPtr<Sprite> sprite;
 };
 
-TEST_F(FrameAnimation, ShowsEachFrameForItsUnitsAndRestoresTheOriginal) {
+TEST_F(FramePictures, ShowsEachFrameForItsUnitsAndRestoresTheOriginal) {
     Animate* animate = run(Animate::create(animation(1, true)), sprite);
     EXPECT_NEAR(animate->getDuration(), 0.4f, 1e-6f);
     step();
@@ -69,7 +69,7 @@ TEST_F(FrameAnimation, ShowsEachFrameForItsUnitsAndRestoresTheOriginal) {
     EXPECT_EQ(shown(), 0);
 }
 
-TEST_F(FrameAnimation, LoopsStartOverAndWithoutRestoreTheLastFrameStays) {
+TEST_F(FramePictures, LoopsStartOverAndWithoutRestoreTheLastFrameStays) {
     run(Animate::create(animation(2, false)), sprite);
     step(23);
     EXPECT_EQ(shown(), 3);
@@ -80,7 +80,7 @@ TEST_F(FrameAnimation, LoopsStartOverAndWithoutRestoreTheLastFrameStays) {
     EXPECT_EQ(shown(), 3);
 }
 
-TEST_F(FrameAnimation, AReverseRunsTheFramesBackwardsAndAStopRestoresAtOnce) {
+TEST_F(FramePictures, AReverseRunsTheFramesBackwardsAndAStopRestoresAtOnce) {
     const RefPtr<Animate> forward = Animate::create(animation(1, true));
     run(forward->reverse(), sprite);
     step();
@@ -97,7 +97,7 @@ TEST_F(FrameAnimation, AReverseRunsTheFramesBackwardsAndAStopRestoresAtOnce) {
     EXPECT_EQ(running(sprite), 1u);
 }
 
-TEST_F(FrameAnimation, ANodeThatIsNoSpriteIsNamedAndLeftAlone) {
+TEST_F(FramePictures, ANodeThatIsNoSpriteIsNamedAndLeftAlone) {
     std::vector<std::string> errors;
     setLogSink([&](LogLevel level, const std::string& text) {
         if (level == LogLevel::Error) errors.push_back(text);
@@ -110,7 +110,7 @@ TEST_F(FrameAnimation, ANodeThatIsNoSpriteIsNamedAndLeftAlone) {
     EXPECT_THAT(errors[0], testing::HasSubstr("plain"));
 }
 
-TEST_F(FrameAnimation, FlipsAndPlacesActOnTheSprite) {
+TEST_F(FramePictures, FlipsAndPlacesActOnTheSprite) {
     run(Sequence::create({FlipX::create(true), FlipY::create(true), Place::create(Vec2(3, 4))}), sprite);
     step();
     EXPECT_TRUE(sprite->isFlippedX());

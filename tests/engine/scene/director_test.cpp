@@ -1,13 +1,16 @@
 #include "engine/scene/director.h"
 
 #include "engine/input/event_dispatcher.h"
+#include "engine/io/settings.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/transition.h"
 #include "support/engine_stage.h"
+#include "support/paths.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -165,6 +168,22 @@ TEST_F(DirectorTest, SteppedClockAdvancesOneStepAFrame) {
     const int64_t before = timeSource().nowMicroseconds();
     step(60);
     EXPECT_NEAR(static_cast<double>(timeSource().nowMicroseconds() - before), 1e6, 60);
+}
+
+TEST_F(DirectorTest, SettingsAskedToBeKeptDuringAStepReachTheDiskAtItsEnd) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "settings.txt";
+    Settings::instance().open(file);
+    Settings::instance().setInt("level", 3);
+    Settings::instance().flush();
+    Settings::instance().setInt("coins", 12);
+    Settings::instance().flush();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written in the middle of a step";
+    step(1);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    Settings::instance().open(file);
+    EXPECT_EQ(Settings::instance().getInt("level"), 3);
+    EXPECT_EQ(Settings::instance().getInt("coins"), 12);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "engine/input/events.h"
 
 #include <array>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <string>
 
 namespace marevo::test {
 
@@ -48,6 +51,15 @@ protected:
     }
     static std::array<uint8_t, 4> at(const Image& picture, Vec2 design) {
         return pixelAt(picture, static_cast<int>(design.x), picture.height - 1 - static_cast<int>(design.y));
+    }
+
+    /// Writes the screen to MAREVO_TEST_SHOTS/<name>.png when that folder is given, for a person to look at.
+    static void keepShot(const Image& screen, const std::string& name) {
+        const char* folder = std::getenv("MAREVO_TEST_SHOTS");
+        if (!folder) return;
+        if (std::optional<std::string> png = screen.encodePng()) {
+            std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary) << *png;
+        }
     }
 
     RecordingHost _host;

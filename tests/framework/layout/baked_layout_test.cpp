@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/image.h"
 #include "engine/render/texture_cache.h"
@@ -5,6 +6,7 @@
 #include "framework/layout/gx_layer_json.h"
 #include "framework/layout/gx_layer_json_preload.h"
 #include "support/engine_stage.h"
+#include "support/paths.h"
 
 #include <gmock/gmock.h>
 
@@ -102,6 +104,38 @@ TEST_F(BakedLayoutTest, ThePreloadedExampleIsBuiltFromTheCaches) {
     EXPECT_NE(TextureCache::instance().getTextureForKey("game/t000_kit/tomato.png"), nullptr);
     EXPECT_NE(TextureCache::instance().getTextureForKey("game/skeleton/t000_hammer.png"), nullptr);
     expectLooksLikeThePreview(GXLayerJson::create("game/json/t000_kit.json"));
+}
+
+// Every cut-off copy of the baked file, and copies with bytes garbled, are rejected with one error line or, where
+// the damage still reads as a layout, built; none of them stops the program.
+TEST_F(BakedLayoutTest, DamagedCopiesOfTheBakedFileNeverStopTheProgram) {
+    const std::string good = *Files::instance().read("game/json/t000_kit.json");
+    test::TempFolder folder;
+    Files::instance().setSearchPaths({folder.path().string() + "/", std::string(MAREVO_EXAMPLE_PACK) + "/"});
+    int errors = 0;
+    setLogSink([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
+    constexpr size_t kCuts = 60;
+    for (size_t i = 0; i < kCuts; ++i) {
+        folder.write("game/json/damaged.json", good.substr(0, good.size() * i / kCuts));
+        errors = 0;
+        EXPECT_EQ(GXLayerJson::create("game/json/damaged.json"), nullptr) << "cut at " << i;
+        EXPECT_EQ(errors, 1) << "cut at " << i;
+    }
+    uint32_t noise = 12345;
+    for (int copy = 0; copy < 40; ++copy) {
+        std::string garbled = good;
+        for (int flip = 0; flip < 8; ++flip) {
+            noise = noise * 1664525u + 1013904223u;
+            garbled[noise % garbled.size()] = static_cast<char>(noise >> 24);
+        }
+        folder.write("game/json/damaged.json", garbled);
+        errors = 0;
+        if (!GXLayerJson::create("game/json/damaged.json")) {
+            EXPECT_EQ(errors, 1) << "copy " << copy;
+        }
+        drainAutoreleasePool();
+    }
+    setLogSink({});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/layout/gx_layer_json_2x.h"
 #include "engine/base/log.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/tmx_tiled_map.h"
 #include "framework/framework_stage.h"
 #include "framework/nodes/gx_button.h"
 #include "layout_files.h"
@@ -165,6 +166,24 @@ TEST_F(Layout2xTest, KindsTakeTheirOwnKeys) {
     EXPECT_TRUE(tap->isTouchSwallowsTouches());
     EXPECT_EQ(tap->getCustomizeTouchRect(), Rect(0, 0, 20, 10));
     EXPECT_NE(layer->getSubLayer("group"), nullptr);
+}
+
+TEST_F(Layout2xTest, ATileMapNodeShowsItsMap) {
+    _folder.write("game/map.tmx", R"(<?xml version="1.0"?>
+<map orientation="orthogonal" width="2" height="1" tilewidth="20" tileheight="10">
+ <tileset firstgid="1" name="t" tilewidth="20" tileheight="10" tilecount="1" columns="1">
+  <image source="red.png" width="20" height="10"/></tileset>
+ <layer name="ground" width="2" height="1"><data encoding="csv">1,1</data></layer>
+</map>)");
+    GXLayerJson* layer =
+        load(layout2x({node2x("GameMapObjectData", "map", 2,
+                              R"("FileData": )" + file2x("game/map.tmx") + R"(, "Position": {"X": 30, "Y": 40})")}));
+    ASSERT_NE(layer, nullptr);
+    TMXTiledMap* map = layer->getSubTMXTiledMap("map");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getContentSize(), Size(40, 10));
+    EXPECT_EQ(map->getPosition(), Vec2(30, 40));
+    EXPECT_EQ(reinterpret_cast<intptr_t>(map->getUserData()), 2) << "a plain node keeps its action tag as user data";
 }
 
 TEST_F(Layout2xTest, BoolsAreOnlyTheLiteralTrue) {

@@ -121,6 +121,34 @@ TEST_F(PreloadTest, PicturesSkeletonsAndNestedLayoutsAreFoundAndLoaded) {
     EXPECT_EQ(preload->getTaskCount(), 0);
 }
 
+TEST_F(PreloadTest, AnOlderLayoutBringsItsSheetsOrItsPictures) {
+    for (const char* name : {"game/json/sheet.png", "game/e.png", "game/f.png", "game/skeleton/p.png"}) {
+        picture(name, 4, 4, {255, 255, 255, 255});
+    }
+    _folder.write("game/skeleton/s.atlas", "\np.png\n");
+    const std::string tree = R"("widgetTree": {"classname": "Panel", "options": {}, "children": [
+        {"classname": "ImageView", "options": {"fileNameData": {"path": "game/e.png"}}, "children": []},
+        {"classname": "Button", "options": {"normalData": {"path": "game/f.png"}}, "children": []},
+        {"classname": "KPSpineView", "options": {"customProperty":
+            "{\"JsonFile\": \"game/skeleton/s.json\", \"AtlasFile\": \"game/skeleton/s.atlas\"}"}, "children": []}]})";
+    _folder.write("game/json/sheets.json",
+                  "{" + tree + R"(, "textures": ["sheet.plist"], "texturesPng": ["sheet.png"]})");
+    _folder.write("game/json/pictures.json", "{" + tree + R"(, "textures": [], "texturesPng": []})");
+    preload->asyncPreload("game/json/sheets.json", nullptr, {});
+    ASSERT_TRUE(stepUntilCompleted(1));
+    TextureCache& cache = TextureCache::instance();
+    EXPECT_NE(cache.getTextureForKey("game/json/sheet.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("game/e.png"), nullptr) << "with sheets, images are frame names";
+    preload->asyncPreload("game/json/pictures.json", nullptr, {});
+    ASSERT_TRUE(stepUntilCompleted(2));
+    EXPECT_NE(cache.getTextureForKey("game/e.png"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("game/f.png"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("game/skeleton/p.png"), nullptr);
+    std::lock_guard lock(kinds->mutex);
+    EXPECT_THAT(kinds->loads, testing::ElementsAre("game/skeleton/s.json|game/skeleton/s.atlas",
+                                                   "game/skeleton/s.json|game/skeleton/s.atlas"));
+}
+
 TEST_F(PreloadTest, MissingBrokenAndRepeatedRequestsAllComplete) {
     _folder.write("game/json/cut.json", layout2x({}).substr(0, 30));
     _folder.write("game/json/ok.json", layout2x({}));
