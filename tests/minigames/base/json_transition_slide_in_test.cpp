@@ -115,6 +115,7 @@ TEST_F(TransitionTest, TheSwapRemovesTheOldGameAndShowsTheNewOne) {
     Decorated* next = game();
     int finished = 0;
     slide().setOnTransition_1Finish([&] { ++finished; });
+    RefPtr<Decorated> held(old);  // the scene was its only owner
     slide().transition_1(old, next, 0.5f);
     EXPECT_EQ(old->outs, 1);
     seconds(0.45f);
