@@ -1,0 +1,41 @@
+#include "minigames/base/m_base.h"
+
+#include "data/score_template.h"
+#include "framework/utils/gx_utils.h"
+#include "minigames/base/json_transition_slide_in.h"
+#include "minigames/base/mg_widget.h"
+
+#include <fmt/core.h>
+
+namespace marevo {
+namespace {
+
+// The praise voices are "Mc:116" to "Mc:120".
+constexpr int kFirstPraiseVoice = 116;
+constexpr int kPraiseVoices = 5;
+
+}  // namespace
+
+MBase::MBase(eGameType gameType, eM_GameStep gameStep) : _gameType(gameType), _gameStep(gameStep) {
+    setAnchorPoint(Vec2());
+    setPosition(Vec2());
+}
+
+void MBase::beginGame() {
+    playSoundKey(fmt::format("Mc:{:03d}", static_cast<int>(_gameStep)));
+    setVisible(true);
+}
+
+void MBase::endGame() {
+    // Every step has a "-00" row, so a threshold is found for any step that a game runs.
+    const std::optional<int> threshold = praiseThreshold(_gameStep, _gameType);
+    if (!threshold || _score < *threshold) return;
+    playSoundKey(fmt::format("Mc:{}", kFirstPraiseVoice + GXUtils::randomInt(kPraiseVoices)));
+}
+
+void MBase::onExit() {
+    JsonTransitionSlideIn::gameLeft(this);
+    Node::onExit();
+}
+
+}  // namespace marevo

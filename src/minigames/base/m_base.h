@@ -1,0 +1,72 @@
+// MBase: what every cooking mini-game has in common, and the protocol by which its recipe scene drives it.
+#pragma once
+
+#include "core/game_types.h"
+#include "engine/scene/node.h"
+#include "framework/layout/gx_layer_json.h"
+
+#include <functional>
+
+namespace marevo {
+
+/// The step: the number of the mini-game class that runs it, 1 to 50.
+enum eM_GameStep { kFirstStep = 1, kLastStep = 50 };
+
+/// The base of every mini-game. The recipe scene adds it hidden, calls `initGame`, sets the callbacks, reveals it
+/// with the slide transition and calls `beginGame`; the game adds points, raises its callbacks, and `endGame` judges
+/// the score for the narrator's praise.
+class MBase : public Node {
+public:
+    using Callback = std::function<void()>;
+
+    MBase(eGameType gameType, eM_GameStep gameStep);
+
+    /// The root of the game's layout, which the slide transition moves; null until the game has built it.
+    virtual GXLayerJson* getLayerJson() { return _layerJson; }
+    virtual void initGame() {}
+    /// Plays the step's intro voice and shows the game; overrides call it first.
+    virtual void beginGame();
+    /// The recipe scene's next-step button was pressed on a step that hands it to the game.
+    virtual void nextSetp() {}
+    /// Plays a praise voice when the score has reached the step's threshold.
+    virtual void endGame();
+    virtual void transition_1_out(float /*seconds*/) {}
+    virtual void transition_1_in(float /*seconds*/) {}
+
+    void addScore(int points) { _score += points; }
+    int getScore() const { return _score; }
+    void setBeginActionDelay(float seconds) { _beginActionDelay = seconds; }
+    float getBeginAcftionDelay() const { return _beginActionDelay; }
+
+    void setOnComplete(Callback callback) { _onComplete = std::move(callback); }
+    void setOnShowNextButton(Callback callback) { _onShowNextButton = std::move(callback); }
+    void setOnHideNextButton(Callback callback) { _onHideNextButton = std::move(callback); }
+
+    eGameType getGameType() const { return _gameType; }
+    /// A game that leaves its scene in mid-transition takes the transition's pending work with it.
+    void onExit() override;
+    eM_GameStep getGameStep() const { return _gameStep; }
+
+protected:
+    // Raise a callback only when the recipe scene has set it.
+    void raiseComplete() const { raise(_onComplete); }
+    void raiseShowNextButton() const { raise(_onShowNextButton); }
+    void raiseHideNextButton() const { raise(_onHideNextButton); }
+
+    GXLayerJson* _layerJson = nullptr;
+    eGameType _gameType;
+    eM_GameStep _gameStep;
+    Callback _onComplete;
+    Callback _onShowNextButton;
+    Callback _onHideNextButton;
+    int _score = 0;
+    float _beginActionDelay = 0;
+
+private:
+    // A copy, so that a callback that replaces itself still runs to its end.
+    static void raise(const Callback& callback) {
+        if (Callback copy = callback) copy();
+    }
+};
+
+}  // namespace marevo

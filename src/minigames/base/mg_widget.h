@@ -1,0 +1,36 @@
+// What the mini-game widgets share: the layout's place on screen, timelines that call back at their last frame, and
+// sounds by key with a delay or a loop.
+#pragma once
+
+#include "data/sound_template.h"
+#include "framework/layout/gx_layer_json.h"
+
+#include <functional>
+#include <string>
+
+namespace marevo {
+
+class GXSkeletonAnimation;
+
+/// Layouts are drawn for a screen 768 units high; widgets grow with the window's height.
+float toScaleHeight();
+
+/// Anchors the layout at its centre, puts it at the window's centre, scales it by the window's height and adds it to
+/// the widget at z order 0.
+void placeWidgetLayout(Node* widget, GXLayerJson* layout);
+
+/// Plays a timeline of the layout once; `atLastFrame` runs at its last frame. False when the layout has no such
+/// timeline (logged by the layout).
+bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> atLastFrame);
+
+/// The layout's skeleton of that name as a framework skeleton, which can bind nodes to its bones: a layout that
+/// built a plain engine skeleton gets one on the same data in its place. Null when the layout has none.
+GXSkeletonAnimation* frameworkSkeleton(GXLayerJson* layout, const std::string& name);
+
+/// A key of the sound table, with its own parameters, now or after `delay` seconds.
+void playSoundKey(const std::string& key, float delay = 0);
+/// A key of the sound table, looping at full volume.
+void playSoundLooping(const std::string& key);
+void stopSoundKey(const std::string& key);
+
+}  // namespace marevo

@@ -1,0 +1,138 @@
+#include "minigames/base/rv_common.h"
+
+#include "core/game_utils.h"
+#include "engine/actions/basic_actions.h"
+#include "engine/actions/color_actions.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/ease.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/move_actions.h"
+#include "engine/actions/progress_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/director.h"
+#include "minigames/base/mg_widget.h"
+
+#include <cmath>
+
+namespace marevo {
+namespace {
+
+constexpr const char* kWhoosh = "Common:001";
+constexpr float kWhooshDelay = 0.3f;
+// A centre pixel with this alpha or less lies outside the food.
+constexpr float kOutsideAlpha = 50;
+constexpr float kBoardMoveTime = 0.5f;
+constexpr float kBoardPause = 0.5f;
+constexpr float kFingerFade = 0.2f;
+constexpr float kFingerStroke = 1;
+constexpr int kDefaultStrokes = 3;
+
+FiniteTimeAction* whoosh() {
+    return CallFunc::create([] { playSoundKey(kWhoosh, kWhooshDelay); });
+}
+
+// A null callback stands for an empty one.
+FiniteTimeAction* orNothing(CallFunc* callback) {
+    return callback ? static_cast<FiniteTimeAction*>(callback) : CallFunc::create(nullptr);
+}
+
+}  // namespace
+
+Image RVCommon::createImageFromNode(Node* node, Size scale) {
+    const Size size = node->getBoundingBox().size;
+    RefPtr<RenderTexture> target =
+        RenderTexture::create(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)));
+    if (!target) return Image{};
+    const float scaleX = node->getScaleX(), scaleY = node->getScaleY();
+    const Vec2 position = node->getPosition(), anchor = node->getAnchorPoint();
+    node->setScale(scale.width, scale.height);
+    node->setPosition(Vec2());
+    node->setAnchorPoint(Vec2());
+    Renderer& renderer = Director::instance().getRenderer();
+    target->beginWithClear(0, 0, 0, 0);
+    node->visitAlone(renderer);
+    target->end();
+    renderer.render();
+    node->setScale(scaleX, scaleY);
+    node->setPosition(position);
+    node->setAnchorPoint(anchor);
+    return target->newImage(true).value_or(Image{});
+}
+
+void RVCommon::initBubble(Node* node, int cols, int rows, std::vector<int>& grid, bool visible) {
+    node->setVisible(true);
+    node->setOpacity(255);
+    grid.clear();
+    const Rect box = node->getBoundingBox();
+    const float cellWidth = box.size.width / static_cast<float>(cols);
+    const float cellHeight = box.size.height / static_cast<float>(rows);
+    const Image image = createImageFromNode(node, Size(node->getScaleX(), node->getScaleY()));
+    for (int i = 0; i < cols * rows; ++i) {
+        const Vec2 centre(static_cast<float>(i % cols) * cellWidth + cellWidth / 2,
+                          static_cast<float>(i / cols) * cellHeight + cellHeight / 2);
+        // A point outside the picture counts as food.
+        grid.push_back(GameUtils::isTransparentPoint(image, centre, kOutsideAlpha) == 1 ? kCellOutside : kCellFresh);
+    }
+    node->setVisible(visible);
+}
+
+void RVCommon::moveInSlaverLayer(GXLayer* tray, float delay, float seconds, CallFunc* done) {
+    if (!tray) return;
+    tray->runAction(Sequence::create({DelayTime::create(delay), whoosh(),
+                                      Ease::create(MoveTo::create(seconds, tray->getSavedPosition()), Easing::BackOut),
+                                      orNothing(done)}));
+}
+
+void RVCommon::moveOutSlaverLayer(GXLayer* tray, Vec2 target, float delay, float seconds, CallFunc* done) {
+    if (!tray) return;
+    tray->runAction(Sequence::create({DelayTime::create(delay), whoosh(),
+                                      Ease::create(MoveTo::create(seconds, target), Easing::BackIn), orNothing(done)}));
+}
+
+void RVCommon::changeBoardKind(GXLayer* tray, Vec2 out, CallFunc* middle, CallFunc* end) {
+    if (!tray) return;
+    tray->runAction(Sequence::create({
+        whoosh(),
+        Ease::create(MoveTo::create(kBoardMoveTime, out), Easing::BackIn),
+        orNothing(middle),
+        DelayTime::create(kBoardPause),
+        whoosh(),
+        Ease::create(MoveTo::create(kBoardMoveTime, tray->getSavedPosition()), Easing::BackOut),
+        orNothing(end),
+    }));
+}
+
+void RVCommon::playFingerTip(Node* node, Vec2 from, Vec2 to, float delay, float pause, bool forever, int count) {
+    stopFingerTip(node);
+    if (!node) return;
+    auto* stroke = Sequence::create({Place::create(from), FadeTo::create(kFingerFade, 255),
+                                     Ease::create(MoveTo::create(kFingerStroke, to), Easing::QuadOut),
+                                     FadeTo::create(kFingerFade, 0)});
+    auto* strokes = Repeat::create(stroke, static_cast<unsigned>(count < 1 ? kDefaultStrokes : count));
+    node->setOpacity(0);
+    Action* hint =
+        forever ? static_cast<Action*>(RepeatForever::create(Sequence::create({strokes, DelayTime::create(pause)})))
+                : static_cast<Action*>(strokes);
+    hint->setTag(kTagFingerTip);
+    if (delay <= 0) {
+        node->runAction(hint);
+        return;
+    }
+    RefPtr<Action> held(hint);
+    auto* wait =
+        Sequence::create({DelayTime::create(delay), CallFunc::create([node, held] { node->runAction(held.get()); })});
+    wait->setTag(kTagFingerTipDelay);
+    node->runAction(wait);
+}
+
+void RVCommon::stopFingerTip(Node* node) {
+    if (!node) return;
+    node->stopActionByTag(kTagFingerTipDelay);
+    if (node->getActionByTag(kTagFingerTip)) {
+        node->stopActionByTag(kTagFingerTip);
+        node->setOpacity(0);
+    }
+}
+
+}  // namespace marevo
