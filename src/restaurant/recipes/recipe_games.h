@@ -1,0 +1,39 @@
+// RecipeGames: how a recipe scene makes the mini-game of a step. Each mini-game class enters its maker here under
+// its step number when the program starts, so that the scenes build the games of a dish without naming every class.
+#pragma once
+
+#include "minigames/base/m_base.h"
+
+#include <functional>
+#include <string>
+
+namespace marevo {
+
+class RecipeGames {
+public:
+    /// Makes the game of the step for the dish, initialised and autoreleased; null when it cannot be built.
+    using Maker = std::function<MBase*(eGameType dish)>;
+
+    /// Enters the maker for good; a later entry for the same step replaces the earlier one.
+    RecipeGames(eM_GameStep step, Maker maker);
+
+    /// Null when no class has entered the step or its maker fails.
+    static MBase* make(eM_GameStep step, eGameType dish);
+    static bool has(eM_GameStep step);
+};
+
+/// A game that photographs the finished dish: the path of the saved picture, empty when none was saved.
+class DishCapture {
+public:
+    virtual ~DishCapture() = default;
+    virtual std::string getCaptureFullPath() = 0;
+};
+
+/// A game with a tray that slides in once the game has reached its place.
+class SlaverTray {
+public:
+    virtual ~SlaverTray() = default;
+    virtual void moveInSlaverLayer(float seconds) = 0;
+};
+
+}  // namespace marevo
