@@ -103,10 +103,12 @@ void P010::slideIn(int from, float wait) {
     WeakRef<MBase> source = getGame(from);
     WeakRef<MBase> target = getCurrentGame();
     const int step = getCurrentStep();
-    after(wait, [this, source, target, step] {
+    if (from != 48) carryOver(step, from);
+    after(wait, [this, source, target, step, from] {
         MBase* outgoing = source.get();
         MBase* incoming = target.get();
         if (!outgoing || !incoming) return;
+        if (from == 48) laySlices();
         JsonTransitionSlideIn* slide = JsonTransitionSlideIn::getInstance();
         slide->setOnTransitionFinish([this, target, step] {
             beginGame();
@@ -119,6 +121,7 @@ void P010::slideIn(int from, float wait) {
 void P010::swapIn(int from, float wait, bool beginFirst) {
     WeakRef<MBase> source = getGame(from);
     WeakRef<MBase> target = getCurrentGame();
+    carryOver(getCurrentStep(), from);
     after(wait, [this, source, target, beginFirst] {
         MBase* outgoing = source.get();
         MBase* incoming = target.get();

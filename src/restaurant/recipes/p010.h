@@ -6,6 +6,8 @@
 
 namespace marevo {
 
+class SteakFood;
+
 class P010 : public RecipeScene {
 public:
     static Node* createSceneNode(void* datum) { return createScene<P010>(datum); }
@@ -31,6 +33,11 @@ protected:
     std::string getDishPicture() override;
 
 private:
+    SteakFood* food(int step) const;
+    // Clones, copies and hands over what the earlier game made to the games that come.
+    void carryOver(int step, int from);
+    // The sawn slices onto the plate, where the whole piece lay.
+    void laySlices();
     // After the wait, slides from the earlier game to the current one and begins it when the slide ends.
     void slideIn(int from, float wait);
     // After the wait, begins the current game and swaps the earlier one for it.

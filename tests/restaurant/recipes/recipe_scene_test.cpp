@@ -6,6 +6,7 @@
 #include "framework/nodes/gx_sprite.h"
 #include "minigames/base/json_transition_slide_in.h"
 #include "restaurant/recipes/recipe_games.h"
+#include "restaurant/recipes/steak_food.h"
 
 #include <gmock/gmock.h>
 
@@ -18,14 +19,38 @@
 namespace marevo {
 namespace {
 
-// A mini-game that finishes when the test tells it, over a small layout of its own.
-class Cook : public MBase {
+// A mini-game that finishes when the test tells it, over a small layout of its own, with a piece of food on a board
+// and what a steak game lends its scene.
+class Cook : public MBase, public SteakFood {
 public:
     static inline std::map<int, WeakRef<Cook>> made;
+    static constexpr int kBoxZ = 3;
+    static constexpr int kSlices = 5;
 
     explicit Cook(eGameType dish, int step) : MBase(dish, static_cast<eM_GameStep>(step)) {
         _layerJson = GXLayerJson::create("game/json/progressDefault.json");
         addChild(_layerJson);
+        board = GXLayer::create();
+        _layerJson->addChild(board);
+        box = GXSprite::create("dot.png");
+        box->setPosition(Vec2(40, 30));
+        board->addChild(box, kBoxZ);
+        splash = GXLayer::create();
+        board->addChild(splash);
+        marks = RVClippingNode::create("dot.png", false);
+        board->addChild(marks);
+        done = GXSprite::create("dot.png");
+        burnt = GXSprite::create("dot.png");
+        done->setPosition(Vec2(100, 50));
+        board->addChild(done, 5);
+        board->addChild(burnt, 6);
+        for (int n = 0; n < kSlices; ++n) {
+            GXSprite* slice = GXSprite::create("dot.png");
+            slice->setVisible(false);
+            slice->setPosition(Vec2(10.0f * n, 0));
+            board->addChild(slice);
+            slices.push_back(slice);
+        }
     }
     void beginGame() override {
         MBase::beginGame();
@@ -46,7 +71,24 @@ public:
     }
     void offerNext() { raiseShowNextButton(); }
 
+    GXBase* getSplashLayer() override { return splash; }
+    GXSprite* getMeatBox() override { return box; }
+    RVClippingNode* getMarks() override { return marks; }
+    void setCarriedMarks(RVClippingNode* carried) override { carriedMarks = carried; }
+    std::pair<Node*, Node*> getDoneness() override { return {done, burnt}; }
+    std::vector<Node*> getSlices() override { return slices; }
+    void initRender() override { renderedWith = {done->getOpacity(), burnt->getOpacity()}; }
+
     int begun = 0, ended = 0, nexts = 0;
+    GXLayer* board = nullptr;
+    GXSprite* box = nullptr;
+    GXLayer* splash = nullptr;
+    RVClippingNode* marks = nullptr;
+    GXSprite* done = nullptr;
+    GXSprite* burnt = nullptr;
+    std::vector<Node*> slices;
+    RVClippingNode* carriedMarks = nullptr;
+    std::pair<int, int> renderedWith{-1, -1};
 };
 
 class Plating final : public Cook, public DishCapture, public SlaverTray {
@@ -291,6 +333,71 @@ TEST_F(RecipeTest, AOneAtATimeSceneMakesEachGameWhenDueAndPassesOverAStepItCanno
     seconds(4.9f);
     EXPECT_FALSE(backHome());
     EXPECT_GE(stepUntil([] { return backHome(); }, 120), 0);
+}
+
+TEST_F(RecipeTest, TheFoodCarriesItsSplashesMarksAndDonenessIntoTheNextGames) {
+    steak(10);  // 1 2 3 5 6
+    seconds(2.1f);
+    Cook* seasoning = cook(2);
+    const size_t onBoard = seasoning->board->getChildrenCount();
+    cook(1)->finish(0);
+    ASSERT_EQ(seasoning->board->getChildrenCount(), onBoard + 1);
+    Node* splashes = seasoning->board->getChildren().back();
+    EXPECT_EQ(splashes->getLocalZOrder(), -10);
+    EXPECT_EQ(splashes->getPosition(), seasoning->box->getPosition());
+
+    seconds(2.7f);
+    seasoning->offerNext();
+    P010* scene = static_cast<P010*>(seasoning->getParent());
+    scene->onNextButtonClick();
+    Cook* pan = cook(3);
+    ASSERT_NE(pan->carriedMarks, nullptr);
+    EXPECT_EQ(pan->carriedMarks->getParent(), pan->board);
+    EXPECT_EQ(pan->carriedMarks->getLocalZOrder(), Cook::kBoxZ + 1);
+
+    ASSERT_GE(stepUntil([pan] { return pan->begun > 0; }, 300), 0);
+    pan->done->setOpacity(120);
+    pan->burnt->setOpacity(30);
+    pan->finish(0);
+    for (Cook* later : {cook(5), cook(6)}) {
+        EXPECT_EQ(later->done->getOpacity(), 120);
+        EXPECT_EQ(later->burnt->getOpacity(), 30);
+    }
+}
+
+TEST_F(RecipeTest, SawnPorkTakesThePansDonenessAndItsSlicesLieOnThePlate) {
+    P010* scene = steak(12);  // 1 2 3 48 6
+    for (int step : {1, 2}) {
+        ASSERT_GE(stepUntil([step] { return cook(step)->begun > 0; }, 400), 0);
+        if (step == 2) {
+            cook(2)->offerNext();
+            scene->onNextButtonClick();
+        } else {
+            cook(step)->finish(0);
+        }
+    }
+    Cook* pan = cook(3);
+    ASSERT_GE(stepUntil([pan] { return pan->begun > 0; }, 400), 0);
+    pan->done->setOpacity(200);
+    pan->burnt->setOpacity(10);
+    pan->finish(0);
+    Cook* sawing = cook(48);
+    EXPECT_EQ(sawing->renderedWith, (std::pair<int, int>{200, 10}));
+
+    ASSERT_GE(stepUntil([sawing] { return sawing->begun > 0; }, 400), 0);
+    sawing->finish(0);
+    Cook* plate = cook(6);
+    seconds(2.9f);
+    EXPECT_EQ(sawing->slices[0]->getParent(), sawing->board);
+    seconds(0.2f);
+    EXPECT_FALSE(plate->done->isVisible());
+    for (Node* slice : sawing->slices) {
+        EXPECT_EQ(slice->getParent(), plate->board);
+        EXPECT_TRUE(slice->isVisible());
+        EXPECT_EQ(slice->getLocalZOrder(), plate->done->getLocalZOrder());
+    }
+    ASSERT_GE(stepUntil([plate] { return plate->begun > 0; }, 60), 0);
+    EXPECT_EQ(Plating::trays, 1);
 }
 
 }  // namespace
