@@ -36,7 +36,7 @@ void RecipeScene::preloadGames(std::initializer_list<int> games) {
 
 bool RecipeScene::init() {
     if (!PBase::init()) return false;
-    GXUtils::randomize();
+    if (_seedsRandom) GXUtils::randomize();
     // The loader carries the dish id in the datum's value.
     setGameType(static_cast<eGameType>(reinterpret_cast<intptr_t>(getSceneData())));
     getGameTypeListByText(getGameType());
@@ -78,10 +78,19 @@ MBase* RecipeScene::buildGame(int step) {
         logError("step {} of dish {} has no game", step, getGameType());
         return nullptr;
     }
-    addChild(game, 0);
-    game->setVisible(false);
-    game->initGame();
-    wireGame(game, step);
+    if (_building == Building::UpFront) {
+        addChild(game, 0);
+        game->setVisible(false);
+        game->initGame();
+        wireGame(game, step);
+    } else {
+        wireGame(game, step);
+        addChild(game, 0);
+        if (preparesGame(step)) {
+            game->setVisible(false);
+            game->initGame();
+        }
+    }
     _games[step] = game;
     return game;
 }

@@ -62,6 +62,9 @@ protected:
     bool supports(int step) const { return _supported.contains(step); }
     /// Makes, adds and wires the game of a step; null for a step the scene does not support or cannot build.
     MBase* buildGame(int step);
+    /// One at a time: whether a new game is hidden and given its `initGame`; the others are made ready by their
+    /// maker and placed by the slide. Up-front scenes prepare every game.
+    virtual bool preparesGame(int /*step*/) const { return false; }
     /// Sets the game's callbacks as the scene's table says for its step.
     virtual void wireGame(MBase* game, int step) = 0;
     /// Up-front scenes: what happens between the finished game and the new current one.
@@ -79,6 +82,8 @@ protected:
     WeakRef<MBase> _current;
     WeakRef<MBase> _previous;
     int _index = 0;
+    /// Whether creation seeds the random generator.
+    bool _seedsRandom = true;
 
 private:
     Building _building;
