@@ -184,7 +184,12 @@ TEST_F(RecipeTest, TheBeefSteakPlaysItsStepsInOrderAndStoresTheDishWithThePlateP
     EXPECT_EQ(seasoning->begun, 1);
     EXPECT_EQ(scene->getGame(1), nullptr);
     seasoning->offerNext();
-    scene->onNextButtonClick();
+    seconds(1);
+    GXSprite* next = scene->getNextButton();
+    ASSERT_TRUE(next->isVisible());
+    const Size size = next->getContentSize();
+    tap(1, next->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+    step(2);
     EXPECT_EQ(seasoning->ended, 1);
 
     Cook* pan = cook(3);
