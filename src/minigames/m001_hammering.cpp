@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kLayoutFile = "game/json/m001.json";
 constexpr const char* kMeatLayer = "a003_steak";
+// What a scripted player reads to see how far the meat is.
+constexpr const char* kProgressName = "m001_progress";
 
 struct Meat {
     const char* skeleton;
@@ -108,6 +110,7 @@ void M001::initGame() {
     if (Node* place = _layerJson->getSubNode("progressBar_pos"); _progress && place) {
         _progress->setPosition(place->getPosition());
         _layerJson->addChild(_progress, kWidgetZ);
+        _progress->getBar()->setName(kProgressName);
         _progress->setOnProgressComplete([progress = _progress] { progress->hideProgress(); });
     }
     _clock = Clock::create(_layerJson, kClockTurn);
