@@ -15,6 +15,7 @@ from props.particles import dot
 MEAT_AT = (640, 430)
 BOARD_SIZE = (620, 420)
 BEEF_DENT = "#9c2a2a"
+GRIP_BELOW_HEAD = 190
 
 
 def meat_rig(name, drawing):
@@ -30,9 +31,9 @@ def meat_rig(name, drawing):
 def hammer_rig():
     """The hammer, pivoting at its grip: it winds up, strikes with a squash of the head, and springs back up."""
     rig = Rig("m001/hammer")
-    rig.bone("grip", at=(0, 0))
-    rig.bone("head", parent="grip", at=(0, -190))
-    rig.slot("hammer", bone="grip", drawing=hammer(), at=(0, -190))
+    # The head lands on the tapped point; the hammer turns about the grip below it.
+    rig.bone("grip", at=(0, GRIP_BELOW_HEAD))
+    rig.slot("hammer", bone="grip", drawing=hammer(), at=(0, -GRIP_BELOW_HEAD))
     beat = rig.animation("aniBeat")
     beat.rotate("grip", [(0, 0, "quad_in"), (0.08, -25, "quad_in"), (0.18, 30, "back_out"), (0.45, 0)])
     motion.squash(beat.on("grip"), 0.16, 0.25, amount=0.18)

@@ -43,25 +43,36 @@ Outcome playHammering(eGameType dish, Style style, long seed) {
     return {game->getScore(), completed, session.gameSeconds(), session.errors()};
 }
 
-TEST(HammeringPlayer, TheExpertTenderisesEachMeatInTheFirstTurnForTheFullScore) {
-    for (eGameType dish : {10, 12, 13}) {
-        const Outcome run = playHammering(dish, Style::Expert, 1);
-        EXPECT_EQ(run.score, 100) << "dish " << dish;
-        EXPECT_EQ(run.completed, 1) << "dish " << dish;
-        EXPECT_EQ(run.errors, 0) << "dish " << dish;
-        EXPECT_LT(run.seconds, 20) << "dish " << dish;
-    }
+// One run to a test: each run has its own off-screen view, and a test program runs each test on its own.
+class HammeringExpert : public ::testing::TestWithParam<eGameType> {};
+
+TEST_P(HammeringExpert, TenderisesTheMeatInTheFirstTurnForTheFullScore) {
+    const Outcome run = playHammering(GetParam(), Style::Expert, 1);
+    EXPECT_EQ(run.score, 100);
+    EXPECT_EQ(run.completed, 1);
+    EXPECT_EQ(run.errors, 0);
+    EXPECT_LT(run.seconds, 20);
 }
 
-TEST(HammeringPlayer, TheClumsyAndTheToddlerStillFinish) {
-    for (Style style : {Style::Clumsy, Style::Toddler})
-        for (long seed : {2, 5}) {
-            const Outcome run = playHammering(10, style, seed);
-            EXPECT_EQ(run.completed, 1) << "seed " << seed;
-            EXPECT_GE(run.score, 60) << "seed " << seed;
-            EXPECT_EQ(run.errors, 0) << "seed " << seed;
-        }
+INSTANTIATE_TEST_SUITE_P(Dishes, HammeringExpert, ::testing::Values(10, 12, 13));
+
+struct Clumsy {
+    Style style;
+    long seed;
+};
+
+class HammeringChild : public ::testing::TestWithParam<Clumsy> {};
+
+TEST_P(HammeringChild, StillFinishesTheMeat) {
+    const Outcome run = playHammering(10, GetParam().style, GetParam().seed);
+    EXPECT_EQ(run.completed, 1);
+    EXPECT_GE(run.score, 60);
+    EXPECT_EQ(run.errors, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ClumsyAndToddler, HammeringChild,
+                         ::testing::Values(Clumsy{Style::Clumsy, 2}, Clumsy{Style::Clumsy, 5},
+                                           Clumsy{Style::Toddler, 2}, Clumsy{Style::Toddler, 5}));
 
 }  // namespace
 }  // namespace marevo::playtest
