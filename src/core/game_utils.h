@@ -53,6 +53,8 @@ public:
     static int isTransparentPoint(const Image& image, Vec2 point, float threshold);
     /// The node drawn at that scale from its lower left corner into a picture of its content size.
     static Image createImageFromNode(Node* node, Size scale = Size(1, 1));
+    /// The node drawn alone, its anchor at the lower left corner and at this scale, into a picture of `canvas` size.
+    static Image drawNodeAlone(Node* node, Size canvas, Size scale);
     /// The node's drawn pixel at a point of its own space is opaque.
     static bool isOpacityPoint(Node* node, Vec2 point);
     /// The point, in the skeleton node's space, lies in the bounding box of the slot; false without one.

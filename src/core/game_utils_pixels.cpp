@@ -41,9 +41,12 @@ int GameUtils::isTransparentPoint(const Image& image, Vec2 point, float threshol
 
 Image GameUtils::createImageFromNode(Node* node, Size scale) {
     if (!node) return Image{};
-    const Size size = node->getContentSize();
+    return drawNodeAlone(node, node->getContentSize(), scale);
+}
+
+Image GameUtils::drawNodeAlone(Node* node, Size canvas, Size scale) {
     RefPtr<RenderTexture> target =
-        RenderTexture::create(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)));
+        RenderTexture::create(static_cast<int>(std::ceil(canvas.width)), static_cast<int>(std::ceil(canvas.height)));
     if (!target) return Image{};
     const float scaleX = node->getScaleX(), scaleY = node->getScaleY();
     const Vec2 position = node->getPosition(), anchor = node->getAnchorPoint();

@@ -40,24 +40,7 @@ FiniteTimeAction* orNothing(CallFunc* callback) {
 }  // namespace
 
 Image RVCommon::createImageFromNode(Node* node, Size scale) {
-    const Size size = node->getBoundingBox().size;
-    RefPtr<RenderTexture> target =
-        RenderTexture::create(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)));
-    if (!target) return Image{};
-    const float scaleX = node->getScaleX(), scaleY = node->getScaleY();
-    const Vec2 position = node->getPosition(), anchor = node->getAnchorPoint();
-    node->setScale(scale.width, scale.height);
-    node->setPosition(Vec2());
-    node->setAnchorPoint(Vec2());
-    Renderer& renderer = Director::instance().getRenderer();
-    target->beginWithClear(0, 0, 0, 0);
-    node->visitAlone(renderer);
-    target->end();
-    renderer.render();
-    node->setScale(scaleX, scaleY);
-    node->setPosition(position);
-    node->setAnchorPoint(anchor);
-    return target->newImage(true).value_or(Image{});
+    return GameUtils::drawNodeAlone(node, node->getBoundingBox().size, scale);
 }
 
 void RVCommon::initBubble(Node* node, int cols, int rows, std::vector<int>& grid, bool visible) {
