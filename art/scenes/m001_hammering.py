@@ -70,8 +70,8 @@ def screen():
     meat.add(SkeletonNode("steak", "game/skeleton/m001/steak.json", at=(0, 0), animation="aniIdle", visible=False))
     meat.add(SkeletonNode("pork", "game/skeleton/m001/pork.json", at=(0, 0), animation="aniIdle", visible=False))
     layout.add(Sprite("progressBar_pos", dot(), at=(681, 70), visible=False, moved_by_code=True))
-    layout.add(Sprite("clock_pos", dot(), at=(1180, 150), visible=False, moved_by_code=True))
-    layout.add(SkeletonNode("hammer", "game/skeleton/m001/hammer.json", at=(1150, 560), visible=False))
+    layout.add(Sprite("clock_pos", dot(), at=(1090, 150), visible=False, moved_by_code=True))
+    layout.add(SkeletonNode("hammer", "game/skeleton/m001/hammer.json", at=(1080, 470), visible=False))
     layout.add(SkeletonNode("finger_sk", "game/skeleton/m001/finger_sk.json", at=(700, 440), animation="aniClick",
                             visible=False))
     layout.add(Sprite("meat_splash", meat_splash(), at=(-200, -200), visible=False))
