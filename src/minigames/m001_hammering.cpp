@@ -9,6 +9,7 @@
 #include "framework/nodes/gx_sprite.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 #include "framework/touch/gx_touch_event.h"
+#include "framework/utils/gx_utils.h"
 #include "minigames/base/mg_widget.h"
 #include "minigames/base/rv_clipping_node.h"
 #include "minigames/base/rv_common.h"
@@ -255,11 +256,11 @@ void M001::showHammer(Vec2 point) {
         });
         if (ConfigDataTemplate<SoundTemplate>::Tem(kHitSound)) playSoundKey(kHitSound);
         _food->playAnimation(kBeat, false, 0);
-        if (GameUtils::randomInt(2) == 1 && _splash && _splashLayer) {
+        if (GXUtils::randomInt(2) == 1 && _splash && _splashLayer) {
             Node* splash = _splash->cloneToNode(_splashLayer, _nextZOrder, false, true)->nodeInstance();
             splash->setPosition(pointIn(_splashLayer, point));
-            splash->setScale(kSplashScales[static_cast<size_t>(GameUtils::randomInt(kSplashScales.size()))]);
-            splash->setRotation(static_cast<float>(GameUtils::randomInt(kFullTurnDegrees)));
+            splash->setScale(kSplashScales[static_cast<size_t>(GXUtils::randomInt(kSplashScales.size()))]);
+            splash->setRotation(static_cast<float>(GXUtils::randomInt(kFullTurnDegrees)));
             splash->setVisible(true);
         }
         GameUtils::playParticle(hammer, kHitParticle, Vec2(), hammer->getLocalZOrder() - 1, false);
