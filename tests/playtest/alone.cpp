@@ -1,0 +1,39 @@
+#include "alone.h"
+
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "session.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace marevo::playtest {
+
+AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
+                   float settle) {
+    Options options;
+    options.seed = seed;
+    if (const char* shots = std::getenv("MAREVO_SHOTS")) options.shots = shots;
+    Session session(options);
+    Player player(session, style);
+    Scene* scene = Scene::create();
+    MBase* game = make();
+    scene->addChild(game);
+    game->setVisible(false);
+    game->initGame();
+    int completed = 0;
+    game->setOnComplete([&completed] { ++completed; });
+    Director::instance().runWithScene(scene);
+    session.step();
+    game->beginGame();
+    session.beginStep(name);
+    const ScenePlay* play = ScenePlayers::find(SceneKind::Step, step);
+    if (!play) throw std::logic_error("no player plays step " + std::to_string(step));
+    playUntilDone(player, *play);
+    session.step(static_cast<int>(settle / kStepSeconds));
+    session.endStep();
+    session.writeContactSheet(name);
+    return {game->getScore(), completed, session.gameSeconds(), session.errors()};
+}
+
+}  // namespace marevo::playtest
