@@ -178,7 +178,7 @@ std::optional<long> DishCook::playRecipe(PBase* page) {
     }
     if (_finished.contains(step)) {
         // Its player is done: the scene's next button, once it shows, closes the step.
-        if (!_player.tap("next")) _player.hand().pause();
+        if (!_player.tap("Button_next")) _player.hand().pause();
         return progress();
     }
     const std::optional<long> seen = (*ScenePlayers::find(SceneKind::Step, step))(_player);
