@@ -72,8 +72,8 @@ public:
 
     const std::vector<int>& steps() const { return _steps; }
     /// Each step's points, as the scene's running total rose between one step and the next; the last step's from
-    /// the stored result.
-    std::vector<int> scores(int storedTotal) const;
+    /// the stored result, and none for it without one.
+    std::vector<int> scores(std::optional<int> storedTotal) const;
     void closeScreen() { _player.session().endStep(); }
 
 private:
@@ -189,10 +189,10 @@ std::optional<long> DishCook::playRecipe(PBase* page) {
     return progress();
 }
 
-std::vector<int> DishCook::scores(int storedTotal) const {
+std::vector<int> DishCook::scores(std::optional<int> storedTotal) const {
     std::vector<int> points;
-    for (size_t i = 0; i < _totals.size(); ++i)
-        points.push_back((i + 1 < _totals.size() ? _totals[i + 1] : storedTotal) - _totals[i]);
+    for (size_t i = 0; i + 1 < _totals.size(); ++i) points.push_back(_totals[i + 1] - _totals[i]);
+    if (storedTotal && !_totals.empty()) points.push_back(*storedTotal - _totals.back());
     return points;
 }
 
@@ -203,6 +203,8 @@ int cookDish(const Options& options, int dish) {
     for (int step : listed)
         if (!RecipeGames::has(static_cast<eM_GameStep>(step)) || !ScenePlayers::find(SceneKind::Step, step))
             missing.push_back(step);
+    // Before the game's application is made, which registers the game's own plain stand-ins.
+    offerDish(dish);
     std::unique_ptr<Application> made = Application::createRegistered();
     if (listed.empty() || !missing.empty() || !made) {
         std::string why = !made            ? "no start-up of the game"
@@ -212,7 +214,6 @@ int cookDish(const Options& options, int dish) {
         std::fprintf(stderr, "playtest: dish %d cannot be played yet: this build has %s\n", dish, why.c_str());
         return kCannotRun;
     }
-    offerDish(dish);
     Application& game = *made;
     session.setApplication(std::move(made));
     Player player(session, *styleNamed(options.player));
@@ -230,7 +231,7 @@ int cookDish(const Options& options, int dish) {
     cook.closeScreen();
     const sFoodSaveData* result = stuck.empty() ? GameSaveData::getInstance()->getTmpData() : nullptr;
     const int total = result ? result->score : 0;
-    line.add("steps", cook.steps()).add("scores", cook.scores(total)).add("score", static_cast<long>(total));
+    line.add("steps", cook.steps()).add("scores", cook.scores(result ? std::optional(total) : std::nullopt)).add("score", static_cast<long>(total));
     line.add("grade", static_cast<long>(result ? result->grade : kScoreNone));
     line.add("picture", result ? result->fileName : std::string());
     line.add("seconds", session.gameSeconds(), 1);
