@@ -6,6 +6,7 @@
 #include "core/loading.h"
 #include "core/p_base.h"
 #include "engine/base/application.h"
+#include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -74,6 +76,7 @@ public:
     /// Each step's points, as the scene's running total rose between one step and the next; the last step's from
     /// the stored result, and none for it without one.
     std::vector<int> scores(std::optional<int> storedTotal) const;
+    /// Takes the last picture of the page or step on the screen; the next one that shows begins anew.
     void closeScreen() { _player.session().endStep(); }
 
 private:
@@ -148,7 +151,9 @@ std::optional<long> DishCook::look() {
     onScreen(number == kGameNumberIsland ? "restaurant" : fmt::format("page{}", static_cast<int>(number)));
     if (const ScenePlay* play = ScenePlayers::find(SceneKind::Page, number)) {
         if (!(*play)(_player)) _player.hand().pause();
-    } else if (!_player.tap("go")) {
+    } else if (_player.tap("go")) {
+        closeScreen();  // the page's last picture is the tap that leads on
+    } else {
         _player.hand().pause();
     }
     return progress();
@@ -182,10 +187,12 @@ std::optional<long> DishCook::playRecipe(PBase* page) {
         return progress();
     }
     const std::optional<long> seen = (*ScenePlayers::find(SceneKind::Step, step))(_player);
-    if (!seen)
+    if (!seen) {
         _finished.insert(step);
-    else
+        closeScreen();  // the step's last picture shows its goal reached
+    } else {
         _stepProgress = std::clamp(*seen, 0L, kMostStepProgress);
+    }
     return progress();
 }
 
@@ -194,6 +201,17 @@ std::vector<int> DishCook::scores(std::optional<int> storedTotal) const {
     for (size_t i = 0; i + 1 < _totals.size(); ++i) points.push_back(_totals[i + 1] - _totals[i]);
     if (storedTotal && !_totals.empty()) points.push_back(*storedTotal - _totals.back());
     return points;
+}
+
+// The dish's photograph beside the run's pictures: the saved progress it lies in may be a temporary folder.
+void keepPhotograph(const std::string& picture, const std::string& shots, int dish) {
+    std::error_code failed;
+    std::string path = Files::instance().writablePath() + picture;
+    if (!std::filesystem::is_regular_file(path, failed)) path = Files::instance().fullPath(picture);
+    if (path.empty() || !std::filesystem::is_regular_file(path, failed)) return;
+    std::filesystem::copy_file(path, fmt::format("{}/dish{}-photograph.png", shots, dish),
+                               std::filesystem::copy_options::overwrite_existing, failed);
+    if (failed) logError("playtest: the photograph {} could not be kept: {}", path, failed.message());
 }
 
 int cookDish(const Options& options, int dish) {
@@ -231,9 +249,12 @@ int cookDish(const Options& options, int dish) {
     cook.closeScreen();
     const sFoodSaveData* result = stuck.empty() ? GameSaveData::getInstance()->getTmpData() : nullptr;
     const int total = result ? result->score : 0;
-    line.add("steps", cook.steps()).add("scores", cook.scores(result ? std::optional(total) : std::nullopt)).add("score", static_cast<long>(total));
+    line.add("steps", cook.steps())
+        .add("scores", cook.scores(result ? std::optional(total) : std::nullopt))
+        .add("score", static_cast<long>(total));
     line.add("grade", static_cast<long>(result ? result->grade : kScoreNone));
     line.add("picture", result ? result->fileName : std::string());
+    if (result && !options.shots.empty()) keepPhotograph(result->fileName, options.shots, dish);
     line.add("seconds", session.gameSeconds(), 1);
     if (options.player == "toddler") line.add("mashes", static_cast<long>(player.mashes()));
     const std::string sheet = session.writeContactSheet(fmt::format("dish{}-{}", dish, options.player));
