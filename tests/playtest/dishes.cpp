@@ -19,6 +19,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +97,7 @@ private:
     std::vector<int> _totals;  // the scene's running total when each step came in front
     std::set<int> _finished;   // steps whose player has seen its goal reached in this visit
     long _stepProgress = 0;
+    std::optional<std::chrono::steady_clock::time_point> _loadingSince;
 };
 
 PBase* DishCook::page() const {
@@ -137,8 +139,15 @@ std::optional<long> DishCook::look() {
     PBase* shown = page();
     // Loading, a change of page or the splash: nothing to touch.
     if (!shown) {
+        if (!_loadingSince) _loadingSince = std::chrono::steady_clock::now();
         _player.hand().pause();
         return progress();
+    }
+    if (_loadingSince) {
+        // From the page that was left to the next one shown: its files loaded and the page built.
+        _player.session().noteLoadMilliseconds(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *_loadingSince).count());
+        _loadingSince.reset();
     }
     const GameNumber number = shown->getGameNumber();
     if (number == kGameNumberIsland && stored()) {
