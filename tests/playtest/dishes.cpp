@@ -50,17 +50,18 @@ void offerDish(int dish) {
     }
 }
 
-/// The steps of a dish as its list file has them, to say before a run which of them this build cannot play.
-std::vector<int> listedSteps(int dish) {
+/// The steps of a dish as its list file has them, to say before a run which of them this build cannot play; with
+/// `family`, those of every dish of its family, whose games its recipe scene loads for each of them.
+std::set<int> listedSteps(int dish, bool family) {
     const std::optional<std::string> text = Files::instance().read(fmt::format("game/text/0{}0.txt", dish / kVariants));
-    std::vector<int> steps;
+    std::set<int> steps;
     if (!text) return steps;
     std::istringstream lines(*text);
     std::string line;
     for (int variant = 0; std::getline(lines, line); ++variant) {
-        if (variant != dish % kVariants) continue;
+        if (!family && variant != dish % kVariants) continue;
         std::istringstream numbers(line);
-        for (int step; numbers >> step;) steps.push_back(step);
+        for (int step; numbers >> step;) steps.insert(step);
     }
     return steps;
 }
@@ -226,8 +227,8 @@ void keepPhotograph(const std::string& picture, const std::string& shots, int di
 int cookDish(const Options& options, int dish) {
     Session session(options);
     std::vector<int> missing;
-    const std::vector<int> listed = listedSteps(dish);
-    for (int step : listed)
+    const std::set<int> listed = listedSteps(dish, false);
+    for (int step : listed.empty() ? listed : listedSteps(dish, true))
         if (!RecipeGames::has(static_cast<eM_GameStep>(step)) || !ScenePlayers::find(SceneKind::Step, step))
             missing.push_back(step);
     // Before the game's application is made, which registers the game's own plain stand-ins.
@@ -236,7 +237,7 @@ int cookDish(const Options& options, int dish) {
     if (listed.empty() || !missing.empty() || !made) {
         std::string why = !made            ? "no start-up of the game"
                           : listed.empty() ? "no steps for it"
-                                           : "no game or player for step";
+                                           : "no game or player for its family's step";
         for (int step : missing) why += " " + std::to_string(step);
         std::fprintf(stderr, "playtest: dish %d cannot be played yet: this build has %s\n", dish, why.c_str());
         return kCannotRun;
