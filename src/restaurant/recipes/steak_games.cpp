@@ -1,12 +1,29 @@
 // The mini-games of the steak scene, entered under their step numbers. They live with the scenes because a mini-game
-// does not know the recipe frame.
+// does not know the recipe frame; a game that lends the steak scene its food does so through a small class here.
 #include "minigames/m001_hammering.h"
+#include "minigames/m002_seasoning.h"
 #include "restaurant/recipes/recipe_games.h"
+#include "restaurant/recipes/steak_food.h"
 
 namespace marevo {
 namespace {
 
+/// The game, initialised as its own `create` would, or null.
+template <class Game>
+MBase* made(eGameType dish) {
+    Game* game = make<Game>(dish);
+    return game->init() ? game : nullptr;
+}
+
+class SeasoningFood final : public M002, public SteakFood {
+public:
+    using M002::M002;
+    GXSprite* getMeatBox() override { return getBox(); }
+    RVClippingNode* getMarks() override { return getClippingNode(); }
+};
+
 const RecipeGames kHammering(static_cast<eM_GameStep>(1), [](eGameType dish) -> MBase* { return M001::create(dish); });
+const RecipeGames kSeasoning(static_cast<eM_GameStep>(2), made<SeasoningFood>);
 
 }  // namespace
 }  // namespace marevo
