@@ -2,6 +2,7 @@
 // does not know the recipe frame; a game that lends the steak scene its food does so through a small class here.
 #include "minigames/m001_hammering.h"
 #include "minigames/m002_seasoning.h"
+#include "minigames/m003_frying.h"
 #include "restaurant/recipes/recipe_games.h"
 #include "restaurant/recipes/steak_food.h"
 
@@ -22,8 +23,18 @@ public:
     RVClippingNode* getMarks() override { return getClippingNode(); }
 };
 
+class PanFood final : public M003, public SteakFood {
+public:
+    using M003::M003;
+    GXSprite* getMeatBox() override { return getBox(); }
+    std::pair<Node*, Node*> getDoneness() override { return {getDoneOverlay(), getBurntOverlay()}; }
+    void setCarriedMarks(RVClippingNode* marks) override { M003::setCarriedMarks(marks); }
+    void setCarriedOverlay(GXBase* overlay) override { setCarriedFood(overlay ? overlay->nodeInstance() : nullptr); }
+};
+
 const RecipeGames kHammering(static_cast<eM_GameStep>(1), [](eGameType dish) -> MBase* { return M001::create(dish); });
 const RecipeGames kSeasoning(static_cast<eM_GameStep>(2), made<SeasoningFood>);
+const RecipeGames kPanFrying(static_cast<eM_GameStep>(3), made<PanFood>);
 
 }  // namespace
 }  // namespace marevo
