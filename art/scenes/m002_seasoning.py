@@ -118,9 +118,9 @@ def screen():
         item = tray_layer.add(Sprite(name, drawing, at=(x, SHAKER_ROW), callback="onPickle", moved_by_code=True))
         cx, cy = drawing.width / 2, drawing.height / 2
         cap = (cx + CAP[0], cy + CAP[1])
-        item.add(Sprite("particle_pos", dot(), at=cap, visible=False, shared_name=True))
+        item.add(Sprite("particle_pos", dot(), at=cap, visible=False))
         item.add(Sprite("collision_pos", dot(), at=(cap[0] + TIP_DOWN[0] * GRAIN_FALL, cap[1] + TIP_DOWN[1] * GRAIN_FALL),
-                        visible=False, shared_name=True))
+                        visible=False))
     for liquid, colour in LIQUIDS.items():
         x = LEFT_SLOT if liquid in LEFT_BOWLS else RIGHT_SLOT
         drawing = liquid_bowl(colour)
@@ -131,7 +131,7 @@ def screen():
         standing = holder.add(Sprite(f"brush_{liquid}", tool, at=(middle[0], middle[1] - BRUSH_TIP[1] + 10),
                                      rotation=-12 if x < 0 else 12, callback="onPickle", moved_by_code=True))
         standing.add(Sprite("collision_pos", dot(), at=(tool.width / 2 + BRUSH_TIP[0], tool.height / 2 + BRUSH_TIP[1]),
-                            visible=False, shared_name=True))
+                            visible=False))
     return layout
 
 
