@@ -37,4 +37,11 @@ AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::str
     return {game->getScore(), completed, session.gameSeconds(), session.errors()};
 }
 
+AloneRun playAlone(int step, const std::function<MBase*(eGameType)>& make, const std::string& game,
+                   const AloneCase& run) {
+    return playAlone(
+        step, [&make, dish = run.dish] { return make(dish); },
+        game + "-" + std::to_string(run.dish) + "-" + std::to_string(run.width), run.style, run.seed, 1, run.width);
+}
+
 }  // namespace marevo::playtest

@@ -24,4 +24,18 @@ struct AloneRun {
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
                    float settle = 1, int width = 1363);
 
+/// One play-through of a dish's game: the dish, the player, its seed, and the screen's width at the height of 768.
+struct AloneCase {
+    eGameType dish;
+    Style style;
+    long seed;
+    int width;
+};
+inline constexpr int kWideScreen = 1363;
+inline constexpr int kFourThreeScreen = 1024;
+
+/// The game made for the case's dish and played alone; its pictures are named "<game>-<dish>-<width>".
+AloneRun playAlone(int step, const std::function<MBase*(eGameType)>& make, const std::string& game,
+                   const AloneCase& run);
+
 }  // namespace marevo::playtest

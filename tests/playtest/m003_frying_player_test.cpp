@@ -6,27 +6,16 @@
 namespace marevo::playtest {
 namespace {
 
-constexpr int kWide = 1363, kFourThree = 1024;
-
-struct Run {
-    eGameType dish;
-    Style style;
-    long seed;
-    int width;
-};
-
-// Plays the pan-frying game of one dish on a scene of its own, until the stove is off again.
-AloneRun playFrying(const Run& run) {
+AloneRun play(const AloneCase& run) {
     return playAlone(
-        3, [dish = run.dish] { return M003::create(dish); },
-        "frying-" + std::to_string(run.dish) + "-" + std::to_string(run.width), run.style, run.seed, 1, run.width);
+        3, [](eGameType dish) -> MBase* { return M003::create(dish); }, "frying", run);
 }
 
 // One run to a test: each run has its own off-screen view.
-class FryingExpert : public ::testing::TestWithParam<Run> {};
+class FryingExpert : public ::testing::TestWithParam<AloneCase> {};
 
 TEST_P(FryingExpert, SwitchesOffInTheGoodZoneForTheFullScore) {
-    const AloneRun run = playFrying(GetParam());
+    const AloneRun run = play(GetParam());
     EXPECT_EQ(run.score, 100);
     EXPECT_EQ(run.completed, 1);
     EXPECT_EQ(run.errors, 0);
@@ -35,15 +24,17 @@ TEST_P(FryingExpert, SwitchesOffInTheGoodZoneForTheFullScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, FryingExpert,
-                         ::testing::Values(Run{10, Style::Expert, 1, kWide}, Run{11, Style::Expert, 1, kWide},
-                                           Run{12, Style::Expert, 1, kWide}, Run{10, Style::Expert, 1, kFourThree},
-                                           Run{11, Style::Expert, 2, kFourThree},
-                                           Run{12, Style::Expert, 3, kFourThree}));
+                         ::testing::Values(AloneCase{10, Style::Expert, 1, kWideScreen},
+                                           AloneCase{11, Style::Expert, 1, kWideScreen},
+                                           AloneCase{12, Style::Expert, 1, kWideScreen},
+                                           AloneCase{10, Style::Expert, 1, kFourThreeScreen},
+                                           AloneCase{11, Style::Expert, 2, kFourThreeScreen},
+                                           AloneCase{12, Style::Expert, 3, kFourThreeScreen}));
 
-class FryingChild : public ::testing::TestWithParam<Run> {};
+class FryingChild : public ::testing::TestWithParam<AloneCase> {};
 
 TEST_P(FryingChild, StillGetsTheMeatOffTheStove) {
-    const AloneRun run = playFrying(GetParam());
+    const AloneRun run = play(GetParam());
     EXPECT_EQ(run.completed, 1);
     EXPECT_GE(run.score, 60);
     if (GetParam().style == Style::Clumsy) {
@@ -53,9 +44,12 @@ TEST_P(FryingChild, StillGetsTheMeatOffTheStove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClumsyAndToddler, FryingChild,
-                         ::testing::Values(Run{10, Style::Clumsy, 2, kWide}, Run{12, Style::Clumsy, 5, kFourThree},
-                                           Run{11, Style::Clumsy, 3, kWide}, Run{10, Style::Toddler, 2, kWide},
-                                           Run{11, Style::Toddler, 5, kFourThree}, Run{12, Style::Toddler, 3, kWide}));
+                         ::testing::Values(AloneCase{10, Style::Clumsy, 2, kWideScreen},
+                                           AloneCase{12, Style::Clumsy, 5, kFourThreeScreen},
+                                           AloneCase{11, Style::Clumsy, 3, kWideScreen},
+                                           AloneCase{10, Style::Toddler, 2, kWideScreen},
+                                           AloneCase{11, Style::Toddler, 5, kFourThreeScreen},
+                                           AloneCase{12, Style::Toddler, 3, kWideScreen}));
 
 }  // namespace
 }  // namespace marevo::playtest
