@@ -85,14 +85,13 @@ def grains_print(seed, grain, count, rx, ry):
 
 
 def stroke_print(colour, seed):
-    """A brush stroke of liquid: a soft wet smear with a shine, which fades as it soaks in."""
+    """A brush stroke of liquid: a soft wet smear, a little darker at its edge, with a shine along it; it fades as it
+    soaks in."""
     rng = random.Random(seed)
-    body = "M-48 -6Q-40 -22 0 -20Q40 -22 50 -4Q46 18 4 16Q-44 20 -48 -6Z"
-    streaks = "".join(
-        line(f"M{-40 + 16 * i} {rng.uniform(-8, 4):.0f}h{rng.uniform(14, 30):.0f}", darker(colour, 0.2), 3, 0.6)
-        for i in range(5)
-    )
-    return centred(flat(body, colour, 0.9) + streaks + line("M-30 -10Q0 -16 30 -10", WHITE, 4, 0.6), 120, 60)
+    body = (f"M-50 {rng.uniform(-8, -2):.0f}Q-42 -22 0 -19Q42 -23 52 -3Q48 17 4 15Q-46 19 -50 "
+            f"{rng.uniform(-8, -2):.0f}Z")
+    return centred(soft(body, colour, 0.85, 0.35) + line(body, darker(colour, 0.15), 3, 0.35)
+                   + line("M-32 -9Q0 -15 30 -9", WHITE, 4, 0.55), 124, 64)
 
 
 def screen():

@@ -20,7 +20,7 @@ constexpr std::array kTools{"p_salt",       "p_pepper",  "brush_water",  "brush_
 
 // A tipped shaker's grains land below and left of the hand; a brush's bristles hang below it.
 const Vec2 kShakerReach{54, 121};
-const Vec2 kBrushReach{0, 70};
+const Vec2 kBrushReach{0, 90};
 // A shaker is shaken a little over the meat; a brush strokes to and fro across its middle.
 constexpr float kShake = 14;
 constexpr int kShakes = 4;
