@@ -16,6 +16,12 @@ MBase* made(eGameType dish) {
     return game->init() ? game : nullptr;
 }
 
+class HammerFood final : public M001, public SteakFood {
+public:
+    using M001::M001;
+    GXBase* getSplashLayer() override { return M001::getSplashLayer(); }
+};
+
 class SeasoningFood final : public M002, public SteakFood {
 public:
     using M002::M002;
@@ -32,7 +38,7 @@ public:
     void setCarriedOverlay(GXBase* overlay) override { setCarriedFood(overlay ? overlay->nodeInstance() : nullptr); }
 };
 
-const RecipeGames kHammering(static_cast<eM_GameStep>(1), [](eGameType dish) -> MBase* { return M001::create(dish); });
+const RecipeGames kHammering(static_cast<eM_GameStep>(1), made<HammerFood>);
 const RecipeGames kSeasoning(static_cast<eM_GameStep>(2), made<SeasoningFood>);
 const RecipeGames kPanFrying(static_cast<eM_GameStep>(3), made<PanFood>);
 
