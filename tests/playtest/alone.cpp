@@ -10,9 +10,11 @@
 namespace marevo::playtest {
 
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
-                   float settle) {
+                   float settle, const AloneStage& stage) {
     Options options;
     options.seed = seed;
+    options.width = stage.width;
+    options.height = stage.height;
     if (const char* shots = std::getenv("MAREVO_SHOTS")) options.shots = shots;
     Session session(options);
     Player player(session, style);
@@ -21,6 +23,7 @@ AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::str
     scene->addChild(game);
     game->setVisible(false);
     game->initGame();
+    if (stage.prepare) stage.prepare(game);
     int completed = 0;
     game->setOnComplete([&completed] { ++completed; });
     Director::instance().runWithScene(scene);

@@ -1,12 +1,30 @@
 // The mini-games of the steak scene, entered under their step numbers. They live with the scenes because a mini-game
-// does not know the recipe frame.
+// does not know the recipe frame; a game that lends the scene its food does so here, through `SteakFood`.
 #include "minigames/m001_hammering.h"
+#include "minigames/m031_coating.h"
 #include "restaurant/recipes/recipe_games.h"
+#include "restaurant/recipes/steak_food.h"
 
 namespace marevo {
 namespace {
 
+/// The game of a step as the steak scene sees it, made and initialised; null when it cannot be built.
+template <class Game>
+MBase* makeSteakGame(eGameType dish) {
+    auto* game = make<Game>(dish);
+    return game->init() ? game : nullptr;
+}
+
+/// The coating game lends its food, and takes the seasoning marks laid over it.
+class Coating final : public M031, public SteakFood {
+public:
+    using M031::M031;
+    GXSprite* getFoodSprite() override { return getMeat(); }
+    void setCarriedMarks(RVClippingNode* marks) override { setCarriedMarkNode(marks); }
+};
+
 const RecipeGames kHammering(static_cast<eM_GameStep>(1), [](eGameType dish) -> MBase* { return M001::create(dish); });
+const RecipeGames kCoating(static_cast<eM_GameStep>(31), &makeSteakGame<Coating>);
 
 }  // namespace
 }  // namespace marevo
