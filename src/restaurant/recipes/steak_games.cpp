@@ -2,6 +2,7 @@
 // does not know the recipe frame; a game that lends the scene its food does so here, through `SteakFood`.
 #include "minigames/m001_hammering.h"
 #include "minigames/m031_coating.h"
+#include "minigames/m039_steak_cutting.h"
 #include "restaurant/recipes/recipe_games.h"
 #include "restaurant/recipes/steak_food.h"
 
@@ -23,8 +24,16 @@ public:
     void setCarriedMarks(RVClippingNode* marks) override { setCarriedMarkNode(marks); }
 };
 
+/// The cutting game lends its cut marks.
+class SteakCutting final : public M039, public SteakFood {
+public:
+    using M039::M039;
+    GXBase* getCutMarkLayer() override { return getCutMarkLayerNode(); }
+};
+
 const RecipeGames kHammering(static_cast<eM_GameStep>(1), [](eGameType dish) -> MBase* { return M001::create(dish); });
 const RecipeGames kCoating(static_cast<eM_GameStep>(31), &makeSteakGame<Coating>);
+const RecipeGames kSteakCutting(static_cast<eM_GameStep>(39), &makeSteakGame<SteakCutting>);
 
 }  // namespace
 }  // namespace marevo
