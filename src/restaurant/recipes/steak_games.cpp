@@ -3,6 +3,7 @@
 #include "minigames/m001_hammering.h"
 #include "minigames/m031_coating.h"
 #include "minigames/m039_steak_cutting.h"
+#include "minigames/m048_sawing.h"
 #include "restaurant/recipes/recipe_games.h"
 #include "restaurant/recipes/steak_food.h"
 
@@ -31,9 +32,20 @@ public:
     GXBase* getCutMarkLayer() override { return getCutMarkLayerNode(); }
 };
 
+/// The sawing game takes the pan's doneness on its two meat sprites, draws its slices from them when asked, and
+/// lends the slices to the plate.
+class Sawing final : public M048, public SteakFood {
+public:
+    using M048::M048;
+    std::pair<Node*, Node*> getDoneness() override { return {getMeat(), getMeatOverlay()}; }
+    std::vector<Node*> getSlices() override { return getShownSlices(); }
+    void initRender() override { M048::initRender(); }
+};
+
 const RecipeGames kHammering(static_cast<eM_GameStep>(1), [](eGameType dish) -> MBase* { return M001::create(dish); });
 const RecipeGames kCoating(static_cast<eM_GameStep>(31), &makeSteakGame<Coating>);
 const RecipeGames kSteakCutting(static_cast<eM_GameStep>(39), &makeSteakGame<SteakCutting>);
+const RecipeGames kSawing(static_cast<eM_GameStep>(48), &makeSteakGame<Sawing>);
 
 }  // namespace
 }  // namespace marevo
