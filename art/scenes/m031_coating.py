@@ -1,12 +1,13 @@
 """Flour coating: the raw pork chop or fish fillet on a plate, a bowl heaped with flour beside it, the floured look
 that shows wherever a tap dusts the meat, the puff of flour each tap throws up, and the hint hand."""
-from kit.brush import WHITE, at, centred, darker, flat, oval, puff, soft, solid
+from kit.brush import WHITE, at, centred, darker, flat, oval, puff, put, soft, solid
 from kit.layout import Layout, Group, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.picture import picture_job
 from props.grounds import ground
 from props.meats import fish_fillet, pork
 from props.particles import dot
+from props.tools import spoon
 from props.vessels import bowl, plate
 
 FOOD_AT = (600, 440)
@@ -17,12 +18,14 @@ PUFF_RADIUS = 78
 
 
 def flour_heap():
-    """The bowl, heaped high with soft white flour and a few loose specks round the heap."""
-    heap = solid(puff(110, 52, 7), FLOUR, soft(oval(-30, -14, 40, 16), WHITE, 0.8, 0.6), depth=6, edge=3)
-    specks = "".join(flat(oval(x, y, 4, 3), darker(FLOUR, 0.08)) for x, y in ((-60, 10), (20, 24), (70, -4), (-10, -30)))
+    """The bowl, heaped high with soft white flour, a wooden scoop stuck in the heap and a few loose specks."""
+    mound = "M-118 18Q-110 -30 -50 -48Q0 -70 50 -50Q112 -30 118 18Q0 44 -118 18Z"
+    heap = solid(mound, FLOUR, soft(oval(-34, -30, 46, 14), WHITE, 0.9, 0.6), depth=6, edge=3)
+    specks = "".join(flat(oval(x, y, 4, 3), darker(FLOUR, 0.1)) for x, y in ((-70, 6), (20, 14), (76, -2), (-16, -34)))
+    scoop = put(spoon("stirrer"), 60, -14, scale=0.9, turn=35)
     base = bowl(150, colour="#7fb6e8")
     ax, ay = base.anchor[0] * base.width, base.anchor[1] * base.height
-    return centred(at(-ax, -ay, base.svg) + at(0, -6, heap + specks), base.width, base.height + 60, (0.5, 0.45))
+    return centred(at(-ax, -ay, base.svg) + at(0, -6, heap + specks + scoop), base.width, base.height + 60, (0.5, 0.45))
 
 
 def flour_pen():

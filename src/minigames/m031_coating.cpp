@@ -2,7 +2,6 @@
 
 #include "core/game_utils.h"
 #include "core/particle_system_quad_ex.h"
-#include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/director.h"
@@ -13,6 +12,7 @@
 #include "framework/nodes/gx_sprite.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 #include "framework/touch/gx_touch_event.h"
+#include "minigames/base/mg_widget.h"
 #include "minigames/base/rv_render.h"
 
 #include <algorithm>
@@ -39,9 +39,6 @@ constexpr float kDone = 100;
 constexpr float kPercent = 0.01f;
 
 constexpr float kClockTurn = 20;
-constexpr int kScoreFirstTurn = 100;
-constexpr int kScoreSecondTurn = 80;
-constexpr int kScoreLate = 60;
 
 // Places from the layout's top and from the visible area's left edge.
 constexpr float kBarFromTop = 100;
@@ -52,7 +49,6 @@ constexpr int kAboveFood = 2;
 
 constexpr float kFirstHintDelay = 2;
 constexpr float kIdleHintDelay = 7;
-constexpr int kTagHintDelay = 20160603;
 
 }  // namespace
 
@@ -192,10 +188,10 @@ void M031::onScenceTouchEnded(Node* /*node*/, GXTouchEvent* event) {
     _canvas->doTouchEnded(event->touch);
     _canvas->setTouchDrawEnabled(false, false, false, false);
     const int needed = static_cast<int>(static_cast<float>(_fullCount) * _threshold * kPercent);
-    const float share =
-        needed > 0 ? std::min(kDone, static_cast<float>(RVRender::getNotAlphaPixelCount(_flourTexture)) /
-                                         static_cast<float>(needed) * kDone)
-                   : 0;
+    const float share = needed > 0
+                            ? std::min(kDone, static_cast<float>(RVRender::getNotAlphaPixelCount(_flourTexture)) /
+                                                  static_cast<float>(needed) * kDone)
+                            : 0;
     if (_progress) _progress->setPercentage(share);
     if (share < kDone) {
         playHintFingerTipAni(kIdleHintDelay);
@@ -215,33 +211,10 @@ void M031::coated() {
     raiseComplete();
 }
 
-void M031::addGameScore() {
-    const int turn = _clock ? _clock->getClockIndex() : 1;
-    addScore(turn == 1 ? kScoreFirstTurn : turn == 2 ? kScoreSecondTurn : kScoreLate);
-}
+void M031::addGameScore() { addScore(_clock ? _clock->getTurnScore() : Clock::kFirstTurnScore); }
 
-void M031::playHintFingerTipAni(float delay) {
-    if (!_finger) return;
-    stopHintFingerTipAni();
-    GXSkeletonAnimation* finger = _finger;
-    auto show = [finger] {
-        finger->setVisible(true);
-        finger->playAnimation("aniClick", true, 0);
-    };
-    if (delay <= 0) {
-        show();
-        return;
-    }
-    Action* wait = Sequence::create({DelayTime::create(delay), CallFunc::create(show)});
-    wait->setTag(kTagHintDelay);
-    _finger->runAction(wait);
-}
+void M031::playHintFingerTipAni(float delay) { playHintFinger(_finger, delay); }
 
-void M031::stopHintFingerTipAni() {
-    if (!_finger) return;
-    _finger->stopAllActions();
-    _finger->stopAllAnimation();
-    _finger->setVisible(false);
-}
+void M031::stopHintFingerTipAni() { stopHintFinger(_finger); }
 
 }  // namespace marevo

@@ -28,9 +28,6 @@ constexpr const char* kHint = "hint";
 constexpr const char* kCutMarkLayerName = "m039_cut_marks";
 
 constexpr float kClockTurn = 20;
-constexpr int kScoreFirstTurn = 100;
-constexpr int kScoreSecondTurn = 80;
-constexpr int kScoreLate = 60;
 constexpr float kClockFromLeft = 200;
 constexpr float kClockFromTop = 100;
 constexpr int kClockZ = 100;
@@ -197,8 +194,8 @@ void M039::playAllTipAniOfKnife() {
     if (_currentLines.size() < 3) return;
     const auto show = [this](size_t index, std::function<void()> then) {
         GXLayer* line = _currentLines[index];
-        playTipAniOfKnife(line, line->getPositionWorld(), static_cast<int>(line->getUserTag()), std::move(then),
-                          false, false);
+        playTipAniOfKnife(line, line->getPositionWorld(), static_cast<int>(line->getUserTag()), std::move(then), false,
+                          false);
     };
     const auto ready = [this] {
         if (_clockWaiting && _clock) {
@@ -211,9 +208,8 @@ void M039::playAllTipAniOfKnife() {
         if (_knifeHLayer) _knifeHLayer->setVisible(false);
         _canCut = true;
     };
-    runAction(after(kFirstKnifeDelay, [show, ready] {
-        show(0, [show, ready] { show(1, [show, ready] { show(2, ready); }); });
-    }));
+    runAction(after(kFirstKnifeDelay,
+                    [show, ready] { show(0, [show, ready] { show(1, [show, ready] { show(2, ready); }); }); }));
 }
 
 void M039::playTipAniOfKnife(GXLayer* line, Vec2 point, int orientation, std::function<void()> then, bool force,
@@ -272,13 +268,12 @@ void M039::playTipAniOfKnife(GXLayer* line, Vec2 point, int orientation, std::fu
         knife->setOpacity(0);
         knife->setPosition(kKnifeHStart);
         knife->setRotation(kKnifeHTurn);
-        knife->runAction(Sequence::create(
-            {FadeTo::create(0, kOpaque),
-             Ease::create(
-                 Spawn::create({MoveTo::create(kKnifeDown, kKnifeHDown), RotateTo::create(kKnifeDown, kKnifeHTurnDown)}),
-                 Easing::QuadOut),
-             Ease::create(MoveTo::create(kKnifeStroke, kKnifeHBack), Easing::QuadIn),
-             FadeTo::create(kKnifeFade, kKnifeFaded), Hide::create(), done}));
+        knife->runAction(Sequence::create({FadeTo::create(0, kOpaque),
+                                           Ease::create(Spawn::create({MoveTo::create(kKnifeDown, kKnifeHDown),
+                                                                       RotateTo::create(kKnifeDown, kKnifeHTurnDown)}),
+                                                        Easing::QuadOut),
+                                           Ease::create(MoveTo::create(kKnifeStroke, kKnifeHBack), Easing::QuadIn),
+                                           FadeTo::create(kKnifeFade, kKnifeFaded), Hide::create(), done}));
     }
 }
 
@@ -398,9 +393,8 @@ void M039::completeOnceCut(GXLayer* line) {
     }
     if (_steak) {
         GXSkeletonAnimation* steak = _steak;
-        steak->runAction(after(kCorrectDelay, [steak] {
-            GameUtils::playParticle(steak, kCorrectParticle, Vec2(), kCorrectZ);
-        }));
+        steak->runAction(
+            after(kCorrectDelay, [steak] { GameUtils::playParticle(steak, kCorrectParticle, Vec2(), kCorrectZ); }));
     }
     ++_setCount;
     if (_setCount >= kSets) {
@@ -416,9 +410,6 @@ void M039::completeOnceCut(GXLayer* line) {
     }));
 }
 
-void M039::addGameScore() {
-    const int turn = _clock ? _clock->getClockIndex() : 1;
-    addScore(turn == 1 ? kScoreFirstTurn : turn == 2 ? kScoreSecondTurn : kScoreLate);
-}
+void M039::addGameScore() { addScore(_clock ? _clock->getTurnScore() : Clock::kFirstTurnScore); }
 
 }  // namespace marevo

@@ -169,10 +169,10 @@ void M048::updateKnifePos(bool atOnce, std::function<void()> moved) {
         playArrowTip(0);
         return;
     }
-    _knife->runAction(Sequence::create({Ease::create(MoveTo::create(kKnifeMove, point), Easing::QuadOut),
-                                        CallFunc::create([moved] {
-                                            if (moved) moved();
-                                        })}));
+    _knife->runAction(
+        Sequence::create({Ease::create(MoveTo::create(kKnifeMove, point), Easing::QuadOut), CallFunc::create([moved] {
+                              if (moved) moved();
+                          })}));
 }
 
 void M048::playArrowTip(float delay) {

@@ -36,8 +36,10 @@ Vec2 latticePoint(const Rect& food, int n) {
     const float shift = (n / (columns * rows)) % 2 ? 0.5f : 0;
     const float dx = (food.size.width - 2 * kInset) / static_cast<float>(columns - 1);
     const float dy = (food.size.height - 2 * kInset) / static_cast<float>(rows - 1);
-    const float x = std::min(food.maxX() - kInset, food.minX() + kInset + dx * (static_cast<float>(spot % columns) + shift));
-    const float y = std::min(food.maxY() - kInset, food.minY() + kInset + dy * (static_cast<float>(spot / columns) + shift));
+    const float x =
+        std::min(food.maxX() - kInset, food.minX() + kInset + dx * (static_cast<float>(spot % columns) + shift));
+    const float y =
+        std::min(food.maxY() - kInset, food.minY() + kInset + dy * (static_cast<float>(spot / columns) + shift));
     return Vec2(x, y);
 }
 

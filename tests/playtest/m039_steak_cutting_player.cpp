@@ -2,6 +2,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "player.h"
+#include "session.h"
 
 #include <algorithm>
 #include <string>
@@ -11,7 +12,7 @@ namespace marevo::playtest {
 namespace {
 
 constexpr int kStep = 39;
-constexpr int kAllCuts = 7;  // two sets of two, and one of three
+constexpr int kAllCuts = 7;      // two sets of two, and one of three
 constexpr float kSameSpot = 12;  // a cut's mark lies at its line's middle
 constexpr float kLook = 0.1f;
 constexpr float kRest = 0.2f;
@@ -19,6 +20,7 @@ constexpr float kClumsyRest = 0.8f;
 constexpr float kClumsyAcross = 0.25f;
 constexpr float kClumsyShort = 0.2f;
 constexpr float kIntoTheLine = 10;
+constexpr float kGiveUpWaiting = 6;
 
 void collect(Node* node, const std::string& prefix, std::vector<Node*>& out) {
     for (Node* child : node->getChildren()) {
@@ -51,7 +53,9 @@ std::optional<long> cut(Player& player) {
         player.hand().wait(kLook);
         return 0;
     }
-    if (scene != seenIn) seenIn = scene, shown.clear();
+    static float waitingSince = 0;
+    static size_t guess = 0;
+    if (scene != seenIn) seenIn = scene, shown.clear(), waitingSince = player.session().gameSeconds();
     const auto remembered = [](const std::string& name) {
         return std::find(shown.begin(), shown.end(), name) != shown.end();
     };
@@ -70,6 +74,16 @@ std::optional<long> cut(Player& player) {
             next = *line;
             break;
         }
+    }
+    // A touch while the lines blink puts their hints out until the next cut. Whoever missed the knife then tries
+    // every line that has no cut yet, one after another.
+    const float now = player.session().gameSeconds();
+    if (next || player.eyes.sees("knife_v") || player.eyes.sees("knife_h")) waitingSince = now;
+    if (!next && now - waitingSince > kGiveUpWaiting) {
+        std::vector<Node*> uncut;
+        for (Node* line : lines)
+            if (!isCut(line, marks)) uncut.push_back(line);
+        if (!uncut.empty()) next = uncut[guess++ % uncut.size()];
     }
     if (!next) {
         player.hand().wait(kLook);

@@ -34,7 +34,8 @@ std::optional<long> saw(Player& player) {
     }
     // The knife stands on its line; the hand holds its blade and saws up and down.
     const bool sideways = player.isClumsy() && player.chance(kClumsySideways);
-    player.hand().rub(*knife, sideways ? Vec2(kReach, 0) : Vec2(0, kReach), player.isClumsy() ? kClumsySawing : kSawing);
+    player.hand().rub(*knife, sideways ? Vec2(kReach, 0) : Vec2(0, kReach),
+                      player.isClumsy() ? kClumsySawing : kSawing);
     player.hand().wait(kLook);
     return slices;
 }

@@ -25,7 +25,8 @@ AloneRun playSawing(const Run& run) {
                          sawing->getMeatOverlay()->setOpacity(0);
                          sawing->initRender();
                      }};
-    return playAlone(48, [] { return M048::create(12); }, name, run.style, run.seed, 1, stage);
+    return playAlone(
+        48, [] { return M048::create(12); }, name, run.style, run.seed, 1, stage);
 }
 
 // One run to a test: each run has its own off-screen view, and a test program runs each test on its own.

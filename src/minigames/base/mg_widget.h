@@ -27,6 +27,12 @@ bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> a
 /// built a plain engine skeleton gets one on the same data in its place. Null when the layout has none.
 GXSkeletonAnimation* frameworkSkeleton(GXLayerJson* layout, const std::string& name);
 
+/// The tapping hint hand of a skeleton: hidden now, and after `delay` seconds (at once for 0 or less) shown,
+/// looping its "aniClick". Null does nothing.
+void playHintFinger(GXSkeletonAnimation* finger, float delay);
+/// Stops the hint hand and hides it.
+void stopHintFinger(GXSkeletonAnimation* finger);
+
 /// A key of the sound table, with its own parameters, now or after `delay` seconds.
 void playSoundKey(const std::string& key, float delay = 0);
 /// A key of the sound table, looping at full volume.
