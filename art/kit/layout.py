@@ -35,7 +35,7 @@ class Node:
     ctype = "SingleNodeObjectData"
 
     def __init__(self, name, at=(0, 0), scale=1, rotation=0, alpha=255, visible=True, colour=(255, 255, 255),
-                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False, shared_name=False):
+                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False):
         self.origin = here()
         if template and not visible:
             raise BakeError(self.origin, f"{name} is a template: clones copy its visibility, so keep it visible and "
@@ -45,8 +45,6 @@ class Node:
         self.callback = callback
         self.moved_by_code = moved_by_code  # its position belongs to the game's code: no timeline may key it
         self.template = template  # the game clones it
-        # Several nodes carry the name, each found through its own parent; a sprite among them names its picture.
-        self.shared_name = shared_name
         self.children = []
         self.parent = None
         self.keys = {}  # property name -> list of Key
@@ -383,12 +381,13 @@ class Layout(Group):
         for node in self.nodes():
             if not re.fullmatch(r"[A-Za-z0-9_]+", node.name):
                 raise BakeError(node.origin, f"node name {node.name!r}: use letters, digits and underscores")
-            if node.shared_name and isinstance(node, Sprite) and node.picture is None:
-                raise BakeError(node.origin, f"{node.name} shares its name with other nodes: name its picture")
-            if node.name in seen and not node.shared_name:
+            # Under different parents a name may repeat (a list of alike items, each with its "icon" and "score"):
+            # the game finds those through their parent. Beside each other, two nodes of one name are a mistake.
+            sibling = (id(node.parent), node.name)
+            if sibling in seen:
                 raise BakeError(node.origin, f"node {node.name!r} is named twice in {self.name} (first at "
-                                             f"{seen[node.name]})")
-            seen.setdefault(node.name, node.origin)
+                                             f"{seen[sibling]})")
+            seen[sibling] = node.origin
             if node.callback is not None and isinstance(node, Group) and not node.size:
                 raise BakeError(node.origin, f"{node.name} takes touches on its own box, so it needs a size")
             if is_pop_node(node.name):

@@ -63,11 +63,11 @@ def screen():
     lines = layout.add(Group("cutPosition", at=STEAK_AT))
     for n, y in enumerate(ROWS, 1):
         strip = lines.add(Group(f"phy_h_{n:02d}", at=(-LENGTH / 2, y - WIDTH / 2), size=(LENGTH, WIDTH)))
-        strip.add(Sprite("hint", dotted(), at=(LENGTH / 2, WIDTH / 2), visible=False, shared_name=True,
+        strip.add(Sprite("hint", dotted(), at=(LENGTH / 2, WIDTH / 2), visible=False,
                          picture="game/m039/hint_h.png"))
     for n, x in enumerate(COLUMNS, 1):
         strip = lines.add(Group(f"phy_v_{n:02d}", at=(x - WIDTH / 2, -LENGTH / 2), size=(WIDTH, LENGTH)))
-        strip.add(Sprite("hint", dotted(90), at=(WIDTH / 2, LENGTH / 2), visible=False, shared_name=True,
+        strip.add(Sprite("hint", dotted(90), at=(WIDTH / 2, LENGTH / 2), visible=False,
                          picture="game/m039/hint_v.png"))
     vertical = layout.add(Group("knifevLayer", at=(-600, -600), moved_by_code=True))
     vertical.add(Sprite("knife_v", knife_v(), moved_by_code=True))
