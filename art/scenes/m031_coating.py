@@ -25,7 +25,7 @@ def flour_heap():
     scoop = put(spoon("stirrer"), 60, -14, scale=0.9, turn=35)
     base = bowl(150, colour="#7fb6e8")
     ax, ay = base.anchor[0] * base.width, base.anchor[1] * base.height
-    return centred(at(-ax, -ay, base.svg) + at(0, -6, heap + specks + scoop), base.width, base.height + 60, (0.5, 0.45))
+    return centred(at(-ax, -ay, base.svg) + at(0, -6, heap + specks + scoop), base.width + 80, 2 * base.height + 240)
 
 
 def flour_pen():
