@@ -296,13 +296,8 @@ void M039::stopTipCutAniRepeat() {
     stopAllActions();
     for (Node* knife : {static_cast<Node*>(_knifeV), static_cast<Node*>(_knifeH)})
         if (knife) knife->stopAllActions();
-    for (GXLayer* line : _currentLines) {
-        line->stopAllActions();
-        if (Node* hint = line->getChildByName(kHint)) {
-            hint->stopAllActions();
-            hint->setVisible(false);
-        }
-    }
+    // The lines' hints go on blinking while the child swipes.
+    for (GXLayer* line : _currentLines) line->stopAllActions();
     _layerJson->stopAllAnimation();
     if (_knifeVLayer) _knifeVLayer->setVisible(false);
     if (_knifeHLayer) _knifeHLayer->setVisible(false);

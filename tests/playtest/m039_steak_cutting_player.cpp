@@ -75,8 +75,8 @@ std::optional<long> cut(Player& player) {
             break;
         }
     }
-    // A touch while the lines blink puts their hints out until the next cut. Whoever missed the knife then tries
-    // every line that has no cut yet, one after another.
+    // Whoever missed the knife and sees no line blink for a while tries every line that has no cut yet, one
+    // after another.
     const float now = player.session().gameSeconds();
     if (next || player.eyes.sees("knife_v") || player.eyes.sees("knife_h")) waitingSince = now;
     if (!next && now - waitingSince > kGiveUpWaiting) {
