@@ -82,21 +82,12 @@ constexpr const char* kHitParticle = "particles/hit.plist";
 
 }  // namespace
 
-M001* M001::create(eGameType gameType) {
-    M001* game = make<M001>(gameType);
-    return game->init() ? game : nullptr;
-}
+M001* M001::create(eGameType gameType) { return makeGame<M001>(gameType); }
 
 M001::M001(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(1)) {}
 
 void M001::initGame() {
-    _layerJson = GXLayerJson::create(kLayoutFile);
-    if (!_layerJson) return;
-    _layerJson->noClickMoveEffect();
-    _layerJson->setOnTouchAble([this](Node* node, GXTouchEvent* event) { return onScenceTouchAble(node, event); });
-    _layerJson->setOnWillMoveTo([this](Node* node, GXTouchEvent* event) { return onScenceWillMoveTo(node, event); });
-    _layerJson->setOnTouchEnded([this](Node* node, GXTouchEvent* event) { onScenceTouchEnded(node, event); });
-    addChild(_layerJson);
+    if (!loadSceneLayout(this, kLayoutFile)) return;
 
     setSpriteTexture(_gameType);
     if (!_box || !_food) return;

@@ -52,21 +52,12 @@ constexpr float kIdleHintDelay = 7;
 
 }  // namespace
 
-M031* M031::create(eGameType gameType) {
-    M031* game = make<M031>(gameType);
-    return game->init() ? game : nullptr;
-}
+M031* M031::create(eGameType gameType) { return makeGame<M031>(gameType); }
 
 M031::M031(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(31)) {}
 
 void M031::initGame() {
-    _layerJson = GXLayerJson::create(kLayoutFile);
-    if (!_layerJson) return;
-    _layerJson->noClickMoveEffect();
-    _layerJson->setOnTouchAble([this](Node* node, GXTouchEvent* event) { return onScenceTouchAble(node, event); });
-    _layerJson->setOnWillMoveTo([this](Node* node, GXTouchEvent* event) { return onScenceWillMoveTo(node, event); });
-    _layerJson->setOnTouchEnded([this](Node* node, GXTouchEvent* event) { onScenceTouchEnded(node, event); });
-    addChild(_layerJson);
+    if (!loadSceneLayout(this, kLayoutFile)) return;
 
     const Size size = _layerJson->getContentSize();
     _progress = ProgressDefault::create(_layerJson);

@@ -90,21 +90,12 @@ Action* after(float seconds, std::function<void()> then) {
 
 }  // namespace
 
-M039* M039::create(eGameType gameType) {
-    M039* game = make<M039>(gameType);
-    return game->init() ? game : nullptr;
-}
+M039* M039::create(eGameType gameType) { return makeGame<M039>(gameType); }
 
 M039::M039(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(39)) {}
 
 void M039::initGame() {
-    _layerJson = GXLayerJson::create(kLayoutFile);
-    if (!_layerJson) return;
-    _layerJson->noClickMoveEffect();
-    _layerJson->setOnTouchAble([this](Node* node, GXTouchEvent* event) { return onScenceTouchAble(node, event); });
-    _layerJson->setOnWillMoveTo([this](Node* node, GXTouchEvent* event) { return onScenceWillMoveTo(node, event); });
-    _layerJson->setOnTouchEnded([this](Node* node, GXTouchEvent* event) { onScenceTouchEnded(node, event); });
-    addChild(_layerJson, 0);
+    if (!loadSceneLayout(this, kLayoutFile)) return;
 
     _cutPosition = _layerJson->getSubLayer("cutPosition");
     if (_cutPosition) {

@@ -51,10 +51,7 @@ constexpr const char* kCutSound = "Other:012";
 
 }  // namespace
 
-M048* M048::create(eGameType gameType) {
-    M048* game = make<M048>(gameType);
-    return game->init() ? game : nullptr;
-}
+M048* M048::create(eGameType gameType) { return makeGame<M048>(gameType); }
 
 M048::M048(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(48)) {}
 

@@ -13,8 +13,7 @@ namespace {
 /// The game of a step as the steak scene sees it, made and initialised; null when it cannot be built.
 template <class Game>
 MBase* makeSteakGame(eGameType dish) {
-    auto* game = make<Game>(dish);
-    return game->init() ? game : nullptr;
+    return MBase::makeGame<Game>(dish);
 }
 
 /// The coating game lends its food, and takes the seasoning marks laid over it.
