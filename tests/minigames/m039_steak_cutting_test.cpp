@@ -4,6 +4,8 @@
 #include "framework/nodes/gx_layer.h"
 #include "framework/nodes/gx_sprite.h"
 
+#include <ostream>
+
 namespace marevo {
 namespace {
 
@@ -51,6 +53,8 @@ struct Stroke {
     Vec2 from, by;  // from is a share of the start line's box; by is in points
     bool horizontalCut, verticalCut;
 };
+
+void PrintTo(const Stroke& stroke, std::ostream* out) { *out << stroke.what; }
 
 class M039StrokeTest : public M039Test, public ::testing::WithParamInterface<Stroke> {};
 

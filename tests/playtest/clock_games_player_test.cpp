@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace marevo::playtest {
 namespace {
 
@@ -18,6 +20,10 @@ struct Run {
 };
 
 constexpr int kCoating = 31, kCutting = 39;
+
+void PrintTo(const Run& run, std::ostream* out) {
+    *out << "step " << run.step << ", dish " << run.dish << ", seed " << run.seed << ", width " << run.width;
+}
 
 AloneRun play(const Run& run) {
     const auto make = [run]() -> MBase* {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace marevo::playtest {
 namespace {
 
@@ -14,6 +16,8 @@ struct Run {
 };
 
 constexpr uint8_t kOpaque = 255;
+
+void PrintTo(const Run& run, std::ostream* out) { *out << "seed " << run.seed << ", width " << run.width; }
 
 // Plays the sawing game of the pork dish on a scene of its own, after a pan that fried the pork well: the steak
 // scene copies the pan's doneness onto the meat and asks for the slices before the game begins.
