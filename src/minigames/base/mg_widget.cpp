@@ -33,19 +33,6 @@ bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> a
     return timeline != nullptr;
 }
 
-GXSkeletonAnimation* frameworkSkeleton(GXLayerJson* layout, const std::string& name) {
-    SkeletonNode* plain = layout->getSubSkeleton(name);
-    if (!plain) return nullptr;
-    if (auto* framework = dynamic_cast<GXSkeletonAnimation*>(plain)) return framework;
-    GXSkeletonAnimation* framework = GXSkeletonAnimation::createWithData(plain->data());
-    if (!framework) return nullptr;
-    // The plain node owns the atlas whose pages the data draws with.
-    framework->setUserRef(plain);
-    framework->setVisible(plain->isVisible());
-    layout->replaceSubNode(name, framework, true);
-    return framework;
-}
-
 void playHintFinger(GXSkeletonAnimation* finger, float delay) {
     if (!finger) return;
     stopHintFinger(finger);
