@@ -10,10 +10,11 @@
 namespace marevo::playtest {
 
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
-                   float settle, int width) {
+                   float settle, const AloneStage& stage) {
     Options options;
     options.seed = seed;
-    options.width = width;
+    options.width = stage.width;
+    options.height = stage.height;
     if (const char* shots = std::getenv("MAREVO_SHOTS")) options.shots = shots;
     Session session(options);
     Player player(session, style);
@@ -22,6 +23,7 @@ AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::str
     scene->addChild(game);
     game->setVisible(false);
     game->initGame();
+    if (stage.prepare) stage.prepare(game);
     int completed = 0;
     game->setOnComplete([&completed] { ++completed; });
     Director::instance().runWithScene(scene);
@@ -41,7 +43,8 @@ AloneRun playAlone(int step, const std::function<MBase*(eGameType)>& make, const
                    const AloneCase& run) {
     return playAlone(
         step, [&make, dish = run.dish] { return make(dish); },
-        game + "-" + std::to_string(run.dish) + "-" + std::to_string(run.width), run.style, run.seed, 1, run.width);
+        game + "-" + std::to_string(run.dish) + "-" + std::to_string(run.width), run.style, run.seed, 1,
+        AloneStage{run.width, AloneStage{}.height, nullptr});
 }
 
 }  // namespace marevo::playtest

@@ -17,12 +17,19 @@ struct AloneRun {
     int errors = 0;
 };
 
+/// What a run may change of the stage: the screen's size, and what the recipe scene hands the game after its
+/// `initGame` and before it begins.
+struct AloneStage {
+    int width = 1363, height = 768;
+    std::function<void(MBase*)> prepare;
+};
+
 /// Makes the game with `make` once the run's view exists, initialises and begins it as a recipe scene would, and
 /// plays it. `settle` is the game time that the last gesture's effects need before the score is read. With the
-/// environment variable MAREVO_SHOTS set, the run's pictures and contact sheet go there under `name`. `width` is the
-/// screen's width at the design height of 768: 1024 is a 4:3 screen.
+/// environment variable MAREVO_SHOTS set, the run's pictures and contact sheet go there under `name`. The stage's
+/// width at the design height of 768 of 1024 is a 4:3 screen.
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
-                   float settle = 1, int width = 1363);
+                   float settle = 1, const AloneStage& stage = {});
 
 /// One play-through of a dish's game: the dish, the player, its seed, and the screen's width at the height of 768.
 struct AloneCase {

@@ -134,12 +134,12 @@ void Hand::dropHalfway(Vec2 from, Vec2 to) {
     up(finger);
 }
 
-void Hand::rub(Vec2 at, float reach, float seconds) {
+void Hand::rub(Vec2 at, Vec2 reach, float seconds) {
     interrupt();
-    std::vector<Finger> finger{{_nextId++, keepVisible(at - Vec2(reach, 0))}};
+    std::vector<Finger> finger{{_nextId++, keepVisible(at - reach)}};
     down(finger);
     const int strokes = std::max(1, static_cast<int>(seconds * kRubsPerSecond * 2));
-    for (int i = 0; i < strokes; ++i) moveTo(finger, {at + Vec2(i % 2 ? -reach : reach, 0)});
+    for (int i = 0; i < strokes; ++i) moveTo(finger, {i % 2 ? at - reach : at + reach});
     up(finger);
 }
 

@@ -38,7 +38,9 @@ public:
     /// Down at `from`, along to `to`, and let go halfway: what a clumsy hand does.
     void dropHalfway(Vec2 from, Vec2 to);
     /// Back and forth across `at` for `seconds`.
-    void rub(Vec2 at, float reach, float seconds);
+    void rub(Vec2 at, float reach, float seconds) { rub(at, Vec2(reach, 0), seconds); }
+    /// Back and forth between `at - reach` and `at + reach`, in any direction: up and down saws.
+    void rub(Vec2 at, Vec2 reach, float seconds);
     /// Round `centre` `turns` times.
     void stir(Vec2 centre, float radius, float turns);
     /// A quick stroke from `from` by `by`.

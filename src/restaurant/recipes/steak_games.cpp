@@ -1,19 +1,21 @@
 // The mini-games of the steak scene, entered under their step numbers. They live with the scenes because a mini-game
-// does not know the recipe frame; a game that lends the steak scene its food does so through a small class here.
+// does not know the recipe frame; a game that lends the scene its food does so here, through `SteakFood`.
 #include "minigames/m001_hammering.h"
 #include "minigames/m002_seasoning.h"
 #include "minigames/m003_frying.h"
+#include "minigames/m031_coating.h"
+#include "minigames/m039_steak_cutting.h"
+#include "minigames/m048_sawing.h"
 #include "restaurant/recipes/recipe_games.h"
 #include "restaurant/recipes/steak_food.h"
 
 namespace marevo {
 namespace {
 
-/// The game, initialised as its own `create` would, or null.
+/// The game of a step as the steak scene sees it, made and initialised; null when it cannot be built.
 template <class Game>
-MBase* made(eGameType dish) {
-    Game* game = make<Game>(dish);
-    return game->init() ? game : nullptr;
+MBase* makeSteakGame(eGameType dish) {
+    return MBase::makeGame<Game>(dish);
 }
 
 class HammerFood final : public M001, public SteakFood {
@@ -38,9 +40,37 @@ public:
     void setCarriedOverlay(GXBase* overlay) override { setCarriedFood(overlay ? overlay->nodeInstance() : nullptr); }
 };
 
-const RecipeGames kHammering(static_cast<eM_GameStep>(1), made<HammerFood>);
-const RecipeGames kSeasoning(static_cast<eM_GameStep>(2), made<SeasoningFood>);
-const RecipeGames kPanFrying(static_cast<eM_GameStep>(3), made<PanFood>);
+/// The coating game lends its food, and takes the seasoning marks laid over it.
+class Coating final : public M031, public SteakFood {
+public:
+    using M031::M031;
+    GXSprite* getFoodSprite() override { return getMeat(); }
+    void setCarriedMarks(RVClippingNode* marks) override { setCarriedMarkNode(marks); }
+};
+
+/// The cutting game lends its cut marks.
+class SteakCutting final : public M039, public SteakFood {
+public:
+    using M039::M039;
+    GXBase* getCutMarkLayer() override { return getCutMarkLayerNode(); }
+};
+
+/// The sawing game takes the pan's doneness on its two meat sprites, draws its slices from them when asked, and
+/// lends the slices to the plate.
+class Sawing final : public M048, public SteakFood {
+public:
+    using M048::M048;
+    std::pair<Node*, Node*> getDoneness() override { return {getMeat(), getMeatOverlay()}; }
+    std::vector<Node*> getSlices() override { return getShownSlices(); }
+    void initRender() override { M048::initRender(); }
+};
+
+const RecipeGames kHammering(static_cast<eM_GameStep>(1), &makeSteakGame<HammerFood>);
+const RecipeGames kSeasoning(static_cast<eM_GameStep>(2), &makeSteakGame<SeasoningFood>);
+const RecipeGames kPanFrying(static_cast<eM_GameStep>(3), &makeSteakGame<PanFood>);
+const RecipeGames kCoating(static_cast<eM_GameStep>(31), &makeSteakGame<Coating>);
+const RecipeGames kSteakCutting(static_cast<eM_GameStep>(39), &makeSteakGame<SteakCutting>);
+const RecipeGames kSawing(static_cast<eM_GameStep>(48), &makeSteakGame<Sawing>);
 
 }  // namespace
 }  // namespace marevo
