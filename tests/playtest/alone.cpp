@@ -10,9 +10,11 @@
 namespace marevo::playtest {
 
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
-                   float settle) {
+                   float settle, int width, int height) {
     Options options;
     options.seed = seed;
+    options.width = width;
+    options.height = height;
     if (const char* shots = std::getenv("MAREVO_SHOTS")) options.shots = shots;
     Session session(options);
     Player player(session, style);

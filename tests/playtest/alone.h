@@ -19,8 +19,9 @@ struct AloneRun {
 
 /// Makes the game with `make` once the run's view exists, initialises and begins it as a recipe scene would, and
 /// plays it. `settle` is the game time that the last gesture's effects need before the score is read. With the
-/// environment variable MAREVO_SHOTS set, the run's pictures and contact sheet go there under `name`.
+/// environment variable MAREVO_SHOTS set, the run's pictures and contact sheet go there under `name`. The window is
+/// `width` x `height`.
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
-                   float settle = 1);
+                   float settle = 1, int width = 1363, int height = 768);
 
 }  // namespace marevo::playtest
