@@ -1,4 +1,4 @@
-"""Deep-frying: a pot of golden oil on the hob with its red switch; the floured pork chop, fish fillet or drumstick
+"""Deep-frying: a pot of golden oil on the burner with its red switch; the floured pork chop, fish fillet or drumstick
 that drops in, bubbles round it and browns in four pictures; the tongs that lift it out and the oil paper on a plate
 where it drains. Half way the whole screen slides 300 to the left, so the paper and the tongs wait on the right."""
 import math
@@ -30,16 +30,18 @@ from kit.skeleton import Rig
 from props.grounds import ground
 from props.meats import chicken, fried_fish, pork
 from props.particles import dot, smoke_puff, sparkle
-from props.tools import FLAME, FLAME_CORE, stove, stove_button
+from props.tools import FLAME, FLAME_CORE, stove_button
 from props.vessels import OIL, kitchen_paper, oval_plate
 
-POT_AT = (700, 440)  # after the slide it stands at x 400, inside a 4:3 screen
-POT_RADIUS = 200
-OIL_RADIUS = 166  # the oil's edge: the food's ring of the pot's body lies just inside it
-PAPER_AT = (1290, 560)  # after the slide at x 990
-TONGS_AT = (1065, 60)  # the hand's place on the tongs; after the slide at x 765, beside the paper
-BUTTON_AT = (950, 690)  # the switch at the hob's corner
-FOOD_SCALE = {"pork": 0.6, "fish": 0.56, "drumstick": 0.82}
+POT_AT = (790, 460)  # after the slide it stands at x 490, inside a 4:3 screen
+POT_RADIUS = 270
+OIL_RADIUS = 232  # the oil's edge: the food's ring of the pot's body lies just inside it
+PAPER_AT = (1330, 570)  # after the slide at x 1030
+TONGS_AT = (1130, 14)  # the hand's place on the tongs; after the slide at x 830, above the paper
+BUTTON_AT = (1068, 705)  # the stove's switch, beside the burner
+# The foods at the size the plate shows them on.
+FOOD_SCALE = {"pork": 1.0, "fish": 0.85, "drumstick": 1.0}
+TONGS_SCALE = 0.85
 STATES = ("floured", "light_fried", "fried", "burnt_fried")
 HOT_OIL = "#f2b630"
 
@@ -68,9 +70,9 @@ def pot_body():
     rng = random.Random(41)
     swirls = "".join(
         line(f"M{x:.0f} {y:.0f}q18 -10 36 0", lighter(HOT_OIL, 0.35), 4, 0.6)
-        for x, y in ((rng.uniform(-110, 70), rng.uniform(-100, 90)) for _ in range(7))
+        for x, y in ((rng.uniform(-0.7, 0.45) * OIL_RADIUS, rng.uniform(-0.6, 0.55) * OIL_RADIUS) for _ in range(9))
     )
-    oil = solid(oval(0, 0, OIL_RADIUS + 6), HOT_OIL, flat(oval(-30, -30, 110, 90), lighter(OIL, 0.25), 0.55) + swirls,
+    oil = solid(oval(0, 0, OIL_RADIUS + 6), HOT_OIL, flat(oval(-0.2 * OIL_RADIUS, -0.2 * OIL_RADIUS, 0.65 * OIL_RADIUS, 0.55 * OIL_RADIUS), lighter(OIL, 0.25), 0.55) + swirls,
                 depth=-10, edge=3)
     return centred(
         handles
@@ -103,7 +105,8 @@ def oil_sheen():
     """A thin golden film over whatever lies in the oil, with a shine: the food is in it, not on it."""
     return centred(
         flat(oval(0, 0, OIL_RADIUS + 6), HOT_OIL, 0.22)
-        + line("M-110 -70q40 -50 110 -54", WHITE, 8, 0.45),
+        + line(f"M{-0.66 * OIL_RADIUS:.0f} {-0.42 * OIL_RADIUS:.0f}q{0.24 * OIL_RADIUS:.0f} {-0.3 * OIL_RADIUS:.0f} "
+               f"{0.66 * OIL_RADIUS:.0f} {-0.32 * OIL_RADIUS:.0f}", WHITE, 8, 0.45),
         2 * OIL_RADIUS + 30,
         2 * OIL_RADIUS + 30,
     )
@@ -118,7 +121,7 @@ def flame_ring():
     """The gas burning round the pot's foot: blue tongues that tell the pot is hot."""
     tongue = solid("M0 -22q16 14 0 44q-16 -30 0 -44Z", FLAME, flat("M0 -6q7 8 0 20q-7 -12 0 -20Z", FLAME_CORE),
                    depth=2, edge=2)
-    r = POT_RADIUS + 26
+    r = POT_RADIUS + 12
     tongues = "".join(at(r * math.cos(math.radians(a)), r * math.sin(math.radians(a)), tongue, turn=a + 90)
                       for a in range(0, 360, 18))
     return centred(tongues, 2 * r + 80, 2 * r + 80)
@@ -159,8 +162,17 @@ def pot_oil_rig():
     return rig
 
 
+def burner():
+    """The stove's burner under the pot: a dark round plate with the iron grate's four arms."""
+    r = POT_RADIUS + 20
+    arms = "".join(at(0, 0, solid(box(r * 0.55, -10, r * 0.42, 20, 8), "#5a6272", depth=2, edge=3), turn=a)
+                   for a in (45, 135, 225, 315))
+    return centred(at(10, 16, shadow(oval(0, 0, r))) + solid(oval(0, 0, r), "#3d4452", depth=8) + arms,
+                   2 * r + 40, 2 * r + 40)
+
+
 def big_tongs():
-    """Kitchen tongs, tips down, about 150 x 450: a steel spring loop at the top, two arms with red grips, and wide
+    """Kitchen tongs, tips down, about 145 x 380: a steel spring loop at the top, two arms with red grips, and wide
     toothed tips that hold the food."""
     arm = limb("M-10 -170Q-14 20 -46 168", STEEL, 20) + at(0, 0, line("M-7 -160Q-10 10 -38 150", WHITE, 5, 0.6))
     grip = solid("M-22 -120L-2 -120L-6 -20L-30 -20Z", TOMATO, gleam("M-16 -108v70", 4), depth=3)
@@ -168,8 +180,8 @@ def big_tongs():
                 "".join(line(f"M{x} 160v40", darker(STEEL, 0.3), 3) for x in (-60, -48, -36)), depth=3)
     side = arm + grip + tip
     loop = solid(oval(0, -190, 30, 26), STEEL, flat(oval(0, -190, 16, 12), "#f4f8fb"), depth=3)
-    return centred(at(8, 10, shadow(oval(0, 170, 60, 20))) + loop + side + at(0, 0, side, flip=True), 170, 450,
-                   (0.5, 0.5))
+    return scaled(centred(at(8, 10, shadow(oval(0, 170, 60, 20))) + loop + side + at(0, 0, side, flip=True), 170, 450),
+                  TONGS_SCALE)
 
 
 def tongs_group():
@@ -186,7 +198,7 @@ def tongs_group():
 def paper_group():
     """The plate with the oil paper where the fried food drains; the drop test covers the paper's middle."""
     group = Group("plateLayer", at=PAPER_AT)
-    group.add(Sprite("plate", oval_plate(420, 300)))
+    group.add(Sprite("plate", oval_plate(380, 290)))
     paper = kitchen_paper(300, 210)
     sheet = group.add(Sprite("oilpaper", paper, at=(0, -6)))
     sheet.add(Group("touchLayer", at=(40, 35), size=(paper.width - 80, paper.height - 70)))
@@ -196,7 +208,7 @@ def paper_group():
 def screen():
     layout = Layout("m004")
     layout.add(Sprite("ground", ground("steak"), at=(681.5 + 300, 384), crop=False))
-    layout.add(Sprite("hob", stove(600, 600, 200), at=(POT_AT[0], POT_AT[1] + 10)))
+    layout.add(Sprite("burner", burner(), at=POT_AT))
     layout.add(Sprite("a001_pot", pot_body(), at=POT_AT))
     # The food layers wait in the pot; the code puts the dish's layer where the oil is and moves it from there.
     drop = []
@@ -231,13 +243,13 @@ def shape_files():
     food = dict(density=1.0, friction=0.3, restitution=0.45)
     return [
         ShapeFile("game/box2d/pot_oil.plist").body(
-            "pot_oil", rim(), [Fixture(polygons=ring(OIL_RADIUS + 40, OIL_RADIUS - 4, segments=20), restitution=0.3)]),
+            "pot_oil", rim(), [Fixture(polygons=ring(OIL_RADIUS + 50, OIL_RADIUS - 4, segments=24), restitution=0.3)]),
         ShapeFile("game/box2d/flour_pork.plist").body(
-            "pork_flour", pictures["pork"][0], [Fixture(polygons=[octagon(96, 66)], **food)]),
+            "pork_flour", pictures["pork"][0], [Fixture(polygons=[octagon(150, 95)], **food)]),
         ShapeFile("game/box2d/fish_flour.plist").body(
-            "fish_flour", pictures["fish"][0], [Fixture(polygons=[octagon(104, 44)], **food)]),
+            "fish_flour", pictures["fish"][0], [Fixture(polygons=[octagon(140, 50)], **food)]),
         ShapeFile("game/box2d/drumstick.plist").body(
-            "drumstick_05", pictures["drumstick"][0], [Fixture(polygons=[octagon(96, 50)], **food)]),
+            "drumstick_05", pictures["drumstick"][0], [Fixture(polygons=[octagon(100, 56)], **food)]),
     ]
 
 

@@ -13,6 +13,14 @@ struct Run {
     int width;
 };
 
+// "dish13_clumsy_1024_seed5": a name that says the run, the same in every listing.
+std::string RunName(const ::testing::TestParamInfo<Run>& info) {
+    const Run& run = info.param;
+    const char* style = run.style == Style::Expert ? "expert" : run.style == Style::Clumsy ? "clumsy" : "toddler";
+    return "dish" + std::to_string(run.dish) + "_" + style + "_" + std::to_string(run.width) + "_seed" +
+           std::to_string(run.seed);
+}
+
 // Plays the deep-frying game of one dish alone; once the food lies on the paper the game completes at once, or
 // after the drumstick's stars.
 AloneRun playFrying(const Run& run) {
@@ -38,7 +46,8 @@ TEST_P(FryingExpert, LiftsTheFoodWhenGoldenForTheFullScore) {
 INSTANTIATE_TEST_SUITE_P(Dishes, FryingExpert,
                          ::testing::Values(Run{13, Style::Expert, 1, 1363}, Run{14, Style::Expert, 2, 1363},
                                            Run{21, Style::Expert, 3, 1363}, Run{13, Style::Expert, 4, 1024},
-                                           Run{14, Style::Expert, 5, 1024}, Run{21, Style::Expert, 6, 1024}));
+                                           Run{14, Style::Expert, 5, 1024}, Run{21, Style::Expert, 6, 1024}),
+                         RunName);
 
 class FryingChild : public ::testing::TestWithParam<Run> {};
 
@@ -55,7 +64,8 @@ TEST_P(FryingChild, StillLaysTheFoodOnThePaper) {
 INSTANTIATE_TEST_SUITE_P(ClumsyAndToddler, FryingChild,
                          ::testing::Values(Run{13, Style::Clumsy, 2, 1363}, Run{14, Style::Clumsy, 5, 1024},
                                            Run{21, Style::Clumsy, 7, 1363}, Run{13, Style::Toddler, 2, 1024},
-                                           Run{14, Style::Toddler, 5, 1363}, Run{21, Style::Toddler, 8, 1024}));
+                                           Run{14, Style::Toddler, 5, 1363}, Run{21, Style::Toddler, 8, 1024}),
+                         RunName);
 
 }  // namespace
 }  // namespace marevo::playtest
