@@ -167,29 +167,29 @@ def sauce_print(name):
 
 
 def ribbon(colour, bits=""):
-    """A glossy sauce drizzled over the steak: a pool in its middle and three wavy strokes across it, with what is in
-    the sauce."""
-    strokes = "".join(
-        limb(f"M-135 {y}q34 -26 68 0t68 0t68 0t68 0", colour, 24) for y in (-40, 0, 40))
-    shine = "".join(line(f"M-120 {y - 6}q30 -20 60 -2", WHITE, 5, 0.5) for y in (-40, 0, 40))
-    middle = solid(puddle(70, 44, 3, 0.18), colour, gleam("M-40 -18q16 -14 40 -14", 6), depth=4, edge=3)
-    outline = "".join(line(f"M-135 {y}q34 -26 68 0t68 0t68 0t68 0", darker(colour, 0.45), 30) for y in (-40, 0, 40))
-    return centred(outline + strokes + shine + middle + bits, 370, 260)
+    """A glossy sauce poured over the middle of the steak, running down its sides in a few drips, with what is in
+    the sauce; the seared edge and its grill marks still show round it."""
+    drips = "".join(solid(f"M{x - 12} {y}Q{x} {y + 44} {x + 12} {y}Z", colour, depth=2, edge=3)
+                    for x, y in ((-70, 50), (40, 56), (100, -40)))
+    coat = solid(puddle(120, 70, 8, 0.16), colour,
+                 gleam("M-84 -34q24 -26 70 -28", 8) + flat(oval(40, 20, 28, 12), lighter(colour, 0.25), 0.5) + bits,
+                 depth=5, edge=4)
+    return centred(drips + coat, 370, 260)
 
 
 def bits(name):
     rng = random.Random(len(name))
     if name == "bpepper":
-        return "".join(flat(oval(rng.uniform(-120, 120), rng.uniform(-50, 40), 3), "#1e1814") for _ in range(40))
+        return "".join(flat(oval(rng.uniform(-95, 95), rng.uniform(-45, 40), 3), "#1e1814") for _ in range(40))
     if name == "mushroom":
         slice_ = vegetables.mushroom("slices", "cooked")
-        return "".join(put(slice_, x, y, 0.3) for x, y in ((-90, -10), (-10, 0), (70, -30), (100, 26)))
+        return "".join(put(slice_, x, y, 0.3) for x, y in ((-70, -10), (-10, 10), (50, -24), (70, 26)))
     if name == "coco":
-        return "".join(flat(box(rng.uniform(-110, 110), rng.uniform(-40, 30), 12, 4, 2), WHITE, 0.9)
+        return "".join(flat(box(rng.uniform(-90, 90), rng.uniform(-40, 30), 12, 4, 2), WHITE, 0.9)
                        for _ in range(16))
     if name == "curry":
         return "".join(at(x, y, solid(box(-7, -7, 14, 14, 4), c, depth=2, edge=2))
-                       for (x, y), c in zip(((-90, -20), (-20, 6), (50, -30), (96, 14)), ("#ff8a2a", "#fbe8a8") * 2))
+                       for (x, y), c in zip(((-70, -20), (-20, 6), (40, -30), (76, 14)), ("#ff8a2a", "#fbe8a8") * 2))
     return ""  # the wine sauce is smooth
 
 

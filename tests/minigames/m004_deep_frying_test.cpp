@@ -18,17 +18,7 @@ constexpr float kFryTime = 20;
 
 class M004Test : public test::MgStage {
 protected:
-    M004* begun(eGameType dish) {
-        M004* made = M004::create(dish);
-        EXPECT_NE(made, nullptr);
-        scene()->addChild(made);
-        made->setVisible(false);
-        made->initGame();
-        made->setOnComplete([this] { ++_completed; });
-        made->beginGame();
-        step();
-        return made;
-    }
+    M004* begun(eGameType dish) { return begin(M004::create(dish), _completed); }
     static Vec2 worldOf(Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
     void tap(Vec2 at) {
         touchBegin(1, at);

@@ -15,17 +15,7 @@ constexpr float kTrayIn = 3;  // the tray waits 2 s, then slides in for half a s
 
 class M005Test : public test::MgStage {
 protected:
-    M005* begun(eGameType dish) {
-        M005* made = M005::create(dish);
-        EXPECT_NE(made, nullptr);
-        scene()->addChild(made);
-        made->setVisible(false);
-        made->initGame();
-        made->setOnComplete([this] { ++_completed; });
-        made->beginGame();
-        step();
-        return made;
-    }
+    M005* begun(eGameType dish) { return begin(M005::create(dish), _completed); }
     M005* trayIn(eGameType dish) {
         M005* game = begun(dish);
         game->moveInSlaverLayer(0.5f);

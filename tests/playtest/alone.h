@@ -10,6 +10,16 @@
 
 namespace marevo::playtest {
 
+/// One play-through of a step alone: the dish, who plays, the seed and the window's width (always 768 high).
+struct AloneCase {
+    eGameType dish;
+    Style style;
+    long seed;
+    int width;
+};
+/// A name that says the case and is the same in every listing: "dish13_clumsy_1024_seed5".
+std::string caseName(const AloneCase& run);
+
 struct AloneRun {
     int score = 0;
     int completed = 0;  // how often the game called its completion

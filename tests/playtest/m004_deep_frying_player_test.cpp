@@ -6,28 +6,16 @@
 namespace marevo::playtest {
 namespace {
 
-struct Run {
-    eGameType dish;
-    Style style;
-    long seed;
-    int width;
-};
+using Run = AloneCase;
 
-// "dish13_clumsy_1024_seed5": a name that says the run, the same in every listing.
-std::string RunName(const ::testing::TestParamInfo<Run>& info) {
-    const Run& run = info.param;
-    const char* style = run.style == Style::Expert ? "expert" : run.style == Style::Clumsy ? "clumsy" : "toddler";
-    return "dish" + std::to_string(run.dish) + "_" + style + "_" + std::to_string(run.width) + "_seed" +
-           std::to_string(run.seed);
-}
+std::string RunName(const ::testing::TestParamInfo<Run>& info) { return caseName(info.param); }
 
 // Plays the deep-frying game of one dish alone; once the food lies on the paper the game completes at once, or
 // after the drumstick's stars.
 AloneRun playFrying(const Run& run) {
     return playAlone(
-        4, [dish = run.dish] { return M004::create(dish); },
-        "frying-" + std::to_string(run.dish) + "-" + std::to_string(run.width) + "-" + std::to_string(run.seed),
-        run.style, run.seed, 3.5f, run.width, 768);
+        4, [dish = run.dish] { return M004::create(dish); }, "frying-" + caseName(run), run.style, run.seed, 3.5f,
+        run.width, 768);
 }
 
 // One run to a test: each run has its own off-screen view.

@@ -7,20 +7,9 @@
 namespace marevo::playtest {
 namespace {
 
-struct Run {
-    eGameType dish;
-    Style style;
-    long seed;
-    int width;
-};
+using Run = AloneCase;
 
-// "dish13_clumsy_1024_seed5": a name that says the run, the same in every listing.
-std::string RunName(const ::testing::TestParamInfo<Run>& info) {
-    const Run& run = info.param;
-    const char* style = run.style == Style::Expert ? "expert" : run.style == Style::Clumsy ? "clumsy" : "toddler";
-    return "dish" + std::to_string(run.dish) + "_" + style + "_" + std::to_string(run.width) + "_seed" +
-           std::to_string(run.seed);
-}
+std::string RunName(const ::testing::TestParamInfo<Run>& info) { return caseName(info.param); }
 
 // The steak scene brings the tray in once its slide has ended, half a second after the game begins.
 constexpr float kSlide = 0.5f;
@@ -34,8 +23,7 @@ AloneRun playSauce(const Run& run) {
                 {DelayTime::create(kSlide), CallFunc::create([game] { game->moveInSlaverLayer(kSlide); })}));
             return game;
         },
-        "sauce-" + std::to_string(run.dish) + "-" + std::to_string(run.width) + "-" + std::to_string(run.seed),
-        run.style, run.seed, 1.5f, run.width, 768);
+        "sauce-" + caseName(run), run.style, run.seed, 1.5f, run.width, 768);
 }
 
 // One run to a test: each run has its own off-screen view. The game gives no points: every player ends with 0.
