@@ -475,13 +475,14 @@ void M004::onClipTouchEnded(Node* /*node*/, GXTouchEvent* /*event*/) {
     if (_foodLayer->getParent() != _tongs) return;  // already on its way back
     playSoundKey(kBackInOilSound);
     if (_oilPaper) Interaction::stopTip(_oilPaper);
-    playClipperTip(kClipperTipDelay);
     GameUtils::layerChange(_foodLayer, _layerJson, 0);
     _foodLayer->setLocalZOrder(kLiftedZ);
     Node* pot = _layerJson->getSubNode("a001_pot");
     Interaction::move(_foodLayer, kMoveEased, pot ? pot->getPosition() : _potOil->getPosition(), 0, 0, Vec2(), 1,
                       nullptr, call([this] { foodBackInOil(); }));
     tongsHome(true);
+    // After the way home, which stops whatever the tongs were doing.
+    playClipperTip(kClipperTipDelay);
 }
 
 void M004::foodBackInOil() {

@@ -1,6 +1,7 @@
 #include "minigames/m004_deep_frying.h"
 
 #include "base/mg_stage.h"
+#include "core/interaction.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_button.h"
 #include "framework/nodes/gx_layer.h"
@@ -153,6 +154,9 @@ TEST_F(M004Test, AFoodLetGoOverThePotGoesBackIntoTheOilAndFriesOn) {
     seconds(1);
     EXPECT_GT(game->getGauge()->getPercent(false), before);
     EXPECT_EQ(_completed, 0);
+    // The tongs, back home, wiggle again to be taken.
+    seconds(1);
+    EXPECT_TRUE(Interaction::isTip(game->getTongs()));
 }
 
 TEST_F(M004Test, OnlyTheThreeFriedFoodsAreServed) {
