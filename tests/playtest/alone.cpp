@@ -9,6 +9,12 @@
 
 namespace marevo::playtest {
 
+std::string caseName(const AloneCase& run) {
+    const char* style = run.style == Style::Expert ? "expert" : run.style == Style::Clumsy ? "clumsy" : "toddler";
+    return "dish" + std::to_string(run.dish) + "_" + style + "_" + std::to_string(run.width) + "_seed" +
+           std::to_string(run.seed);
+}
+
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
                    float settle, const AloneStage& stage) {
     Options options;

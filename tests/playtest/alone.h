@@ -10,6 +10,16 @@
 
 namespace marevo::playtest {
 
+/// One play-through of a step alone: the dish, who plays, the seed and the window's width (always 768 high).
+struct AloneCase {
+    eGameType dish;
+    Style style;
+    long seed;
+    int width;
+};
+/// A name that says the case and is the same in every listing: "dish13_clumsy_1024_seed5".
+std::string caseName(const AloneCase& run);
+
 struct AloneRun {
     int score = 0;
     int completed = 0;  // how often the game called its completion
@@ -30,14 +40,12 @@ struct AloneStage {
 /// width at the design height of 768 of 1024 is a 4:3 screen.
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
                    float settle = 1, const AloneStage& stage = {});
+/// The same on a window of `width` x `height`.
+inline AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style,
+                          long seed, float settle, int width, int height) {
+    return playAlone(step, make, name, style, seed, settle, AloneStage{width, height, nullptr});
+}
 
-/// One play-through of a dish's game: the dish, the player, its seed, and the screen's width at the height of 768.
-struct AloneCase {
-    eGameType dish;
-    Style style;
-    long seed;
-    int width;
-};
 inline constexpr int kWideScreen = 1363;
 inline constexpr int kFourThreeScreen = 1024;
 

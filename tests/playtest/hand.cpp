@@ -126,6 +126,25 @@ void Hand::drag(Vec2 from, const std::vector<Vec2>& through) {
     up(finger);
 }
 
+void Hand::steer(Vec2 from, const std::function<std::optional<Vec2>(Vec2 finger)>& next, float mostSeconds) {
+    interrupt();
+    std::vector<Finger> finger{{_nextId++, keepVisible(from)}};
+    down(finger);
+    const int frames = static_cast<int>(mostSeconds / kStepSeconds);
+    for (int i = 0; i < frames; ++i) {
+        const std::optional<Vec2> goal = next(finger[0].at);
+        if (!goal) break;
+        const Vec2 left = keepVisible(*goal) - finger[0].at;
+        const float distance = std::hypot(left.x, left.y);
+        if (distance >= 0.01f) {
+            finger[0].at = finger[0].at + left * (std::min(distance, _pace.pointsPerFrame) / distance);
+            view().handleTouchesMove({finger[0].id}, {view().toPixel(finger[0].at)});
+        }
+        step(1);
+    }
+    up(finger);
+}
+
 void Hand::dropHalfway(Vec2 from, Vec2 to) {
     interrupt();
     std::vector<Finger> finger{{_nextId++, keepVisible(from)}};

@@ -3,6 +3,8 @@
 #include "minigames/m001_hammering.h"
 #include "minigames/m002_seasoning.h"
 #include "minigames/m003_frying.h"
+#include "minigames/m004_deep_frying.h"
+#include "minigames/m005_sauce.h"
 #include "minigames/m031_coating.h"
 #include "minigames/m039_steak_cutting.h"
 #include "minigames/m048_sawing.h"
@@ -65,9 +67,34 @@ public:
     void initRender() override { M048::initRender(); }
 };
 
+/// The deep fryer, lending its fried food to the sauce dish and the plate.
+class SteakDeepFrying final : public M004, public SteakFood {
+public:
+    using M004::M004;
+    GXBase* getFoodLayer() override { return M004::getFoodLayer(); }
+};
+
+/// The sauce pump: its food takes the pan's doneness, its chosen sauce goes onto the plate, and its tray comes in
+/// once the slide has ended.
+class SteakSaucePump final : public M005, public SteakFood, public SlaverTray {
+public:
+    using M005::M005;
+    std::pair<Node*, Node*> getDoneness() override { return {getFood(), getBurntOverlay()}; }
+    GXBase* getChosenSauce(bool upper) override { return M005::getChosenSauce(upper); }
+    void moveInSlaverLayer(float seconds) override { M005::moveInSlaverLayer(seconds); }
+};
+
+/// The scene's twin of a game that serves only some dishes: null for the others.
+template <class Twin, class Game>
+MBase* servedTwin(eGameType dish) {
+    return Game::serves(dish) ? makeSteakGame<Twin>(dish) : nullptr;
+}
+
 const RecipeGames kHammering(static_cast<eM_GameStep>(1), &makeSteakGame<HammerFood>);
 const RecipeGames kSeasoning(static_cast<eM_GameStep>(2), &makeSteakGame<SeasoningFood>);
 const RecipeGames kPanFrying(static_cast<eM_GameStep>(3), &makeSteakGame<PanFood>);
+const RecipeGames kDeepFrying(static_cast<eM_GameStep>(4), &servedTwin<SteakDeepFrying, M004>);
+const RecipeGames kSaucePump(static_cast<eM_GameStep>(5), &servedTwin<SteakSaucePump, M005>);
 const RecipeGames kCoating(static_cast<eM_GameStep>(31), &makeSteakGame<Coating>);
 const RecipeGames kSteakCutting(static_cast<eM_GameStep>(39), &makeSteakGame<SteakCutting>);
 const RecipeGames kSawing(static_cast<eM_GameStep>(48), &makeSteakGame<Sawing>);

@@ -6,6 +6,8 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/director.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 
@@ -21,6 +23,20 @@ protected:
     static bool asked(const std::string& key) { return Common::sound.playStates().contains(key); }
     static bool sounding(const std::string& key) { return Common::sound.isPlaying(key); }
     static Size window() { return Director::instance().getWinSize(); }
+    /// The game added to the scene hidden, initialised and begun as its recipe scene would, one frame on; each
+    /// completion adds one to `completions`.
+    template <class Game>
+    Game* begin(Game* game, int& completions) {
+        EXPECT_NE(game, nullptr);
+        if (!game) return nullptr;
+        scene()->addChild(game);
+        game->setVisible(false);
+        game->initGame();
+        game->setOnComplete([&completions] { ++completions; });
+        game->beginGame();
+        step();
+        return game;
+    }
 };
 
 }  // namespace marevo::test
