@@ -35,7 +35,7 @@ class Node:
     ctype = "SingleNodeObjectData"
 
     def __init__(self, name, at=(0, 0), scale=1, rotation=0, alpha=255, visible=True, colour=(255, 255, 255),
-                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False):
+                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False, repeats=False):
         self.origin = here()
         if template and not visible:
             raise BakeError(self.origin, f"{name} is a template: clones copy its visibility, so keep it visible and "
@@ -45,6 +45,9 @@ class Node:
         self.callback = callback
         self.moved_by_code = moved_by_code  # its position belongs to the game's code: no timeline may key it
         self.template = template  # the game clones it
+        # The game finds it by name inside its parent, so the name may recur under other parents, always with the
+        # same picture.
+        self.repeats = repeats
         self.children = []
         self.parent = None
         self.keys = {}  # property name -> list of Key
@@ -382,9 +385,14 @@ class Layout(Group):
             if not re.fullmatch(r"[A-Za-z0-9_]+", node.name):
                 raise BakeError(node.origin, f"node name {node.name!r}: use letters, digits and underscores")
             if node.name in seen:
-                raise BakeError(node.origin, f"node {node.name!r} is named twice in {self.name} (first at "
-                                             f"{seen[node.name]})")
-            seen[node.name] = node.origin
+                first = seen[node.name]
+                # Pictures default to the node's name; two drawings under one file stop the bake elsewhere.
+                if not (node.repeats and first.repeats and node.parent is not first.parent
+                        and type(node) is type(first)):
+                    raise BakeError(node.origin, f"node {node.name!r} is named twice in {self.name} (first at "
+                                                 f"{first.origin}); a name that recurs under other parents "
+                                                 "needs repeats=True and the same picture")
+            seen[node.name] = node
             if node.callback is not None and isinstance(node, Group) and not node.size:
                 raise BakeError(node.origin, f"{node.name} takes touches on its own box, so it needs a size")
             if is_pop_node(node.name):

@@ -1,12 +1,14 @@
 // The mini-games of the steak scene, entered under their step numbers. They live with the scenes because a mini-game
 // does not know the recipe frame.
 #include "minigames/m001_hammering.h"
+#include "minigames/m006_plating.h"
 #include "restaurant/recipes/recipe_games.h"
 
 namespace marevo {
 namespace {
 
 const RecipeGames kHammering(static_cast<eM_GameStep>(1), [](eGameType dish) -> MBase* { return M001::create(dish); });
+const RecipeGames kPlating(static_cast<eM_GameStep>(6), [](eGameType dish) -> MBase* { return M006::create(dish); });
 
 }  // namespace
 }  // namespace marevo
