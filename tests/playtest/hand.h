@@ -33,6 +33,9 @@ public:
     void hold(Vec2 at, float seconds);
     /// Down at `from`, along the straight line to `to`, up there.
     void drag(Vec2 from, Vec2 to);
+    /// Down at the first point, to the second, held there for `rest` seconds, on through the others and up at the
+    /// last: carrying a tool that must settle before it works.
+    void carryAlong(const std::vector<Vec2>& points, float rest);
     /// Down at `from`, along to `to`, and let go halfway: what a clumsy hand does.
     void dropHalfway(Vec2 from, Vec2 to);
     /// Back and forth across `at` for `seconds`.
