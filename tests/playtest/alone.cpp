@@ -1,13 +1,43 @@
 #include "alone.h"
 
+#include "engine/input/touch.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "framework/nodes/gx_sprite.h"
+#include "framework/touch/gx_touch_event.h"
 #include "session.h"
 
 #include <cstdlib>
 #include <stdexcept>
 
 namespace marevo::playtest {
+namespace {
+
+constexpr int kButtonZ = 1000;
+constexpr float kButtonInset = 12;
+
+// The recipe scene's next button in the top right corner of the visible area, under the name the players look for.
+void addNextButton(Scene* scene, MBase* game, const std::function<void(MBase*)>& next) {
+    GXSprite* button = GXSprite::create("button/next.png");
+    if (!button) return;
+    const Director& director = Director::instance();
+    const Vec2 corner =
+        director.getVisibleOrigin() + Vec2(director.getVisibleSize().width, director.getVisibleSize().height);
+    const Size size = button->getContentSize();
+    button->setName("Button_next");
+    button->setPosition(corner - Vec2(size.width / 2 + kButtonInset, size.height / 2 + kButtonInset));
+    button->setVisible(false);
+    button->setOnClick([button, game, next](Node*, GXTouchEvent*) {
+        if (!button->isVisible()) return;
+        button->setVisible(false);
+        next(game);
+    });
+    scene->addChild(button, kButtonZ);
+    game->setOnShowNextButton([button] { button->setVisible(true); });
+    game->setOnHideNextButton([button] { button->setVisible(false); });
+}
+
+}  // namespace
 
 std::string caseName(const AloneCase& run) {
     const char* style = run.style == Style::Expert ? "expert" : run.style == Style::Clumsy ? "clumsy" : "toddler";
@@ -32,9 +62,11 @@ AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::str
     if (stage.prepare) stage.prepare(game);
     int completed = 0;
     game->setOnComplete([&completed] { ++completed; });
+    if (stage.next) addNextButton(scene, game, stage.next);
     Director::instance().runWithScene(scene);
     session.step();
     game->beginGame();
+    if (stage.enter) stage.enter(game);
     session.beginStep(name);
     const ScenePlay* play = ScenePlayers::find(SceneKind::Step, step);
     if (!play) throw std::logic_error("no player plays step " + std::to_string(step));
@@ -50,7 +82,7 @@ AloneRun playAlone(int step, const std::function<MBase*(eGameType)>& make, const
     return playAlone(
         step, [&make, dish = run.dish] { return make(dish); },
         game + "-" + std::to_string(run.dish) + "-" + std::to_string(run.width), run.style, run.seed, 1,
-        AloneStage{run.width, AloneStage{}.height, nullptr});
+        AloneStage{.width = run.width});
 }
 
 }  // namespace marevo::playtest

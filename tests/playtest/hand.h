@@ -39,6 +39,9 @@ public:
     /// Down at `from`, then steered by the eyes: each frame `next` is asked where to go from where the finger is, and
     /// the finger heads there at the pace; it lifts when `next` answers nothing or after `mostSeconds`.
     void steer(Vec2 from, const std::function<std::optional<Vec2>(Vec2 finger)>& next, float mostSeconds);
+    /// Down at the first point, to the second, held there for `rest` seconds, on through the others and up at the
+    /// last: carrying a tool that must settle before it works.
+    void carryAlong(const std::vector<Vec2>& points, float rest);
     /// Down at `from`, along to `to`, and let go halfway: what a clumsy hand does.
     void dropHalfway(Vec2 from, Vec2 to);
     /// Back and forth across `at` for `seconds`.

@@ -5,6 +5,8 @@
 #include "minigames/m003_frying.h"
 #include "minigames/m004_deep_frying.h"
 #include "minigames/m005_sauce.h"
+#include "minigames/m006_plating.h"
+#include "minigames/m021_sauce_stamps.h"
 #include "minigames/m031_coating.h"
 #include "minigames/m039_steak_cutting.h"
 #include "minigames/m048_sawing.h"
@@ -95,6 +97,9 @@ const RecipeGames kSeasoning(static_cast<eM_GameStep>(2), &makeSteakGame<Seasoni
 const RecipeGames kPanFrying(static_cast<eM_GameStep>(3), &makeSteakGame<PanFood>);
 const RecipeGames kDeepFrying(static_cast<eM_GameStep>(4), &servedTwin<SteakDeepFrying, M004>);
 const RecipeGames kSaucePump(static_cast<eM_GameStep>(5), &servedTwin<SteakSaucePump, M005>);
+const RecipeGames kPlating(static_cast<eM_GameStep>(6), [](eGameType dish) -> MBase* { return M006::create(dish); });
+const RecipeGames kSauceStamps(static_cast<eM_GameStep>(21),
+                               [](eGameType dish) -> MBase* { return M021::create(dish); });
 const RecipeGames kCoating(static_cast<eM_GameStep>(31), &makeSteakGame<Coating>);
 const RecipeGames kSteakCutting(static_cast<eM_GameStep>(39), &makeSteakGame<SteakCutting>);
 const RecipeGames kSawing(static_cast<eM_GameStep>(48), &makeSteakGame<Sawing>);
