@@ -17,8 +17,8 @@ BROWN_HAIR = "#7a4a32"
 KHAKI = "#c9a86a"
 
 
-def _head(art):
-    return centred(art, *HEAD_BOX, anchor=(0.5, 0.85))
+def _head(art, box=HEAD_BOX, anchor=(0.5, 0.85)):
+    return centred(art, *box, anchor=anchor)
 
 
 def _body(art, width=200, height=220):
@@ -129,7 +129,7 @@ def mermaid():
     left, right = pair(arm, TAN, TAN, 66, width=20, bend=8, sleeve_share=0.01)
     return Look("npc/meirenyu/meirenyu", head, body, left, right, hip=170, neck=126, shoulder=(46, -112), hand=66,
                 eyes_at=(0, -64), mouth_at=(0, -32), eye_spread=30, lashes=True,
-                behind=[("tail", "tail", tail, (0, -8))], sink=96)
+                behind=[("tail", "tail", tail, (0, -8))], sink=40)
 
 
 # 5: the grandfather with a white beard and a straw hat.
@@ -187,12 +187,12 @@ def island_sprite():
               + solid("M2 -236q-30 -36 -60 -12q28 26 60 12Z", LIME, depth=3))
     bun = blob((-96, -170), (96, -170), (110, -60), (80, 0), (-80, 0), (-110, -60))
     head = _head(solid(bun, green, gleam("M-64 -150q20 -24 56 -28", 8) + at(0, -60, faces.cheeks(60, 1.2)), depth=8)
-                 + sprout)
+                 + sprout, (260, 320), (0.5, 0.9))
     body = _body(solid(oval(0, -30, 56, 42), green, flat(oval(0, -24, 34, 26), lighter(green, 0.45)), depth=6))
-    left, right = pair(arm, green, green, 36, width=18, bend=6, sleeve_share=0.01)
+    left, right = pair(arm, green, green, 50, width=18, bend=6, sleeve_share=0.01)
     leg_left, leg_right = pair(leg, green, darker(green, 0.2), 30, width=22)
     return Look("npc/lanjingling/lanjingling", head, body, left, right, hip=30, neck=50, shoulder=(46, -40),
-                hand=36, eyes_at=(0, -76), mouth_at=(0, -42), eye_spread=36, eye_size=1.15, leg_left=leg_left,
+                hand=50, eyes_at=(0, -76), mouth_at=(0, -42), eye_spread=36, eye_size=1.15, leg_left=leg_left,
                 leg_right=leg_right, leg_spread=28, sink=20, cup_at=(0, 4))
 
 
