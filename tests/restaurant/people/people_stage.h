@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game_save_data.h"
+#include "engine/io/settings.h"
 #include "engine/render/render_texture.h"
 #include "minigames/base/mg_stage.h"
 
@@ -16,6 +17,8 @@ class PeopleStage : public MgStage {
 protected:
     void SetUp() override {
         MgStage::SetUp();
+        // Progress of its own, so that no test starts from what another one stored.
+        Settings::instance().open((_folder.path() / "settings.json").string());
         GameSaveData::destroy();
         GameSaveData::getInstance()->init();
     }
