@@ -260,7 +260,8 @@ void GXSprite::cloneInto(GXSprite* copy, bool withTouch, bool clonePlainChildren
 
 GXBase* GXSprite::clone(bool withTouch, bool clonePlainChildren) {
     GXSprite* copy = create();
-    if (getTexture()) copy->initWithTexture(getTexture());
+    // The source's own part of its texture: a picture from a sheet is cloned as that picture, not as the whole sheet.
+    if (getTexture()) copy->initWithTexture(getTexture(), getTextureRect(), isTextureRectRotated());
     cloneInto(copy, withTouch, clonePlainChildren);
     return copy;
 }
