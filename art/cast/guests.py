@@ -126,8 +126,8 @@ def mermaid():
                          coral, scales, depth=7)
                    + solid("M0 150q-50 -10 -72 30q40 10 72 -14q32 24 72 14q-22 -40 -72 -30Z", lighter(coral, 0.3),
                            depth=4), 240, 420, anchor=(0.5, 0.1))
-    left, right = pair(arm, TAN, TAN, 66, width=20, bend=8, sleeve_share=0.01)
-    return Look("npc/meirenyu/meirenyu", head, body, left, right, hip=170, neck=126, shoulder=(46, -112), hand=66,
+    left, right = pair(arm, TAN, TAN, 66, width=20, bend=16, sleeve_share=0.01)
+    return Look("npc/meirenyu/meirenyu", head, body, left, right, hip=170, neck=126, shoulder=(54, -112), hand=66,
                 eyes_at=(0, -64), mouth_at=(0, -32), eye_spread=30, lashes=True,
                 behind=[("tail", "tail", tail, (0, -8))], sink=40)
 

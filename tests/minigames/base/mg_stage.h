@@ -7,6 +7,8 @@
 #include "engine/scene/director.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace marevo::test {
@@ -21,6 +23,22 @@ protected:
     static bool asked(const std::string& key) { return Common::sound.playStates().contains(key); }
     static bool sounding(const std::string& key) { return Common::sound.isPlaying(key); }
     static Size window() { return Director::instance().getWinSize(); }
+    /// The running scene drawn over a plain ground, kept as "<name>.png" in $MAREVO_SHOTS when that names a folder.
+    Image shoot(const std::string& name, float red, float green, float blue) {
+        const Size size = window();
+        RefPtr<RenderTexture> target =
+            RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+        target->beginWithClear(red, green, blue, 1);
+        scene()->visitAlone(Director::instance().getRenderer());
+        target->end();
+        Director::instance().getRenderer().render();
+        Image shot = target->newImage(true).value_or(Image{});
+        if (const char* folder = std::getenv("MAREVO_SHOTS")) {
+            std::ofstream out(std::string(folder) + "/" + name + ".png", std::ios::binary);
+            out << shot.encodePng().value_or("");
+        }
+        return shot;
+    }
 };
 
 }  // namespace marevo::test

@@ -4,11 +4,8 @@
 
 #include "core/game_save_data.h"
 #include "engine/io/settings.h"
-#include "engine/render/render_texture.h"
 #include "minigames/base/mg_stage.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace marevo::test {
@@ -27,21 +24,7 @@ protected:
         MgStage::TearDown();
     }
     /// The whole window over a sandy ground, kept under the name when $MAREVO_SHOTS names a folder.
-    Image shoot(const std::string& name) {
-        const Size size = window();
-        RefPtr<RenderTexture> target =
-            RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-        target->beginWithClear(1.0f, 0.89f, 0.64f, 1);
-        scene()->visitAlone(Director::instance().getRenderer());
-        target->end();
-        Director::instance().getRenderer().render();
-        Image shot = target->newImage(true).value_or(Image{});
-        if (const char* folder = std::getenv("MAREVO_SHOTS")) {
-            std::ofstream out(std::string(folder) + "/" + name + ".png", std::ios::binary);
-            out << shot.encodePng().value_or("");
-        }
-        return shot;
-    }
+    Image shoot(const std::string& name) { return MgStage::shoot(name, 1.0f, 0.89f, 0.64f); }
 };
 
 }  // namespace marevo::test
