@@ -13,7 +13,8 @@ from props import rewards
 from props.particles import sparkle, star_shape
 
 PANEL_AT = (681.5, 200)
-SOCKETS = [(-405 + 90 * i, round(-26 * (1 - ((-405 + 90 * i) / 430) ** 2))) for i in range(10)]
+# Ten sockets 80 apart on a gentle arch, the whole ribbon inside a 4:3 screen.
+SOCKETS = [(-360 + 80 * i, round(-24 * (1 - ((-360 + 80 * i) / 390) ** 2))) for i in range(10)]
 BOX_AT = (681.5, 480)
 BONUS_AT = (681.5, 380)
 PHOTO_AT = (681.5, 400)
@@ -27,12 +28,12 @@ def _shade():
 
 def _ribbon():
     """The score ribbon: a cream plaque edged in carrot, with ten round sockets along a gentle arch."""
-    body = solid("M-460 -40q460 -70 920 0l-20 90q-440 -60 -880 0Z", CREAM,
+    body = solid("M-410 -40q410 -64 820 0l-18 90q-392 -56 -784 0Z", CREAM,
                  "".join(flat(oval(x, y + 4, 30), darker(CREAM, 0.12)) for x, y in SOCKETS), depth=6)
-    tails = "".join(solid(f"M{s * 450} -30l{s * 70} 10l{-s * 30} 40l{s * 30} 40l{-s * 80} -6Z", TOMATO, depth=4)
+    tails = "".join(solid(f"M{s * 400} -30l{s * 60} 10l{-s * 26} 40l{s * 26} 40l{-s * 70} -6Z", TOMATO, depth=4)
                     for s in (-1, 1))
     sockets = "".join(at(x, y + 4, solid(oval(0, 0, 26), lighter(CARROT, 0.55), depth=2, edge=3)) for x, y in SOCKETS)
-    return centred(tails + body + sockets, 1100, 220)
+    return centred(tails + body + sockets, 980, 220)
 
 
 def _star_light():
