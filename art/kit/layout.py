@@ -35,8 +35,10 @@ class Node:
     ctype = "SingleNodeObjectData"
 
     def __init__(self, name, at=(0, 0), scale=1, rotation=0, alpha=255, visible=True, colour=(255, 255, 255),
-                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False):
+                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False, repeats=False):
         self.origin = here()
+        # A name that several parents give a child of theirs ("001"): the game finds it through its parent.
+        self.repeats = repeats
         if template and not visible:
             raise BakeError(self.origin, f"{name} is a template: clones copy its visibility, so keep it visible and "
                                          "put it off screen or under a hidden parent")
@@ -381,7 +383,7 @@ class Layout(Group):
         for node in self.nodes():
             if not re.fullmatch(r"[A-Za-z0-9_]+", node.name):
                 raise BakeError(node.origin, f"node name {node.name!r}: use letters, digits and underscores")
-            if node.name in seen:
+            if node.name in seen and not node.repeats:
                 raise BakeError(node.origin, f"node {node.name!r} is named twice in {self.name} (first at "
                                              f"{seen[node.name]})")
             seen[node.name] = node.origin
