@@ -326,8 +326,8 @@ def screen():
     ways = m.add(Group("guestWay"))
     for n, (off, mid) in enumerate((((1800, 468), (1480, 566)), ((1860, 472), (1570, 600))), start=1):
         way = ways.add(Group(f"Way0{n}"))
-        way.add(Group("001", at=off, scale=0.42, repeats=True))
-        way.add(Group("002", at=mid, scale=0.62, repeats=True))
+        way.add(Group("001", at=off, scale=0.42))
+        way.add(Group("002", at=mid, scale=0.62))
 
     chef_way = m.add(Group("mcWay", visible=False))
     chef_way.add(Group("mcWay_01", at=(110, 650), scale=0.9))
@@ -352,7 +352,7 @@ def screen():
     for n in (1, 2):
         marks = top.add(Group(f"thinkpos_0{n}"))
         for kind in range(1, 8):
-            marks.add(Group(f"think_0{kind}", at=(SEATS[kind] + 96, 318 if kind != 4 else 360), repeats=True))
+            marks.add(Group(f"think_0{kind}", at=(SEATS[kind] + 96, 318 if kind != 4 else 360)))
     coins = top.add(Group("coinsLayer"))
     for size in (1, 2, 3, 4):
         coins.add(Sprite(f"coins0{size}", coin_pile(size), at=(TABLES_MIDDLE, scenery.TABLE_TOP + 50), visible=False))
