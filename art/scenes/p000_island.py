@@ -12,6 +12,7 @@ from kit.skeleton import Rig
 from props.particles import dot, sparkle, star_shape
 from props.tools import hint_finger
 from scenes import p000_scenery as scenery
+from scenes.p101_book import badge
 from scenes.p000_scenery import FAR_SCALE, HORIZON, LEFT, RIGHT
 
 MIDDLE = 681.5
@@ -148,50 +149,15 @@ def sun_rig():
     return rig
 
 
-def cloche():
-    dome = solid("M-70 0Q-70 -74 0 -74T70 0Z", "#e3ecf5", gleam("M-46 -30q10 -30 40 -34", 8), depth=6)
-    knob = solid(oval(0, -80, 12, 9), "#c0ccd8", depth=2, edge=3)
-    rim = solid(box(-84, -8, 168, 16, 8), "#c0ccd8", depth=2)
-    return centred(dome + knob + rim, 190, 120, anchor=(0.5, 100 / 120))
-
-
-def cap_rig():
-    """The silver cover over a served dish: it shines, and lifts off and away when tapped."""
-    rig = Rig("p000/cap")
-    rig.bone("lid")
-    rig.slot("lid", bone="lid", drawing=cloche())
-    idle = rig.animation("aniIdle")
-    idle.scale("lid", [(0, (1, 1), "sine_in_out"), (0.8, (1.03, 0.98), "sine_in_out"), (1.6, (1, 1))])
-    opened = rig.animation("aniOpen")
-    opened.move("lid", [(0, (0, 0), "quad_out"), (0.25, (0, -60), "sine_in_out"), (0.6, (90, -120))])
-    opened.rotate("lid", [(0, 0), (0.25, -8, "sine_in_out"), (0.6, 40)])
-    opened.tint("lid", [(0, (255, 255, 255, 255)), (0.35, (255, 255, 255, 255)), (0.6, (255, 255, 255, 0))])
-    return rig
-
-
-GRADES = {"c": ("#e8a05a", 1), "b": ("#b9c8d8", 2), "a": (YOLK, 3), "s": ("#ff7fb0", 4)}
-
-
-def rosette(grade):
-    """A grade badge: a rosette with ribbons, bronze to rainbow-pink, with one to four stars."""
-    colour, stars = GRADES[grade]
-    ribbons = (solid("M-24 20l-18 60l22 -10l12 16l10 -60Z", TOMATO, depth=2, edge=3)
-               + solid("M24 20l18 60l-22 -10l-12 16l-10 -60Z", SEA, depth=2, edge=3))
-    petals = solid(puff(56, 56, 12), lighter(colour, 0.25), depth=3)
-    disc = solid(oval(0, 0, 42), colour, gleam("M-26 -16q8 -16 26 -20", 6), depth=4)
-    places = {1: [(0, 0)], 2: [(-15, 0), (15, 0)], 3: [(-18, 8), (18, 8), (0, -14)],
-              4: [(-15, -13), (15, -13), (-15, 14), (15, 14)]}[stars]
-    size = 26 if stars == 1 else 16
-    marks = "".join(at(x, y, solid(star(size, size * 0.45), WHITE, depth=1, edge=2)) for x, y in places)
-    return centred(ribbons + petals + disc + marks, 140, 180, anchor=(0.5, 0.4))
+GRADE_BADGES = {"c": (1, False), "b": (2, False), "a": (3, False), "s": (3, True)}
 
 
 def flag_rig():
     rig = Rig("p000/flag")
     rig.bone("badge")
-    rig.slot("badge", bone="badge", drawing=rosette("c"))
-    for grade in GRADES:
-        rig.skin(grade, {"badge": rosette(grade)})
+    rig.slot("badge", bone="badge", drawing=badge(1))
+    for grade, (stars, crown) in GRADE_BADGES.items():
+        rig.skin(grade, {"badge": badge(stars, crown)})
     motion.pop(rig.animation("aniApp").on("badge"), 0, 0.5, fade=False)
     motion.sway(rig.animation("aniIdle").on("badge"), 0, 2.0, angle=5)
     return rig
@@ -339,7 +305,7 @@ def screen():
     for n, kind in ((1, 1), (2, 5)):
         front_table.add(Sprite(f"food_0{n}", centred(flat(oval(0, 0, 4), WHITE, 0.01), 20, 20),
                                at=(SEATS[kind], scenery.TABLE_TOP + 24), visible=False, moved_by_code=True))
-        front_table.add(SkeletonNode(f"cap_0{n}", "game/skeleton/p000/cap.json", at=(SEATS[kind], scenery.TABLE_TOP + 40),
+        front_table.add(SkeletonNode(f"cap_0{n}", "game/skeleton/p101_book/cap.json", at=(SEATS[kind], scenery.TABLE_TOP + 40),
                                      animation="aniIdle", visible=False, moved_by_code=True))
 
     m.add(Group("handLayer"))
@@ -426,7 +392,7 @@ def book_layout():
 
 
 def jobs():
-    rigs = [boat_rig(), boat_front_rig(), sun_rig(), cap_rig(), flag_rig(), finger_rig(), front_rig(), coin_rig(),
+    rigs = [boat_rig(), boat_front_rig(), sun_rig(), flag_rig(), finger_rig(), front_rig(), coin_rig(),
             house_light_rig(), book_rig(),
             lamp_rig("lamp", scenery.lamp_post(), (0, -178), 70),
             lamp_rig("lighthouse", scenery.lighthouse(), (0, -106), 46)]
