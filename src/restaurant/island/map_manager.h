@@ -14,6 +14,7 @@ class FoodMenu;
 class GXLayer;
 class GXLayerJson;
 class GXSkeletonAnimation;
+class NpcTalk;
 
 /// The one restaurant manager, made on first use and destroyed with the restaurant scene, so every entry into the
 /// restaurant starts with a fresh one. `init` binds it to the restaurant scene's layer and builds the shared overlays
@@ -33,6 +34,7 @@ public:
     static constexpr int kMenuZ = 910;
     static constexpr int kBookButtonZ = 949;
     static constexpr int kScrollZ = 1100;
+    static constexpr int kTalkZ = 100000;
     /// The action on the current guest that gives it back its touches after the menu has closed.
     static constexpr int kGuestWakeTag = 1664;
     static constexpr int kBookBumpTag = 6121354;
@@ -50,6 +52,17 @@ public:
     /// Called by the book when it has moved out.
     void hideBook();
     void pigLevelUp() {}
+    void showPig();
+    void hidePig();
+    void updatePig();
+    /// The middle of the piggy bank, in world space: where the coins fly.
+    Vec2 getPigPostion() const;
+    void showPigLevelUp();
+    /// The story talk of a dish, over everything, and what follows its end; none for dish -1.
+    NpcTalk* showNpcTalk(eGameType dish, int type, std::function<void()> onEnd = {});
+    /// The result screen of the dish cooked last, with what the island does at its four moments.
+    void showFinish(std::function<void()> finishBegin, std::function<void()> beginProgress,
+                    std::function<void()> endProgress, std::function<void()> moveOutEnd);
 
     /// A dish of a family chosen in the menu (`fromMenu`) or the book. From the menu it is cooked at once: the last
     /// result is emptied and the family's recipe scene starts with the dish.
