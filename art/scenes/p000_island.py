@@ -296,21 +296,23 @@ def screen():
         way.add(Group("002", at=mid, scale=0.62))
 
     chef_way = m.add(Group("mcWay", visible=False))
-    chef_way.add(Group("mcWay_01", at=(110, 650), scale=0.9))
-    chef_way.add(Group("mcWay_02", at=(scenery.COUNTER_X - 10, 650), scale=0.9))
+    chef_way.add(Group("mcWay_01", at=(110, 640), scale=0.55))
+    chef_way.add(Group("mcWay_02", at=(scenery.COUNTER_X - 10, 640), scale=0.55))
 
     front_table = m.add(Group("island_03"))
     _pair(front_table, "counter", scenery.counter, (scenery.COUNTER_X, scenery.COUNTER_Y))
     _pair(front_table, "table", scenery.table, ((scenery.TABLE_LEFT + scenery.TABLE_RIGHT) / 2, scenery.TABLE_TOP))
+    # Below a plain group: every skeleton right under an "island_0" layer is a lamp.
+    served = front_table.add(Group("servedLayer"))
     for n, kind in ((1, 1), (2, 5)):
-        front_table.add(Sprite(f"food_0{n}", centred(flat(oval(0, 0, 4), WHITE, 0.01), 20, 20),
+        served.add(Sprite(f"food_0{n}", centred(flat(oval(0, 0, 4), WHITE, 0.01), 20, 20),
                                at=(SEATS[kind], scenery.TABLE_TOP + 24), visible=False, moved_by_code=True))
-        front_table.add(SkeletonNode(f"cap_0{n}", "game/skeleton/p101_book/cap.json", at=(SEATS[kind], scenery.TABLE_TOP + 40),
+        served.add(SkeletonNode(f"cap_0{n}", "game/skeleton/p101_book/cap.json", at=(SEATS[kind], scenery.TABLE_TOP + 40),
                                      animation="aniIdle", visible=False, moved_by_code=True))
 
     m.add(Group("handLayer"))
 
-    top = m.add(Group("island_04"))
+    top = m.add(Group("tableTop"))
     for n, kind in ((1, 1), (2, 5)):
         top.add(SkeletonNode(f"flag_{n}", "game/skeleton/p000/flag.json", at=(SEATS[kind] + 64, scenery.TABLE_TOP - 10),
                              animation="aniIdle", visible=False, moved_by_code=True))

@@ -89,6 +89,5 @@ int playDishes(const Options&, const std::vector<int>& dishes) {
 
 int playGame(const Options&, int game) { return cannotRun("mini-game " + std::to_string(game)); }
 
-int playIsland(const Options&, const std::string& what) { return cannotRun(what); }
 
 }  // namespace marevo::playtest

@@ -111,6 +111,8 @@ void Island::moveInBoat() {
             _layout->addChild(front, _frontCopyZ);
             guest->setSKFront(front);
         }
+        // What a scripted player looks for.
+        guest->setName("guest_" + std::to_string(i));
         guest->setGameType(families[i] * kDishesPerFamily);
         guest->setTag(i);
         guest->setFoodType(families[i]);
@@ -254,6 +256,7 @@ void Island::showWish(Guest* guest, int index) {
     const Vec2 world = mark && mark->getParent() ? mark->getParent()->convertToWorldSpace(mark->getPosition()) : Vec2();
     guest->creatThinkBubble(world, guest->isHaveStory() ? kBubbleDialog : guest->getFoodType());
     if (ThinkBubble* bubble = guest->getBubble()) {
+        if (bubble->getSkeleton()) bubble->getSkeleton()->setName("bubble_" + std::to_string(index));
         bubble->setTag(index);
         bubble->setOnThinkBubbleClickCallBack([this](Node* node, GXTouchEvent* event) { bubbleClick(node, event); });
         bubble->setCanClick(_guestsClickable);

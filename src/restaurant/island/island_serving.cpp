@@ -330,6 +330,7 @@ void Island::doEat() {
 void Island::createTipBubble(Guest* guest) {
     guest->createTipBubble();
     if (ThinkBubble* tip = guest->getTipBubble()) {
+        if (tip->getSkeleton()) tip->getSkeleton()->setName("tip_" + std::to_string(guest->getTag()));
         tip->setOnThinkBubbleClickCallBack([this](Node* node, GXTouchEvent* event) { onTipBubbleClick(node, event); });
         tip->setCanClick(true);
     }

@@ -10,11 +10,13 @@
 
 namespace marevo {
 
+class Book;
 class FoodMenu;
 class GXLayer;
 class GXLayerJson;
 class GXSkeletonAnimation;
 class NpcTalk;
+class Page;
 
 /// The one restaurant manager, made on first use and destroyed with the restaurant scene, so every entry into the
 /// restaurant starts with a fresh one. `init` binds it to the restaurant scene's layer and builds the shared overlays
@@ -32,6 +34,8 @@ public:
 
     /// Z orders of the overlays on the restaurant layer.
     static constexpr int kMenuZ = 910;
+    static constexpr int kBookZ = 950;
+    static constexpr int kPageZ = 1000;
     static constexpr int kBookButtonZ = 949;
     static constexpr int kScrollZ = 1100;
     static constexpr int kTalkZ = 100000;
@@ -64,9 +68,9 @@ public:
     void showFinish(std::function<void()> finishBegin, std::function<void()> beginProgress,
                     std::function<void()> endProgress, std::function<void()> moveOutEnd);
 
-    /// A dish of a family chosen in the menu (`fromMenu`) or the book. From the menu it is cooked at once: the last
-    /// result is emptied and the family's recipe scene starts with the dish.
+    /// The page of a dish chosen in the guest menu (`fromMenu`, with its start button) or in the book.
     void showPage(int family, int index, bool withStart, bool fromMenu);
+    void showBook();
 
     // ---- The guest menu ----
     /// Opens the menu of a dish family; nothing while it is open.
@@ -93,6 +97,8 @@ public:
     float moveBook(const std::vector<GXSkeletonAnimation*>& scrolls);
     static float moveBookSeconds(int count);
     GXLayerJson* getBookButton() const { return _bookButton; }
+    Book* getBook() const { return _book; }
+    Page* getPage() const { return _page; }
 
 private:
     MapManager() = default;
@@ -109,6 +115,8 @@ private:
     GXSkeletonAnimation* _bookSkeleton = nullptr;
     eGameType _storyDish = -1;
     FoodMenu* _foodMenu = nullptr;
+    Page* _page = nullptr;
+    Book* _book = nullptr;
 };
 
 }  // namespace marevo
