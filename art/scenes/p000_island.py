@@ -18,9 +18,9 @@ from scenes.p000_scenery import FAR_SCALE, HORIZON, LEFT, RIGHT
 MIDDLE = 681.5
 # Seats by guest kind (10 sits at 8), spread so that guests who often come together never sit side by side.
 SEAT_ORDER = (1, 3, 6, 4, 2, 7, 8, 5)
-SEAT_X0, SEAT_STEP, SEAT_Y = 590, 110, 660
+SEAT_X0, SEAT_STEP, SEAT_Y = 610, 95, 660
 SEATS = {kind: SEAT_X0 + SEAT_STEP * i for i, kind in enumerate(SEAT_ORDER)}
-TABLES_MIDDLE = 975
+TABLES_MIDDLE = 940
 DOCK = (1900, 436)
 BOAT_AWAY = (2700, 430)
 BOAT_START = (2560, 440)
@@ -265,15 +265,16 @@ def screen():
     _pair(sky, "sky", scenery.sky, (MIDDLE, 400), scale=FAR_SCALE, crop=False)
 
     heavens = m.add(Group("sunLayer"))
-    sun = heavens.add(SkeletonNode("sun", "game/skeleton/p000/sun.json", at=SUN_UP, animation="aniIdle"))
-    moon = heavens.add(Sprite("moon", scenery.moon(), at=MOON_DOWN, alpha=0))
+    sun = heavens.add(SkeletonNode("sun", "game/skeleton/p000/sun.json", at=SUN_UP, animation="aniIdle",
+                                    ranged=True))
+    moon = heavens.add(Sprite("moon", scenery.moon(), at=MOON_DOWN, alpha=0, ranged=True))
 
     far = m.add(Group("island_01"))
     _pair(far, "sea", scenery.sea, (MIDDLE, HORIZON - 20), scale=FAR_SCALE, crop=False)
     far.add(SkeletonNode("lighthouse", "game/skeleton/p000/lighthouse.json", at=(-560, HORIZON + 8),
                          animation="aniIdle"))
 
-    boat_layer = m.add(Group("boatLayer", at=DOCK))
+    boat_layer = m.add(Group("boatLayer", at=DOCK, ranged=True))
     boat_layer.add(SkeletonNode("boat", "game/skeleton/p000/boat.json", animation="aniIdle"))
     boat_layer.add(SkeletonNode("boat_f", "game/skeleton/p000/boat_f.json", animation="aniIdle"))
 

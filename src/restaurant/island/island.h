@@ -143,6 +143,8 @@ private:
     void onMoonAndSunClick(Node* node, GXTouchEvent* event);
     void fadeTime(bool toDay);
     void playAmbience(bool day);
+    /// Sun, moon and lamps as the time of day has them, at rest.
+    void poseSky();
     void onBoatTouchClick(Node* node, GXTouchEvent* event);
     void showWish(Guest* guest, int index);
     /// Lays the served guest's cap, dish, badge and flower spot at the guest's seat.

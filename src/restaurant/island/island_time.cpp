@@ -88,8 +88,7 @@ void Island::showDay(bool withSound) {
     if (_isDay) {
         setShown(_dayNodes, true);
         setShown(_nightNodes, false);
-        for (GXSkeletonAnimation* light : _lights) holdLightAtEnd(light, "aniGuang1");
-        poseAt(_layout, "SunOff");
+        poseSky();
         return;
     }
     for (GXSkeletonAnimation* light : _lights) light->playAnimation("aniGuang1", false, kLightTrack);
@@ -110,8 +109,7 @@ void Island::showNight(bool withSound) {
     if (!_isDay) {
         setShown(_dayNodes, false);
         setShown(_nightNodes, true);
-        for (GXSkeletonAnimation* light : _lights) holdLightAtEnd(light, "aniGuang2");
-        poseAt(_layout, "MoonOff");
+        poseSky();
         return;
     }
     for (GXSkeletonAnimation* light : _lights) {
@@ -127,6 +125,11 @@ void Island::showNight(bool withSound) {
                                     if (_sun) _sun->setEnabled(true, false);
                                     _isDay = false;
                                 })}));
+}
+
+void Island::poseSky() {
+    for (GXSkeletonAnimation* light : _lights) holdLightAtEnd(light, _isDay ? "aniGuang1" : "aniGuang2");
+    poseAt(_layout, _isDay ? "SunOff" : "MoonOff");
 }
 
 void Island::fadeTime(bool toDay) {

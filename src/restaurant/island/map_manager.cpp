@@ -12,6 +12,8 @@
 #include "restaurant/book/book.h"
 #include "restaurant/book/page.h"
 #include "restaurant/island/food_menu.h"
+#include "restaurant/people/guest.h"
+#include "restaurant/people/think_bubble.h"
 
 namespace marevo {
 namespace {
@@ -127,6 +129,18 @@ void MapManager::hideMenu() {
 
 void MapManager::hideMenuEnd() {
     _menuOpen = false;
+    auto* guest = dynamic_cast<Guest*>(GameSaveData::getInstance()->getCurrentGuest());
+    if (guest && !guest->getIsEnd()) {
+        Action* wake = Sequence::create({DelayTime::create(kGuestWakeDelay), CallFunc::create([guest] {
+                                             guest->setEnabled(true, true);
+                                             if (ThinkBubble* bubble = guest->getBubble())
+                                                 bubble->setEnabled(true, false);
+                                             guest->showBubble();
+                                         })});
+        wake->setTag(kGuestWakeTag);
+        guest->runAction(wake);
+    }
+    // The island hands over its refreshGuest here when it opens the menu.
     if (_menuHideCallback) _menuHideCallback();
 }
 

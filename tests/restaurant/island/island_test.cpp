@@ -4,6 +4,7 @@
 #include "core/game_save_data.h"
 #include "core/page_stage.h"
 #include "engine/io/settings.h"
+#include "framework/layout/gx_action_timeline.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_sprite.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
@@ -114,6 +115,17 @@ TEST_F(IslandTest, CoinsFollowTheGradesAndThePileTellsTheTotal) {
     }
 }
 
+TEST_F(IslandTest, AnIslandBuiltAtNightShowsTheMoonAndHidesTheSun) {
+    _saved->setIsDay(false);
+    Island* land = island();
+    step(60);
+    Node* sun = land->getLayerJson()->getSubNode("sun");
+    Node* moon = land->getLayerJson()->getSubNode("moon");
+    EXPECT_EQ(sun->getOpacity(), 0);
+    EXPECT_EQ(moon->getOpacity(), 255);
+    EXPECT_GT(moon->getPositionY(), sun->getPositionY()) << "the moon is up, the sun has set";
+}
+
 TEST_F(IslandTest, TheSunTurnsDayToNightAndTheAmbienceWithIt) {
     _saved->setIsDay(true);
     Island* land = island();
@@ -121,9 +133,12 @@ TEST_F(IslandTest, TheSunTurnsDayToNightAndTheAmbienceWithIt) {
     EXPECT_TRUE(land->isDay());
     EXPECT_FALSE(land->getLayerJson()->getSubNode("sky_night")->isVisible());
 
+    Node* boat = land->getLayerJson()->getSubNode("boatLayer");
+    const Vec2 moored = boat->getPosition();
     land->changeTime();
     EXPECT_FALSE(_saved->isDay());
     step(150);
+    EXPECT_EQ(boat->getPosition(), moored) << "the sunset leaves the boat where it lies";
     EXPECT_FALSE(land->isDay()) << "the island is at night once the sunset has played";
     EXPECT_TRUE(land->getLayerJson()->getSubNode("sky_night")->isVisible());
     EXPECT_EQ(land->getLayerJson()->getSubNode("sky_day")->getOpacity(), 0);
