@@ -10,9 +10,10 @@
 namespace marevo::playtest {
 
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
-                   float settle) {
+                   float settle, int width) {
     Options options;
     options.seed = seed;
+    options.width = width;
     if (const char* shots = std::getenv("MAREVO_SHOTS")) options.shots = shots;
     Session session(options);
     Player player(session, style);
@@ -34,6 +35,13 @@ AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::str
     session.endStep();
     session.writeContactSheet(name);
     return {game->getScore(), completed, session.gameSeconds(), session.errors()};
+}
+
+AloneRun playAlone(int step, const std::function<MBase*(eGameType)>& make, const std::string& game,
+                   const AloneCase& run) {
+    return playAlone(
+        step, [&make, dish = run.dish] { return make(dish); },
+        game + "-" + std::to_string(run.dish) + "-" + std::to_string(run.width), run.style, run.seed, 1, run.width);
 }
 
 }  // namespace marevo::playtest

@@ -116,6 +116,16 @@ void Hand::drag(Vec2 from, Vec2 to) {
     up(finger);
 }
 
+void Hand::drag(Vec2 from, const std::vector<Vec2>& through) {
+    interrupt();
+    std::vector<Finger> finger{{_nextId++, keepVisible(from)}};
+    down(finger);
+    step(_pace.tapFrames / 2);
+    moveAlong(finger, through);
+    step(_pace.tapFrames / 2);
+    up(finger);
+}
+
 void Hand::dropHalfway(Vec2 from, Vec2 to) {
     interrupt();
     std::vector<Finger> finger{{_nextId++, keepVisible(from)}};

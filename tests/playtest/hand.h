@@ -33,6 +33,8 @@ public:
     void hold(Vec2 at, float seconds);
     /// Down at `from`, along the straight line to `to`, up there.
     void drag(Vec2 from, Vec2 to);
+    /// Down at `from`, through each of `through` in turn, up at the last: a tool carried over food and worked there.
+    void drag(Vec2 from, const std::vector<Vec2>& through);
     /// Down at `from`, along to `to`, and let go halfway: what a clumsy hand does.
     void dropHalfway(Vec2 from, Vec2 to);
     /// Back and forth across `at` for `seconds`.

@@ -3,7 +3,6 @@
 #include "core/common.h"
 #include "engine/scene/director.h"
 #include "framework/layout/gx_action_timeline.h"
-#include "framework/skeleton/gx_skeleton_animation.h"
 
 namespace marevo {
 namespace {
@@ -29,19 +28,6 @@ bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> a
             if (done) started->setLastFrameCallFunc(done);
         });
     return timeline != nullptr;
-}
-
-GXSkeletonAnimation* frameworkSkeleton(GXLayerJson* layout, const std::string& name) {
-    SkeletonNode* plain = layout->getSubSkeleton(name);
-    if (!plain) return nullptr;
-    if (auto* framework = dynamic_cast<GXSkeletonAnimation*>(plain)) return framework;
-    GXSkeletonAnimation* framework = GXSkeletonAnimation::createWithData(plain->data());
-    if (!framework) return nullptr;
-    // The plain node owns the atlas whose pages the data draws with.
-    framework->setUserRef(plain);
-    framework->setVisible(plain->isVisible());
-    layout->replaceSubNode(name, framework, true);
-    return framework;
 }
 
 void playSoundKey(const std::string& key, float delay) {

@@ -10,8 +10,6 @@
 
 namespace marevo {
 
-class GXSkeletonAnimation;
-
 /// Layouts are drawn for a screen 768 units high; widgets grow with the window's height.
 float toScaleHeight();
 
@@ -22,10 +20,6 @@ void placeWidgetLayout(Node* widget, GXLayerJson* layout);
 /// Plays a timeline of the layout once; `atLastFrame` runs at its last frame. False when the layout has no such
 /// timeline (logged by the layout).
 bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> atLastFrame);
-
-/// The layout's skeleton of that name as a framework skeleton, which can bind nodes to its bones: a layout that
-/// built a plain engine skeleton gets one on the same data in its place. Null when the layout has none.
-GXSkeletonAnimation* frameworkSkeleton(GXLayerJson* layout, const std::string& name);
 
 /// A key of the sound table, with its own parameters, now or after `delay` seconds.
 void playSoundKey(const std::string& key, float delay = 0);
