@@ -83,6 +83,5 @@ int playPractice(const Options& options, const std::string& fault) {
 
 int playGame(const Options&, int game) { return cannotRun("mini-game " + std::to_string(game)); }
 
-int playIsland(const Options&, const std::string& what) { return cannotRun(what); }
 
 }  // namespace marevo::playtest
