@@ -89,6 +89,9 @@ int playDishes(const Options&, const std::vector<int>& dishes) {
 
 int playGame(const Options&, int game) { return cannotRun("mini-game " + std::to_string(game)); }
 
-int playIsland(const Options&, const std::string& what) { return cannotRun(what); }
+int playIsland(const Options& options, const std::string& what) {
+    if (what == "tour") return playTour(options);
+    return cannotRun(what);
+}
 
 }  // namespace marevo::playtest
