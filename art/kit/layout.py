@@ -381,10 +381,13 @@ class Layout(Group):
         for node in self.nodes():
             if not re.fullmatch(r"[A-Za-z0-9_]+", node.name):
                 raise BakeError(node.origin, f"node name {node.name!r}: use letters, digits and underscores")
-            if node.name in seen:
+            # Under different parents a name may repeat (a list of alike items, each with its "icon" and "score"):
+            # the game finds those through their parent. Beside each other, two nodes of one name are a mistake.
+            sibling = (id(node.parent), node.name)
+            if sibling in seen:
                 raise BakeError(node.origin, f"node {node.name!r} is named twice in {self.name} (first at "
-                                             f"{seen[node.name]})")
-            seen[node.name] = node.origin
+                                             f"{seen[sibling]})")
+            seen[sibling] = node.origin
             if node.callback is not None and isinstance(node, Group) and not node.size:
                 raise BakeError(node.origin, f"{node.name} takes touches on its own box, so it needs a size")
             if is_pop_node(node.name):
