@@ -11,7 +11,8 @@ from scenes import p080_begin
 from scenes.p_base import chef_hat
 from scenes.splash import LETTERS
 
-TITLE_AT = (681.5, 210)
+TITLE_AT = (681.5, 200)
+TITLE_SCALE = 0.8
 BUTTON_AT = (681.5, 560)
 WIDTHS = {"M": 190, "a": 140, "r": 112, "e": 140, "v": 138, "o": 146}
 DROP = 0.35      # seconds each letter takes to fall in
@@ -102,7 +103,8 @@ def background():
 def screen():
     layout = Layout("p102_homepage")
     layout.add(Sprite("bg", background(), at=(681.5, 384)))
-    layout.add(SkeletonNode("title", title_rig().file, at=TITLE_AT, animation="", loop=False))
+    # The word fits inside a 4:3 screen, hat and all.
+    layout.add(SkeletonNode("title", title_rig().file, at=TITLE_AT, animation="", loop=False, scale=TITLE_SCALE))
     layout.add(SkeletonNode("button", button_rig().file, at=BUTTON_AT, animation="", loop=False))
     return layout
 

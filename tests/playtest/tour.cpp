@@ -35,14 +35,16 @@ long storyTime(Player& player, float begun) {
 
 // The story plays to its end by itself on the first run, and taps on it do nothing; later a tap shows the skip
 // button, and the skip button ends the story.
-std::optional<long> watchStory(Player& player, float begun) {
+std::optional<long> watchStory(Player& player, float begun, bool& skipped) {
     if (player.eyes.sees(kHomeButton) || onIsland(player)) return std::nullopt;
     if (!player.eyes.sees(kStoryLast)) {
         player.hand().wait(kLook);
         return storyTime(player, begun);
     }
-    if (!player.tap(kSkipButton)) {
-        if (std::optional<Vec2> middle = player.eyes.whereIs(kStoryLast)) player.hand().tap(*middle);
+    if (player.tap(kSkipButton)) {
+        skipped = true;
+    } else if (std::optional<Vec2> middle = player.eyes.whereIs(kStoryLast)) {
+        player.hand().tap(*middle);
     }
     player.hand().wait(kLook);
     return storyTime(player, begun);
@@ -99,10 +101,11 @@ int playTour(const Options& options) {
     std::vector<std::string> seen;
     std::string stuck;
     const bool girl = options.seed % 2 == 0;
+    bool skipped = false;
     try {
         session.beginStep("story");
         const float begun = session.gameSeconds();
-        playUntilDone(player, [begun](Player& p) { return watchStory(p, begun); });
+        playUntilDone(player, [begun, &skipped](Player& p) { return watchStory(p, begun, skipped); });
         session.endStep();
         seen.push_back("story");
         session.beginStep("title");
@@ -137,6 +140,7 @@ int playTour(const Options& options) {
     for (const std::string& name : seen) names += (names.empty() ? "" : " ") + name;
     line.add("seen", names);
     line.add("chef", std::string(girl ? "girl" : "boy"));
+    line.add("story", std::string(skipped ? "skipped" : "played"));
     line.add("seconds", session.gameSeconds(), 1);
     if (options.player == "toddler") line.add("mashes", static_cast<long>(player.mashes()));
     const std::string sheet = session.writeContactSheet("tour-" + options.player);

@@ -22,6 +22,8 @@ class KitchenTest : public test::PageStage {
 protected:
     void SetUp() override {
         PageStage::SetUp();
+        // Only the pictures asked for are drawn; the screen is not.
+        Director::instance().setRasterizing(false);
         GameSaveData::getInstance()->init();
         GameSaveData::getInstance()->setCurChefIsBoy(true);
         _kitchen = Kitchen::create();
@@ -53,6 +55,10 @@ protected:
         target->end();
         if (std::optional<Image> image = target->newImage(true))
             std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary) << *image->encodePng();
+    }
+    void TearDown() override {
+        Director::instance().setRasterizing(true);
+        PageStage::TearDown();
     }
     GXSprite* item(const std::string& name) { return _kitchen->getLayerJson()->getSubSprite(name); }
 
