@@ -22,13 +22,13 @@ FAMILY_COLOURS = (TOMATO, YOLK, CARROT, WOOD, LEAF, SEA, BERRY)
 LABEL_INK = (0x4a, 0x2f, 0x33)
 
 # The open book: two pages side by side; the polaroids stand three on the left page and two on the right.
-BOOK_SIZE = (860, 560)
-PAPER_AT = (640, 400)
-POLAROID_PLACES = ((-310, -105), (-125, -115), (-215, 140), (130, -100), (300, 135))
+BOOK_SIZE = (820, 560)
+PAPER_AT = (620, 400)
+POLAROID_PLACES = ((-295, -105), (-115, -115), (-205, 140), (125, -100), (285, 135))
 POLAROID_TURNS = (-4, 3, -2, 4, -3)
-TAB_TOP, TAB_STEP = 165, 74
-# Where a tab's anchor lies from the book's middle: under the cover's right edge, so that only its end shows.
-TAB_FROM_MIDDLE = 424
+TAB_TOP, TAB_STEP = 160, 76
+# Where a tab's anchor lies from the book's middle: its root over the cover's right edge, its end beyond it.
+TAB_FROM_MIDDLE = 440
 POLAROID_SCALE = 0.9
 
 # The dish page: the scroll in the middle, the photograph on its left half, the words and ingredients on its right.
@@ -50,7 +50,7 @@ def open_book():
     cover = box(-w / 2 - 24, -h / 2 - 20, w + 48, h + 40, 34)
     left = f"M-8 {-h / 2 + 6}Q-240 {-h / 2 - 26} {-w / 2 + 6} {-h / 2 + 10}V{h / 2 - 10}Q-240 {h / 2 - 40} -8 {h / 2 - 6}Z"
     right = f"M8 {-h / 2 + 6}Q240 {-h / 2 - 26} {w / 2 - 6} {-h / 2 + 10}V{h / 2 - 10}Q240 {h / 2 - 40} 8 {h / 2 - 6}Z"
-    lines = "".join(line(f"M{side * 60} {y}Q{side * 250} {y - 14} {side * 440} {y}", darker(CREAM, 0.12), 3)
+    lines = "".join(line(f"M{side * 60} {y}Q{side * 220} {y - 14} {side * (w / 2 - 40)} {y}", darker(CREAM, 0.12), 3)
                     for side in (-1, 1) for y in (-h / 2 + 70, h / 2 - 50))
     bookmark = solid(f"M150 {h / 2 - 14}h34v86l-17 -16l-17 16Z", BERRY, depth=3, edge=3)
     art = (at(10, 16, shadow(cover)) + solid(cover, "#c0453b", gleam(f"M{-w / 2} {-h / 2 - 6}h{w * 0.3:g}", 8))
@@ -253,11 +253,12 @@ def book_screen():
     layout = Layout("p101_book")
     layout.add(Sprite("bookBG", _veil(), at=SCREEN_MIDDLE, crop=False))
     book = layout.add(Group("book", at=PAPER_AT))
+    book.add(Sprite("paper", open_book(), at=(0, 0), callback="paper"))
+    # The tabs are stuck over the book's right edge, so that all of each takes a finger.
     for k in range(1, 8):
         y = TAB_TOP + (k - 1) * TAB_STEP - PAPER_AT[1]
         book.add(Sprite(f"tag_0{k}", tab(k, False), at=(TAB_FROM_MIDDLE, y), tag=k))
         book.add(Sprite(f"tag2_0{k}", tab(k, True), at=(TAB_FROM_MIDDLE, y), tag=k, visible=False))
-    book.add(Sprite("paper", open_book(), at=(0, 0), callback="paper"))
     for k in range(1, 8):
         page = book.add(Group(f"page_0{k}", at=(0, 0), visible=False))
         for j in range(1, 6):

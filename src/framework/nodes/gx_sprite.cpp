@@ -268,14 +268,7 @@ GXBase* GXSprite::clone(bool withTouch, bool clonePlainChildren) {
 
 // ---- The protected node and life in the scene ----
 
-Node* GXSprite::getProtectedNode() {
-    if (_protected.exists()) return _protected.peek();
-    Node* node = _protected.get();
-    node->updateDisplayedOpacity(isCascadeOpacityEnabled() ? getDisplayedOpacity() : 255);
-    node->updateDisplayedColor(isCascadeColorEnabled() ? getDisplayedColor() : kWhite);
-    if (isRunning()) node->onEnter();
-    return node;
-}
+Node* GXSprite::getProtectedNode() { return _protected.getFor(*this); }
 
 void GXSprite::onEnter() {
     doOnEnter();
