@@ -18,57 +18,92 @@ constexpr const char* kStoryLast = "KPSpine_7";
 constexpr const char* kSkipButton = "KPSprite_4";
 constexpr const char* kHomeButton = "button";
 constexpr const char* kBoyCard = "bg_boy";
+constexpr const char* kInfoButton = "info";
+constexpr const char* kMusicButton = "music";
+constexpr const char* kDialogClose = "close";
 constexpr const char* kGirlCard = "bg_girl";
 constexpr const char* kBoyOk = "Button_boy";
 constexpr const char* kGirlOk = "Button_girl";
 constexpr float kLook = 0.25f;
 
 constexpr const char* kIslandPage = "ISLAND";
-// The story is a few dozen seconds; time counts as its progress only that long, so a story that never ends is stuck.
+// Time in a stage counts as progress only this long, so a story or a screen that never ends is stuck.
 constexpr float kStoryLongest = 60;
+constexpr long kStageWeight = 10000;
 
 bool onIsland(Player& player) { return tour::islandIsShown(player.eyes); }
 
-long storyTime(Player& player, float begun) {
-    return static_cast<long>(std::min(player.session().gameSeconds() - begun, kStoryLongest) * 10);
+// Where the opening stands, as the eyes see it. A toddler can send the game back a stage (the island's menu leads
+// home), so every look starts from what is on the screen.
+enum Stage { kStory = 1, kTitle, kChef, kIsland };
+
+Stage stageOf(Player& player) {
+    if (onIsland(player)) return kIsland;
+    if (player.eyes.sees(kBoyCard)) return kChef;
+    if (player.eyes.sees(kHomeButton)) return kTitle;
+    return kStory;
 }
+
+// What the tour has done on the way, for its line.
+struct Visit {
+    bool skipped = false;
+    bool dialogSeen = false;
+    bool dialogClosed = false;
+    int musicTaps = 0;
+    bool girl = false;
+    Stage stage = kStory;
+    float stageSince = 0;
+};
 
 // The story plays to its end by itself on the first run, and taps on it do nothing; later a tap shows the skip
 // button, and the skip button ends the story.
-std::optional<long> watchStory(Player& player, float begun, bool& skipped) {
-    if (player.eyes.sees(kHomeButton) || onIsland(player)) return std::nullopt;
-    if (!player.eyes.sees(kStoryLast)) {
-        player.hand().wait(kLook);
-        return storyTime(player, begun);
-    }
+void watchStory(Player& player, Visit& visit) {
     if (player.tap(kSkipButton)) {
-        skipped = true;
+        visit.skipped = true;
     } else if (std::optional<Vec2> middle = player.eyes.whereIs(kStoryLast)) {
         player.hand().tap(*middle);
     }
-    player.hand().wait(kLook);
-    return storyTime(player, begun);
 }
 
-// The title page's big button leads on once the title has come in.
-std::optional<long> leaveTitle(Player& player) {
-    if (player.eyes.sees(kBoyCard) || onIsland(player)) return std::nullopt;
-    if (!player.tap(kHomeButton)) player.hand().wait(kLook);
-    return static_cast<long>(player.session().gameSeconds());
+// On the title page the information dialog opens from its button and the back key closes it; the music button is
+// switched off and on again; then the big button leads on.
+void leaveTitle(Player& player, Visit& visit) {
+    if (!visit.dialogClosed) {
+        if (player.eyes.sees(kDialogClose)) {
+            visit.dialogSeen = true;
+            player.hand().press(KeyCode::Back);
+        } else if (visit.dialogSeen) {
+            visit.dialogClosed = true;
+        } else {
+            player.tap(kInfoButton);
+        }
+    } else if (visit.musicTaps < 2) {
+        if (player.tap(kMusicButton)) ++visit.musicTaps;
+    } else {
+        player.tap(kHomeButton);
+    }
 }
 
 // Picks a chef on its card and confirms with the card's OK button.
-std::optional<long> chooseChef(Player& player, bool girl) {
-    if (onIsland(player)) return std::nullopt;
-    if (!player.eyes.sees(kBoyCard)) {
-        player.hand().wait(kLook);
-        return static_cast<long>(player.session().gameSeconds());
+void chooseChef(Player& player, const Visit& visit) {
+    if (!player.tap(visit.girl ? kGirlOk : kBoyOk)) player.tap(visit.girl ? kGirlCard : kBoyCard);
+}
+
+// One look and one gesture towards `goal`. The progress is the stage reached and the time spent in it, which counts
+// only for a while: a stage that never ends gets stuck.
+std::optional<long> towards(Player& player, Visit& visit, Stage goal) {
+    const Stage stage = stageOf(player);
+    const float now = player.session().gameSeconds();
+    if (stage != visit.stage) visit.stage = stage, visit.stageSince = now;
+    if (stage >= goal) return std::nullopt;
+    switch (stage) {
+        case kStory: watchStory(player, visit); break;
+        case kTitle: leaveTitle(player, visit); break;
+        case kChef: chooseChef(player, visit); break;
+        case kIsland: break;
     }
-    const char* ok = girl ? kGirlOk : kBoyOk;
-    if (player.tap(ok)) return 2 + static_cast<long>(player.session().gameSeconds());
-    player.tap(girl ? kGirlCard : kBoyCard);
     player.hand().wait(kLook);
-    return 1;
+    return stage * kStageWeight + static_cast<long>(std::min(now - visit.stageSince, kStoryLongest) * 10);
 }
 
 }  // namespace
@@ -100,32 +135,25 @@ int playTour(const Options& options) {
     line.add("tour", options.player);
     std::vector<std::string> seen;
     std::string stuck;
-    const bool girl = options.seed % 2 == 0;
-    bool skipped = false;
+    Visit visit;
+    visit.girl = options.seed % 2 == 0;
+    const bool girl = visit.girl;
     try {
-        session.beginStep("story");
-        const float begun = session.gameSeconds();
-        playUntilDone(player, [begun, &skipped](Player& p) { return watchStory(p, begun, skipped); });
-        session.endStep();
-        seen.push_back("story");
-        session.beginStep("title");
-        playUntilDone(player, leaveTitle);
-        session.endStep();
-        seen.push_back("title");
-        if (!onIsland(player)) {
-            session.beginStep("chef");
-            playUntilDone(player, [girl](Player& p) { return chooseChef(p, girl); });
+        // Each screen of the opening is a step of its own for the pictures; a later launch has no chef selection.
+        const std::pair<const char*, Stage> screens[] = {
+            {"story", kTitle}, {"title", kChef}, {"chef", kIsland}, {"island", kIsland}};
+        for (const auto& [name, next] : screens) {
+            if (next == kIsland && std::string(name) == "chef" && stageOf(player) == kIsland) continue;
+            session.beginStep(name);
+            if (std::string(name) == "island") {
+                playUntilDone(player, [&visit](Player& p) { return towards(p, visit, kIsland); });
+            } else {
+                // A step ends once the screen after it shows (or any screen beyond).
+                playUntilDone(player, [&visit, next](Player& p) { return towards(p, visit, next); });
+            }
             session.endStep();
-            seen.push_back("chef");
+            seen.push_back(name);
         }
-        session.beginStep("island");
-        playUntilDone(player, [](Player& p) -> std::optional<long> {
-            if (onIsland(p)) return std::nullopt;
-            p.hand().wait(kLook);
-            return static_cast<long>(p.session().gameSeconds());
-        });
-        session.endStep();
-        seen.push_back("island");
         for (const tour::Stop& stop : tour::stops()) {
             session.beginStep(stop.name);
             playUntilDone(player, stop.play);
@@ -140,7 +168,8 @@ int playTour(const Options& options) {
     for (const std::string& name : seen) names += (names.empty() ? "" : " ") + name;
     line.add("seen", names);
     line.add("chef", std::string(girl ? "girl" : "boy"));
-    line.add("story", std::string(skipped ? "skipped" : "played"));
+    line.add("story", std::string(visit.skipped ? "skipped" : "played"));
+    line.add("dialog", static_cast<long>(visit.dialogClosed ? 1 : 0)).add("music", static_cast<long>(visit.musicTaps));
     line.add("seconds", session.gameSeconds(), 1);
     if (options.player == "toddler") line.add("mashes", static_cast<long>(player.mashes()));
     const std::string sheet = session.writeContactSheet("tour-" + options.player);

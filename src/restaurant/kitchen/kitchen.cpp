@@ -36,11 +36,6 @@ FiniteTimeAction* eased(float seconds, Vec2 to) { return Ease::create(MoveTo::cr
 
 float lengthOf(const std::shared_ptr<TrackEntry>& entry) { return entry ? entry->animationEnd() : 0; }
 
-std::string message(const char* key) {
-    const MessageTemplate* row = ConfigDataTemplate<MessageTemplate>::Tem(key);
-    return row ? row->text : std::string();
-}
-
 float visibleRight() {
     Director& director = Director::instance();
     return director.getVisibleOrigin().x + director.getVisibleSize().width;
@@ -321,11 +316,11 @@ void Kitchen::setRoleName() {
     const bool isBoy = _currentChef->getModelNO() == kModelBoyChef;
     if (boy) {
         boy->setVisible(isBoy);
-        if (isBoy) boy->setString(message("p001:boy"));
+        if (isBoy) boy->setString(MessageTemplate::textOf("p001:boy"));
     }
     if (girl) {
         girl->setVisible(!isBoy);
-        if (!isBoy) girl->setString(message("p001:girl"));
+        if (!isBoy) girl->setString(MessageTemplate::textOf("p001:girl"));
     }
 }
 

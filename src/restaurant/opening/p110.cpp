@@ -23,11 +23,6 @@ constexpr const char* kOkSound = "Common:button";
 constexpr float kPopRate = 1.0f;
 constexpr float kPopFade = 0.3f;
 
-std::string message(const char* key) {
-    const MessageTemplate* row = ConfigDataTemplate<MessageTemplate>::Tem(key);
-    return row ? row->text : std::string();
-}
-
 }  // namespace
 
 P110* P110::create() {
@@ -80,9 +75,9 @@ void P110::initScence() {
     _girlName = _layout->getSubLabel("name_girl");
     _boyName = _layout->getSubLabel("name_boy");
     _title = _layout->getSubLabel("title");
-    if (_girlName) _girlName->setString(message("p001:girl"));
-    if (_boyName) _boyName->setString(message("p001:boy"));
-    if (_title) _title->setString(message("p110:mc"));
+    if (_girlName) _girlName->setString(MessageTemplate::textOf("p001:girl"));
+    if (_boyName) _boyName->setString(MessageTemplate::textOf("p001:boy"));
+    if (_title) _title->setString(MessageTemplate::textOf("p110:mc"));
 
     _girlButton = _layout->getSubButton("Button_girl");
     _boyButton = _layout->getSubButton("Button_boy");

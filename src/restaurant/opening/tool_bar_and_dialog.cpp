@@ -56,18 +56,18 @@ void ToolBarAndDialog::initToolbar() {
     if (store != kStoreWithoutButtons) {
         if (GXButton* parents =
                 _toolbar->addButton(kForParentsFile, origin.x + kEdge, maxY - kEdge, kTagForParents, 1, "", "", 0, 0))
-            parents->setAnchorPoint(Vec2(0, 1));
+            parents->setAnchorPoint(Vec2(0, 1)), parents->setName("forParents");
     }
     if (store != kStoreWithoutButtons && store != kStoreWithoutInfo) {
         if (GXButton* info =
                 _toolbar->addButton(kInfoFile, origin.x + kEdge, origin.y + kEdge, kTagInfo, 1, "", "", 0, 0))
-            info->setAnchorPoint(Vec2(0, 0));
+            info->setAnchorPoint(Vec2(0, 0)), info->setName("info");
     }
     const bool small = GXUtils::isSmallScreen();
     const Vec2 music = small ? Vec2(maxX - kSmallMusicRight, origin.y + kSmallMusicBottom)
                              : Vec2(maxX - kMusicRight, origin.y + kMusicBottom);
     if (GXButton* button = _toolbar->addButton(kMusicPlaceholder, music.x, music.y, kTagMusic, 1, "", "", 0, 0))
-        button->setAnchorPoint(Vec2(1, 0));
+        button->setAnchorPoint(Vec2(1, 0)), button->setName("music");
     _toolbar->setMusicButtonFile(kMusicOnFile, kMusicOffFile);
     _container->addChild(_toolbar, kToolbarZ);
 }
