@@ -3,12 +3,15 @@
 #include "core/game_save_data.h"
 #include "core/page_stage.h"
 #include "engine/render/render_texture.h"
+#include "engine/skeleton/attachments.h"
+#include "engine/skeleton/skeleton.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_sprite.h"
 #include "framework/scroll/gx_scroll_layer.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 #include "restaurant/kitchen/dress_up.h"
 #include "restaurant/people/chef.h"
+#include "support/error_log.h"
 
 #include <gmock/gmock.h>
 
@@ -234,6 +237,55 @@ TEST(DressUpNames, TheGarmentIndexIsTheTwoDigitsBeforeThePictureEnding) {
                                                  {"boy_hat05.jpg", -1},
                                                  {"", -1}};
     for (const auto& [file, index] : cases) EXPECT_EQ(DressUp::garmentIndexOf(file), index) << file;
+}
+
+}  // namespace
+}  // namespace marevo
+
+namespace marevo {
+namespace {
+
+class WardrobeTest : public KitchenTest {};
+
+// Every garment of the wardrobe is drawn for every slot it dresses, on both chefs; with MAREVO_SHOTS set the sheet
+// of both chefs in every outfit is written there.
+TEST_F(WardrobeTest, EveryGarmentDressesEachOfItsSlotsOnBothChefs) {
+    test::ErrorLog log;
+    RefPtr<RenderTexture> sheet = RenderTexture::create(1360, 900);
+    sheet->beginWithClear(0.87f, 0.95f, 1, 1);
+    for (int model : {kModelBoyChef, kModelGirlChef}) {
+        for (int index = 0; index < Chef::kGarmentCount; ++index) {
+            Chef* chef = Chef::create(model);
+            ASSERT_NE(chef, nullptr);
+            chef->changeHat(index);
+            chef->changeCloth(index);
+            chef->changeShoes(index);
+            const std::string gender = chef->getGenderString(index);
+            const std::pair<ClothPart, std::vector<const char*>> parts[] = {
+                {kClothHat, {Chef::kHatSlots.begin(), Chef::kHatSlots.end()}},
+                {kClothClothes, {Chef::kClothSlots.begin(), Chef::kClothSlots.end()}},
+                {kClothShoes, {Chef::kShoeSlots.begin(), Chef::kShoeSlots.end()}}};
+            for (const auto& [part, slots] : parts) {
+                for (const char* slot : slots) {
+                    const Slot* found = chef->getSkeleton()->skeleton().findSlot(slot);
+                    ASSERT_NE(found, nullptr) << slot;
+                    ASSERT_NE(found->attachment(), nullptr) << slot << " of garment " << index;
+                    EXPECT_EQ(found->attachment()->name(), Chef::garmentAttachment(part, slot, gender, index));
+                }
+            }
+            chef->getSkeleton()->playAnimation("aniIdle", true, 0);
+            chef->setScale(0.32f);
+            const int row = model == kModelBoyChef ? 0 : 1;
+            chef->setPosition(Vec2(90 + index * 168, 480 - row * 440));
+            chef->visitAlone(Director::instance().getRenderer());
+        }
+    }
+    sheet->end();
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    if (const char* folder = std::getenv("MAREVO_SHOTS")) {
+        if (std::optional<Image> image = sheet->newImage(true))
+            std::ofstream(std::string(folder) + "/outfits.png", std::ios::binary) << *image->encodePng();
+    }
 }
 
 }  // namespace
