@@ -29,7 +29,9 @@ def _rel(x, y):
 
 
 def _fade_in(anim, slots, start):
-    """Every slot hidden until `start`, then fading in."""
+    """Every slot hidden until `start`, then fading in; the first picture is there from the start."""
+    if start <= 0:
+        return
     for slot in slots:
         keys = [(0, (255, 255, 255, 0), "stepped")] if start > 0 else []
         keys += [(start, (255, 255, 255, 0)), (start + FADE, (255, 255, 255, 255))]
