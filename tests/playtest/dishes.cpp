@@ -96,7 +96,7 @@ private:
     int _entries = 0;
     std::vector<int> _steps;
     std::vector<int> _totals;  // the scene's running total when each step came in front
-    std::set<int> _finished;   // steps whose player has seen its goal reached in this visit
+    std::set<int> _finished;   // steps whose player has seen its goal reached in this visit, pictured once
     long _stepProgress = 0;
     std::optional<std::chrono::steady_clock::time_point> _loadingSince;
 };
@@ -191,18 +191,15 @@ std::optional<long> DishCook::playRecipe(PBase* page) {
         _stepProgress = 0;
         onScreen(game->getName());
     }
-    if (_finished.contains(step)) {
-        // Its player is done: the scene's next button, once it shows, closes the step.
-        if (!_player.tap("Button_next")) _player.hand().pause();
+    // The step's player looks every time, as the toddler may undo what it did: once it sees its goal reached, the
+    // scene's next button, when it shows, closes the step.
+    const std::optional<long> seen = (*ScenePlayers::find(SceneKind::Step, step))(_player);
+    if (seen) {
+        _stepProgress = std::clamp(*seen, 0L, kMostStepProgress);
         return progress();
     }
-    const std::optional<long> seen = (*ScenePlayers::find(SceneKind::Step, step))(_player);
-    if (!seen) {
-        _finished.insert(step);
-        closeScreen();  // the step's last picture shows its goal reached
-    } else {
-        _stepProgress = std::clamp(*seen, 0L, kMostStepProgress);
-    }
+    if (_finished.insert(step).second) closeScreen();  // the step's last picture shows its goal reached
+    if (!_player.tap("Button_next")) _player.hand().pause();
     return progress();
 }
 

@@ -36,6 +36,9 @@ public:
     std::optional<Vec2> aimAt(const std::string& name);
     /// Taps a node that can be seen; false when it cannot be seen.
     bool tap(const std::string& name);
+    /// The toddler's mashing, when it is due, comes between two looks: what a look has found stays in the scene
+    /// while it makes its gestures, even when the mashing leaves the scene. Nothing for the others.
+    void beforeLook();
 
 private:
     Session& _session;
