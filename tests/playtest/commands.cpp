@@ -83,6 +83,10 @@ int playPractice(const Options& options, const std::string& fault) {
 
 int playGame(const Options&, int game) { return cannotRun("mini-game " + std::to_string(game)); }
 
-int playIsland(const Options&, const std::string& what) { return cannotRun(what); }
+int playIsland(const Options& options, const std::string& what) {
+    if (what == "tour") return playTour(options);
+    if (what == "boat") return playBoat(options);
+    return cannotRun(what);
+}
 
 }  // namespace marevo::playtest
