@@ -150,6 +150,7 @@ std::optional<long> DishCook::look() {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *_loadingSince).count());
         _loadingSince.reset();
     }
+    _player.eyes.lookPast({});
     const GameNumber number = shown->getGameNumber();
     if (number == kGameNumberIsland && stored()) {
         onScreen("restaurant");
@@ -185,6 +186,11 @@ std::optional<long> DishCook::playRecipe(PBase* page) {
         _player.hand().pause();
         return progress();
     }
+    // The games that stand aside (slid out, or waiting hidden) are not looked at while this one is played.
+    std::set<const Node*> aside;
+    for (Node* child : page->getChildren())
+        if (child != game && dynamic_cast<MBase*>(child)) aside.insert(child);
+    _player.eyes.lookPast(std::move(aside));
     if (_steps.empty() || _steps.back() != step) {
         _steps.push_back(step);
         _totals.push_back(page->getScore());
