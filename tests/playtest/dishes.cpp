@@ -175,6 +175,7 @@ std::optional<long> DishCook::playRecipe(PBase* page) {
         // Back in after leaving: the dish is cooked again from its first step.
         _recipe = page;
         ++_entries;
+        _player.beginVisit();
         _steps.clear();
         _totals.clear();
         _finished.clear();
