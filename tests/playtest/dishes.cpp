@@ -96,7 +96,7 @@ private:
     int _entries = 0;
     std::vector<int> _steps;
     std::vector<int> _totals;  // the scene's running total when each step came in front
-    std::set<int> _finished;   // steps whose player has seen its goal reached in this visit
+    std::set<int> _finished;   // steps whose player has seen its goal reached in this visit, pictured once
     long _stepProgress = 0;
     std::optional<std::chrono::steady_clock::time_point> _loadingSince;
 };
@@ -150,6 +150,7 @@ std::optional<long> DishCook::look() {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *_loadingSince).count());
         _loadingSince.reset();
     }
+    _player.eyes.lookPast({});
     const GameNumber number = shown->getGameNumber();
     if (number == kGameNumberIsland && stored()) {
         onScreen("restaurant");
@@ -174,6 +175,7 @@ std::optional<long> DishCook::playRecipe(PBase* page) {
         // Back in after leaving: the dish is cooked again from its first step.
         _recipe = page;
         ++_entries;
+        _player.beginVisit();
         _steps.clear();
         _totals.clear();
         _finished.clear();
@@ -185,24 +187,26 @@ std::optional<long> DishCook::playRecipe(PBase* page) {
         _player.hand().pause();
         return progress();
     }
+    // The games that stand aside (slid out, or waiting hidden) are not looked at while this one is played.
+    std::set<const Node*> aside;
+    for (Node* child : page->getChildren())
+        if (child != game && dynamic_cast<MBase*>(child)) aside.insert(child);
+    _player.eyes.lookPast(std::move(aside));
     if (_steps.empty() || _steps.back() != step) {
         _steps.push_back(step);
         _totals.push_back(page->getScore());
         _stepProgress = 0;
         onScreen(game->getName());
     }
-    if (_finished.contains(step)) {
-        // Its player is done: the scene's next button, once it shows, closes the step.
-        if (!_player.tap("Button_next")) _player.hand().pause();
+    // The step's player looks every time, as the toddler may undo what it did: once it sees its goal reached, the
+    // scene's next button, when it shows, closes the step.
+    const std::optional<long> seen = (*ScenePlayers::find(SceneKind::Step, step))(_player);
+    if (seen) {
+        _stepProgress = std::clamp(*seen, 0L, kMostStepProgress);
         return progress();
     }
-    const std::optional<long> seen = (*ScenePlayers::find(SceneKind::Step, step))(_player);
-    if (!seen) {
-        _finished.insert(step);
-        closeScreen();  // the step's last picture shows its goal reached
-    } else {
-        _stepProgress = std::clamp(*seen, 0L, kMostStepProgress);
-    }
+    if (_finished.insert(step).second) closeScreen();  // the step's last picture shows its goal reached
+    if (!_player.tap("Button_next")) _player.hand().pause();
     return progress();
 }
 
