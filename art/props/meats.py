@@ -2,6 +2,7 @@
 import random
 
 from kit.brush import (
+    OUTLINE_WIDTH,
     CREAM,
     clipped,
     CRUST,
@@ -139,6 +140,15 @@ def pork(state="raw", marks=True, sauce_colour=None):
     outline = _HAMMERED if state == "hammered" else _PORK
     body = _cut_of_meat("pork", outline, PORK, state, marks, 12, bone if state in MEAT_STATES else "")
     return centred(body + (sauce(sauce_colour, 90, 50) if sauce_colour else ""), 390, 260)
+
+
+def silhouette(food):
+    """The top of a "steak", "pork" chop or "fish_fillet" as one opaque shape, in the box and anchor of its picture:
+    the outline that a coverage grid or a stencil of marks takes, without the meat's side and shadow."""
+    outline, width, height = {"steak": (_STEAK, 370, 260), "pork": (_PORK, 390, 260), "fish_fillet": (_FILLET, 380, 180)}[
+        check("silhouette", food, ("steak", "pork", "fish_fillet"))
+    ]
+    return centred(flat(outline, INK) + line(outline, INK, OUTLINE_WIDTH), width, height)
 
 
 def fish_fillet(state="floured"):

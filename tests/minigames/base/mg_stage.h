@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace marevo::test {
@@ -36,6 +38,22 @@ protected:
         game->beginGame();
         step();
         return game;
+    }
+    /// The running scene drawn over a plain ground, kept as "<name>.png" in $MAREVO_SHOTS when that names a folder.
+    Image shoot(const std::string& name, float red, float green, float blue) {
+        const Size size = window();
+        RefPtr<RenderTexture> target =
+            RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+        target->beginWithClear(red, green, blue, 1);
+        scene()->visitAlone(Director::instance().getRenderer());
+        target->end();
+        Director::instance().getRenderer().render();
+        Image shot = target->newImage(true).value_or(Image{});
+        if (const char* folder = std::getenv("MAREVO_SHOTS")) {
+            std::ofstream out(std::string(folder) + "/" + name + ".png", std::ios::binary);
+            out << shot.encodePng().value_or("");
+        }
+        return shot;
     }
 };
 
