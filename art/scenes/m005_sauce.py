@@ -232,7 +232,7 @@ def screen():
         pump.add(SkeletonNode(name, f"game/skeleton/m005/{name}.json", at=(0, 0)))
         # The spout's mouth: where the sauce comes out and lands.
         pump.add(Sprite("collision_pos", mouth(name), at=(SPOUT_TIP[0] * PUMP_SCALE, SPOUT_TIP[1] * PUMP_SCALE),
-                        picture=f"game/m005/mouth_{name}.png", repeats=True))
+                        picture=f"game/m005/mouth_{name}.png"))
     return layout
 
 
@@ -240,7 +240,7 @@ def jobs():
     out = screen().jobs()
     for name in SAUCES:
         out += pump_rig(name).jobs()
-        # The red wine's print is the seasoning game's wine stroke: both games lay the same picture.
+        # The wine sauce's print is the seasoning game's, which brushes the same sauce on: one picture for both.
         if name != "claret":
             out += [picture_job(f"game/k06_unit/f_{name}.png", sauce_print(name))]
     return out
