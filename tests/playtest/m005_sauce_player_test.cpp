@@ -27,9 +27,9 @@ AloneRun playSauce(const Run& run) {
 }
 
 // One run to a test: each run has its own off-screen view. The game gives no points: every player ends with 0.
-class SaucePumpRun : public ::testing::TestWithParam<Run> {};
+class SauceRun : public ::testing::TestWithParam<Run> {};
 
-TEST_P(SaucePumpRun, CoversTheFoodWithSauceAndCompletesOnce) {
+TEST_P(SauceRun, CoversTheFoodWithSauceAndCompletesOnce) {
     const AloneRun run = playSauce(GetParam());
     EXPECT_EQ(run.completed, 1);
     EXPECT_EQ(run.score, 0);
@@ -37,7 +37,7 @@ TEST_P(SaucePumpRun, CoversTheFoodWithSauceAndCompletesOnce) {
     EXPECT_LT(run.seconds, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, SaucePumpRun,
+INSTANTIATE_TEST_SUITE_P(Dishes, SauceRun,
                          ::testing::Values(Run{10, Style::Expert, 1, 1363}, Run{11, Style::Expert, 2, 1363},
                                            Run{30, Style::Expert, 3, 1363}, Run{10, Style::Expert, 4, 1024},
                                            Run{11, Style::Expert, 5, 1024}, Run{30, Style::Expert, 6, 1024},
