@@ -35,8 +35,12 @@ class Node:
     ctype = "SingleNodeObjectData"
 
     def __init__(self, name, at=(0, 0), scale=1, rotation=0, alpha=255, visible=True, colour=(255, 255, 255),
-                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False, repeats=False):
+                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False, repeats=False,
+                 ranged=False):
         self.origin = here()
+        # Its keys are only ever played range by range, several ranges of one layout at once: it gets no rest key
+        # at frame 0, so that its keys reach into no other range.
+        self.ranged = ranged
         if template and not visible:
             raise BakeError(self.origin, f"{name} is a template: clones copy its visibility, so keep it visible and "
                                          "put it off screen or under a hidden parent")

@@ -86,7 +86,7 @@ def _timelines(layout, crops, tags):
             keys = node.keys.get(prop)
             if not keys:
                 continue
-            if keys[0].frame > 0 and prop != "FrameEvent":
+            if keys[0].frame > 0 and prop != "FrameEvent" and not node.ranged:
                 # The layout rests at frame 0: an animated node shows its frame-0 values there, so they are its own.
                 keys = [Key(0, node.base_value(prop), "linear", keys[0].tween, node.origin)] + keys
             out.append({"ActionTag": tags[node.name], "Property": prop,

@@ -307,6 +307,14 @@ def dish(number):
     return Drawing("".join(put(d, SIZE / 2 + x, SIZE / 2 + y, s, t) for d, x, y, s, t in parts), SIZE, SIZE)
 
 
+def ingredients(number):
+    """What the dish is made of, in the order it is laid out: every part but its vessel, straw or skewer."""
+    if number not in NUMBERS:
+        raise ValueError(f"ingredients: no dish {number!r}, expected one of {NUMBERS[0]} to {NUMBERS[-1]}")
+    tools = {vs.straw().svg, vs.skewer().svg}
+    return [d for d, *_ in _FAMILIES[number // 10 - 1]()[number][1:] if d.svg not in tools]
+
+
 # Dishes whose pictures lie apart from the others: five in their own folder, and the soups, which are numbered alone.
 _SHOW_ONLY = {23, 24, 31, 32, 33}
 _PICTURES = "game/k09_others/"

@@ -5,15 +5,18 @@
 #include "core/common.h"
 #include "core/interaction.h"
 #include "core/union_data.h"
+#include "data/food_template.h"
 #include "engine/actions/actions.h"
 #include "engine/io/files.h"
 #include "engine/render/program.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "framework/nodes/gx_sprite.h"
 #include "framework/utils/gx_utils.h"
 
 #include <memory>
+#include <string>
 
 namespace marevo {
 namespace {
@@ -134,8 +137,16 @@ void GameUtils::nodeZoomOut(Node* node, CallFunc* callback, bool ease) {
 }
 
 void GameUtils::changeAndScaleFood(GXSprite* sprite, const char* file, int dish) {
-    if (!sprite || !file) return;
-    sprite->loadSpriteTexture(file, false, true);
+    if (!sprite) return;
+    // A photograph that is missing or cannot be read gives way to the dish's own picture of the dish table.
+    std::string picture = file ? file : "";
+    if (picture.empty() || !TextureCache::instance().addImage(picture)) {
+        picture.clear();
+        for (const auto& [key, row] : ConfigDataTemplate<FoodTemplate>::mapdata())
+            if (row->id == dish) picture = row->fileName;
+        if (picture.empty()) return;
+    }
+    sprite->loadSpriteTexture(picture.c_str(), false, true);
     const Size size = sprite->getContentSize();
     // A picture that failed to load has no size to scale from.
     if (size.width <= 0 || size.height <= 0) return;

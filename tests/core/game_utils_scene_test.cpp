@@ -209,6 +209,10 @@ TEST_F(GameUtilsSceneTest, DishPicturesTakeTheSizeOfTheirDish) {
     plate->setContentSize(Size());
     GameUtils::changeAndScaleFood(plate, "missing_dish.png", 10);
     EXPECT_TRUE(std::isfinite(plate->getScaleX())) << "no size, no division";
+    EXPECT_EQ(plate->getSpriteFileName(), "game/k09_others/show_other/p010_001.png")
+        << "a lost photograph gives way to the dish table's picture";
+    GameUtils::changeAndScaleFood(plate, nullptr, 12);
+    EXPECT_EQ(plate->getSpriteFileName(), "game/k09_others/show_other/p010_003.png");
 }
 
 TEST_F(GameUtilsSceneTest, ASoundStillSoundingIsNotPlayedAgain) {

@@ -39,12 +39,18 @@ void addNextButton(Scene* scene, MBase* game, const std::function<void(MBase*)>&
 
 }  // namespace
 
+std::string caseName(const AloneCase& run) {
+    const char* style = run.style == Style::Expert ? "expert" : run.style == Style::Clumsy ? "clumsy" : "toddler";
+    return "dish" + std::to_string(run.dish) + "_" + style + "_" + std::to_string(run.width) + "_seed" +
+           std::to_string(run.seed);
+}
+
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
-                   float settle, const AloneScene& stand) {
+                   float settle, const AloneStage& stage) {
     Options options;
     options.seed = seed;
-    options.width = stand.width;
-    options.height = stand.height;
+    options.width = stage.width;
+    options.height = stage.height;
     if (const char* shots = std::getenv("MAREVO_SHOTS")) options.shots = shots;
     Session session(options);
     Player player(session, style);
@@ -53,13 +59,14 @@ AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::str
     scene->addChild(game);
     game->setVisible(false);
     game->initGame();
+    if (stage.prepare) stage.prepare(game);
     int completed = 0;
     game->setOnComplete([&completed] { ++completed; });
-    if (stand.next) addNextButton(scene, game, stand.next);
+    if (stage.next) addNextButton(scene, game, stage.next);
     Director::instance().runWithScene(scene);
     session.step();
     game->beginGame();
-    if (stand.enter) stand.enter(game);
+    if (stage.enter) stage.enter(game);
     session.beginStep(name);
     const ScenePlay* play = ScenePlayers::find(SceneKind::Step, step);
     if (!play) throw std::logic_error("no player plays step " + std::to_string(step));
@@ -68,6 +75,14 @@ AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::str
     session.endStep();
     session.writeContactSheet(name);
     return {game->getScore(), completed, session.gameSeconds(), session.errors()};
+}
+
+AloneRun playAlone(int step, const std::function<MBase*(eGameType)>& make, const std::string& game,
+                   const AloneCase& run) {
+    return playAlone(
+        step, [&make, dish = run.dish] { return make(dish); },
+        game + "-" + std::to_string(run.dish) + "-" + std::to_string(run.width), run.style, run.seed, 1,
+        AloneStage{.width = run.width});
 }
 
 }  // namespace marevo::playtest

@@ -1,9 +1,12 @@
 #include "eyes.h"
 
+#include "framework/skeleton/gx_skeleton_animation.h"
+
 #include "engine/nodes/label.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/touch/gx_base.h"
 
 #include <algorithm>
 
@@ -38,7 +41,16 @@ Node* Eyes::find(const std::string& name) const {
 }
 
 Rect Eyes::onScreen(const Node* node) {
+    // A skeleton has no size of its own: it is where its pictures are, as touches find it.
+    if (auto* skeleton = dynamic_cast<const GXSkeletonAnimation*>(node)) {
+        return const_cast<GXSkeletonAnimation*>(skeleton)->getContentRectInWorld();
+    }
     const Size size = node->getContentSize();
+    // A skeleton has no size of its own: what it shows is where its pictures are.
+    if (size.width <= 0 || size.height <= 0) {
+        if (GXBase* framework = GXBase::convertToGXBase(const_cast<Node*>(node)))
+            return framework->getContentRectInWorld();
+    }
     Vec2 corners[4] = {node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({size.width, 0}),
                        node->convertToWorldSpace({0, size.height}),
                        node->convertToWorldSpace({size.width, size.height})};

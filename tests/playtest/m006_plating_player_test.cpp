@@ -28,8 +28,8 @@ void keepPhoto(M006* plating, Photo& photo) {
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
-AloneScene asTheScene(eGameType dish, int width, Photo& photo) {
-    AloneScene scene;
+AloneStage asTheScene(eGameType dish, int width, Photo& photo) {
+    AloneStage scene;
     scene.width = width;
     scene.enter = [dish](MBase* game) {
         auto* plating = static_cast<M006*>(game);

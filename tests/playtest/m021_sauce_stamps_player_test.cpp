@@ -25,8 +25,8 @@ struct Result {
 
 // The scene slides the game in; the steak scene lays the fried food where the sauce goes and ends the step from its
 // next button; the salad scene's next button runs the game's own next step.
-AloneScene asTheScene(eGameType dish, int width, Result& result) {
-    AloneScene scene;
+AloneStage asTheScene(eGameType dish, int width, Result& result) {
+    AloneStage scene;
     scene.width = width;
     scene.enter = [dish](MBase* game) {
         // The scene's slide shows the game, which does not show itself, and pops its plate or mat in.

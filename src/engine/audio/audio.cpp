@@ -41,7 +41,7 @@ void Audio::end() {
     stopAll();
     _clips.reset();
     _output.reset();
-    _allVolume = 1;
+    _volumeAll = 1;
 }
 
 bool Audio::isSilent() const { return !_output || _output->isSilent(); }
@@ -58,7 +58,7 @@ int Audio::play(const std::string& file, bool loop, float volume, bool absolute)
     sound.file = file;
     sound.loop = loop;
     sound.volume = clampVolume(volume);
-    sound.gain = absolute ? sound.volume : sound.volume * _allVolume;
+    sound.gain = absolute ? sound.volume : sound.volume * _volumeAll;
     startIfReady(id, sound);
     return id;
 }
@@ -75,7 +75,7 @@ void Audio::setVolume(int id, float volume, bool absolute) {
     Sound* sound = find(id);
     if (!sound) return;
     sound->volume = clampVolume(volume);
-    sound->gain = absolute ? sound->volume : sound->volume * _allVolume;
+    sound->gain = absolute ? sound->volume : sound->volume * _volumeAll;
     if (sound->voice >= 0) _output->setGain(sound->voice, sound->gain);
 }
 
@@ -153,15 +153,15 @@ void Audio::stopAllExcept(const std::vector<int>& ids) {
 
 void Audio::setAllVolume(float volume, int exceptId) {
     if (!_output) return;
-    _allVolume = clampVolume(volume);
+    _volumeAll = clampVolume(volume);
     for (auto& [id, sound] : _sounds) {
         if (id == exceptId) continue;
-        sound.gain = sound.volume * _allVolume;
+        sound.gain = sound.volume * _volumeAll;
         if (sound.voice >= 0) _output->setGain(sound.voice, sound.gain);
     }
 }
 
-void Audio::setAllVolumeValue(float volume) { _allVolume = clampVolume(volume); }
+void Audio::setAllVolumeValue(float volume) { _volumeAll = clampVolume(volume); }
 
 void Audio::preload(const std::string& file, PreloadCallback callback) {
     start();

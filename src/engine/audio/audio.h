@@ -65,7 +65,7 @@ public:
     void setAllVolume(float volume, int exceptId);
     /// Stores the master volume for the sounds played from now on; those playing keep their volume.
     void setAllVolumeValue(float volume);
-    float allVolume() const { return _allVolume; }
+    float volumeAll() const { return _volumeAll; }
 
     /// Decodes a file ahead of its first play. The callback, if any, hears whether it worked: at once when the file
     /// is known, else from a later `update`.
@@ -113,7 +113,7 @@ private:
     std::unique_ptr<ClipCache> _clips;
     std::map<int, Sound> _sounds;
     std::map<int, int> _voiceOwners;
-    float _allVolume = 1;
+    float _volumeAll = 1;
     int _nextId = 1;
 };
 

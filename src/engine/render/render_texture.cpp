@@ -39,7 +39,7 @@ bool RenderTexture::initWithSize(int width, int height, PixelFormat format, Dept
     _depthStencil = depthStencil;
     _texture = Texture::createEmpty(width, height, format);
     if (!_texture) return false;
-    rebuildFramebuffer();
+    gx_renderTextureChanged();
     if (!_framebuffer) return false;
     clearNow(0, 0, 0, 0, depthStencil != DepthStencil::None ? std::optional<float>(1) : std::nullopt,
              depthStencil != DepthStencil::None ? std::optional<int>(0) : std::nullopt);
@@ -59,7 +59,7 @@ RenderTexture::~RenderTexture() {
     if (_depthStencilBuffer) glDeleteRenderbuffers(1, &_depthStencilBuffer);
 }
 
-void RenderTexture::rebuildFramebuffer() {
+void RenderTexture::gx_renderTextureChanged() {
     const GLint previous = boundFramebuffer();
     if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
     glGenFramebuffers(1, &_framebuffer);
@@ -251,8 +251,8 @@ bool RenderTexture::setPixels(const Image& image) {
             std::memcpy(&rows.pixels[y * row], &image.pixels[(image.height - 1 - y) * row], row);
         }
     }
-    if (!_texture->replacePixels(rows)) return false;
-    rebuildFramebuffer();
+    if (!_texture->gx_replaceTextureFromImage(rows)) return false;
+    gx_renderTextureChanged();
     return _framebuffer != 0;
 }
 

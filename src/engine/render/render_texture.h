@@ -54,7 +54,7 @@ public:
     bool setPixels(const Image& image);
     /// Makes a new frame buffer around the current GL texture object, after it was replaced; the bound frame buffer
     /// stays bound.
-    void rebuildFramebuffer();
+    void gx_renderTextureChanged();
 
     void visit(Renderer& renderer, const Affine& parentTransform, uint32_t flags) override;
 

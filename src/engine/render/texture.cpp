@@ -103,10 +103,10 @@ void Texture::setAntiAliasTexParameters() {
 }
 void Texture::setAliasTexParameters() { setTexParameters(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE); }
 
-bool Texture::replacePixels(const Image& image) {
+bool Texture::gx_replaceTextureFromImage(const Image& image) {
     if (!fits(image) || image.width != _width || image.height != _height) {
-        logError("Texture::replacePixels: a picture of {} x {} for a texture of {} x {}", image.width, image.height,
-                 _width, _height);
+        logError("Texture::gx_replaceTextureFromImage: a picture of {} x {} for a texture of {} x {}", image.width,
+                 image.height, _width, _height);
         return false;
     }
     glDeleteTextures(1, &_name);

@@ -45,7 +45,7 @@ public:
 
     /// Deletes the GL texture and makes a new one with the image's pixels, linear and clamped. The size and format
     /// stay as they were: the image must have the texture's size, else nothing changes and an error is logged.
-    bool replacePixels(const Image& image);
+    bool gx_replaceTextureFromImage(const Image& image);
     /// Writes the image's pixels into the existing texture; same size required.
     bool updatePixels(const Image& image);
 

@@ -56,7 +56,7 @@ void GXCanvas::setCanvasSize(int width, int height) {
     if (_undo) clearUndo(true);
 }
 
-RenderTexture* GXCanvas::createRender(int z) {
+RenderTexture* GXCanvas::_createRender(int z) {
     if (_width <= 0 || _height <= 0) return nullptr;
     RenderTexture* render = RenderTexture::create(_width, _height, PixelFormat::RGBA8888);
     if (!render) return nullptr;
@@ -74,7 +74,7 @@ RenderTexture* GXCanvas::createRender(int z) {
 void GXCanvas::recreateRender(bool flipped) {
     RefPtr<Texture> old = _mainRender ? _mainRender->getTexture() : nullptr;
     if (_mainRender) removeChild(_mainRender, true);
-    _mainRender = createRender(kMainRenderZ);
+    _mainRender = _createRender(kMainRenderZ);
     if (_mainRender && old) {
         RefPtr<Sprite> picture = Sprite::createWithTexture(old.get());
         picture->setPosition(centreOf(_width, _height));
@@ -89,7 +89,7 @@ void GXCanvas::recreateRender(bool flipped) {
 
 void GXCanvas::createTempRender() {
     if (_tempRender) return;
-    _tempRender = createRender(kTempRenderZ);
+    _tempRender = _createRender(kTempRenderZ);
     if (_tempRender) _tempRender->setVisible(false);
 }
 
@@ -102,8 +102,8 @@ void GXCanvas::recreateTempRender() {
 
 void GXCanvas::createPenRender() {
     if (_penRender1 && _penRender2) return;
-    _penRender1 = createRender(kPenRender1Z);
-    _penRender2 = createRender(kPenRender2Z);
+    _penRender1 = _createRender(kPenRender1Z);
+    _penRender2 = _createRender(kPenRender2Z);
     if (_penRender1) _penRender1->setVisible(false);
     if (_penRender2) _penRender2->setVisible(false);
 }
@@ -314,9 +314,9 @@ bool GXCanvas::undo() {
     GXUtils::log("undo", "undo:", static_cast<int>(_undo->size()));
     renderer().render();  // what is still queued for the picture must not land on the restored one
     Texture* texture = _mainRender->getTexture();
-    if (texture->replacePixels(_undo->back())) {
+    if (texture->gx_replaceTextureFromImage(_undo->back())) {
         texture->setAntiAliasTexParameters();
-        _mainRender->rebuildFramebuffer();
+        _mainRender->gx_renderTextureChanged();
     }
     _undo->pop_back();
     doEventUndoChanged(kUndoRestored);

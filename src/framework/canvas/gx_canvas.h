@@ -131,7 +131,7 @@ public:
     void onExit() override;
 
 private:
-    RenderTexture* createRender(int z);
+    RenderTexture* _createRender(int z);
     Vec2 touchPoint(Touch* touch) const;
     void beginContinuousLine(bool fromTouch);
     void endContinuousLine(bool fromTouch);

@@ -51,14 +51,7 @@ void GXLayer::setClipArea(const Rect& rect, bool inParentSpace) {
     _clipInParent = inParentSpace;
 }
 
-Node* GXLayer::getProtectedNode() {
-    if (_protected.exists()) return _protected.peek();
-    Node* node = _protected.get();
-    node->updateDisplayedOpacity(isCascadeOpacityEnabled() ? getDisplayedOpacity() : 255);
-    node->updateDisplayedColor(isCascadeColorEnabled() ? getDisplayedColor() : kWhite);
-    if (isRunning()) node->onEnter();
-    return node;
-}
+Node* GXLayer::getProtectedNode() { return _protected.getFor(*this); }
 
 // ---- Life in the scene ----
 

@@ -11,6 +11,15 @@ Node* GXProtectedNode::get() {
     return _node.get();
 }
 
+Node* GXProtectedNode::getFor(Node& owner) {
+    if (_node) return _node.get();
+    Node* node = get();
+    node->updateDisplayedOpacity(owner.isCascadeOpacityEnabled() ? owner.getDisplayedOpacity() : 255);
+    node->updateDisplayedColor(owner.isCascadeColorEnabled() ? owner.getDisplayedColor() : kWhite);
+    if (owner.isRunning()) node->onEnter();
+    return node;
+}
+
 void GXProtectedNode::onEnter() {
     if (_node) _node->onEnter();
 }

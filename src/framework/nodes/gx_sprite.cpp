@@ -260,21 +260,15 @@ void GXSprite::cloneInto(GXSprite* copy, bool withTouch, bool clonePlainChildren
 
 GXBase* GXSprite::clone(bool withTouch, bool clonePlainChildren) {
     GXSprite* copy = create();
-    if (getTexture()) copy->initWithTexture(getTexture());
+    // The source's own part of its texture: a picture from a sheet is cloned as that picture, not as the whole sheet.
+    if (getTexture()) copy->initWithTexture(getTexture(), getTextureRect(), isTextureRectRotated());
     cloneInto(copy, withTouch, clonePlainChildren);
     return copy;
 }
 
 // ---- The protected node and life in the scene ----
 
-Node* GXSprite::getProtectedNode() {
-    if (_protected.exists()) return _protected.peek();
-    Node* node = _protected.get();
-    node->updateDisplayedOpacity(isCascadeOpacityEnabled() ? getDisplayedOpacity() : 255);
-    node->updateDisplayedColor(isCascadeColorEnabled() ? getDisplayedColor() : kWhite);
-    if (isRunning()) node->onEnter();
-    return node;
-}
+Node* GXSprite::getProtectedNode() { return _protected.getFor(*this); }
 
 void GXSprite::onEnter() {
     doOnEnter();

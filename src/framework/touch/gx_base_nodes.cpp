@@ -8,13 +8,11 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/sprite.h"
 #include "framework/nodes/gx_actions.h"
+#include "framework/nodes/gx_sprite_shader.h"
 
 namespace marevo {
 
 namespace {
-
-// The built-in program that draws the tinted texture's grey value, alpha kept.
-constexpr const char* kGreyProgram = "grey";
 
 // A node's scale in the world: its own times every ancestor's, per axis. (1, 1) for no node.
 Vec2 worldScale(const Node* node) {
@@ -145,8 +143,10 @@ void GXBase::setEnabled(bool enabled, bool recursive) {
 }
 
 void GXBase::setGrayEnabled(bool grey, bool recursive) {
+    // Grey is the effect sprites' own grey program, shared by name; null brings back the standard one.
     auto programFor = [grey]() -> ProgramState* {
-        return grey ? ProgramCache::instance().sharedState(kGreyProgram) : nullptr;
+        GLProgram* shader = grey ? GXSpriteShaderGray::getShader() : nullptr;
+        return shader ? ProgramState::create(shader) : nullptr;
     };
     if (grey != _grey) {
         _grey = grey;

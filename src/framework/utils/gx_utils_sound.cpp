@@ -25,15 +25,15 @@ constexpr int kNotRead = -1;
 constexpr float kNoStartVolume = -1;
 
 struct GameSound {
-    int musicId = kNoSoundId;
-    std::string musicFile;
-    float musicVolume = 1;
-    bool musicPlaying = false;
-    int musicMute = kNotRead;
-    int effectMute = kNotRead;
-    // Entry i of the paths belongs to key i.
-    std::vector<std::string> keys;
-    std::vector<std::string> paths;
+    int s_bgMusicEffectId = kNoSoundId;
+    std::string s_currentBGMusic;
+    float s_bgMusicVolume = 1;
+    bool s_bgMusicIsPlaying = false;
+    int s_bgMusicMute = kNotRead;
+    int s_effectMute = kNotRead;
+    // Entry i of the effect files belongs to key i.
+    std::vector<std::string> s_effectKeyVector;
+    std::vector<std::string> s_effectVector;
     int fadeCount = 0;
 };
 
@@ -74,7 +74,7 @@ struct Fade {
 bool fadeStep(Fade& fade, float dt) {
     GameSound& state = sound();
     Audio& audio = Audio::instance();
-    const bool music = fade.id != kNoSoundId && fade.id == state.musicId;
+    const bool music = fade.id != kNoSoundId && fade.id == state.s_bgMusicEffectId;
     // The player's switch wins over any fade of the music.
     const bool silent = music && GXUtils::getIsBGMusicMute();
     if (fade.start == kNoStartVolume) {
@@ -90,7 +90,7 @@ bool fadeStep(Fade& fade, float dt) {
     }
     if (fade.id != kNoSoundId) {
         if (!silent) audio.setVolume(fade.id, fade.target);
-        if (music) state.musicVolume = fade.target;
+        if (music) state.s_bgMusicVolume = fade.target;
         if (fade.stopAtEnd) {
             if (music) {
                 GXUtils::stopBackgroundMusic();
@@ -103,7 +103,7 @@ bool fadeStep(Fade& fade, float dt) {
 }
 
 void stopAllBut(std::vector<int> ids) {
-    ids.push_back(sound().musicId);
+    ids.push_back(sound().s_bgMusicEffectId);
     Audio::instance().stopAllExcept(ids);
 }
 
@@ -123,68 +123,71 @@ public:
 int GXUtils::playBackgroundMusic(const std::string& file, float volume) {
     GameSound& state = sound();
     Audio& audio = Audio::instance();
-    if (file == state.musicFile && audio.state(state.musicId) != SoundState::Unknown) return state.musicId;
-    state.musicFile = file;
-    state.musicPlaying = true;
-    state.musicVolume = volume;
-    if (state.musicId != kNoSoundId) audio.stop(state.musicId);
-    state.musicId = getIsBGMusicMute() ? audio.play(file, true, 0, true) : audio.play(file, true, volume, true);
-    return state.musicId;
+    if (file == state.s_currentBGMusic && audio.state(state.s_bgMusicEffectId) != SoundState::Unknown)
+        return state.s_bgMusicEffectId;
+    state.s_currentBGMusic = file;
+    state.s_bgMusicIsPlaying = true;
+    state.s_bgMusicVolume = volume;
+    if (state.s_bgMusicEffectId != kNoSoundId) audio.stop(state.s_bgMusicEffectId);
+    state.s_bgMusicEffectId =
+        getIsBGMusicMute() ? audio.play(file, true, 0, true) : audio.play(file, true, volume, true);
+    return state.s_bgMusicEffectId;
 }
 
 void GXUtils::stopBackgroundMusic() {
     GameSound& state = sound();
-    if (state.musicId != kNoSoundId) Audio::instance().stop(state.musicId);
-    state.musicId = kNoSoundId;
-    state.musicPlaying = false;
-    state.musicFile.clear();
+    if (state.s_bgMusicEffectId != kNoSoundId) Audio::instance().stop(state.s_bgMusicEffectId);
+    state.s_bgMusicEffectId = kNoSoundId;
+    state.s_bgMusicIsPlaying = false;
+    state.s_currentBGMusic.clear();
 }
 
 void GXUtils::setBackgroundMusicVolume(float volume) {
     GameSound& state = sound();
-    state.musicVolume = volume;
-    if (!getIsBGMusicMute() && state.musicId != kNoSoundId) Audio::instance().setVolume(state.musicId, volume, true);
+    state.s_bgMusicVolume = volume;
+    if (!getIsBGMusicMute() && state.s_bgMusicEffectId != kNoSoundId)
+        Audio::instance().setVolume(state.s_bgMusicEffectId, volume, true);
 }
 
-float GXUtils::getBackgroundMusicVolume() { return sound().musicVolume; }
+float GXUtils::getBackgroundMusicVolume() { return sound().s_bgMusicVolume; }
 
 void GXUtils::pauseBackgroundMusic() {
-    if (sound().musicId != kNoSoundId) Audio::instance().pause(sound().musicId);
+    if (sound().s_bgMusicEffectId != kNoSoundId) Audio::instance().pause(sound().s_bgMusicEffectId);
 }
 
 void GXUtils::resumeBackgroundMusic() {
-    if (sound().musicId != kNoSoundId) Audio::instance().resume(sound().musicId);
+    if (sound().s_bgMusicEffectId != kNoSoundId) Audio::instance().resume(sound().s_bgMusicEffectId);
 }
 
-int GXUtils::getBackgroundMusicId() { return sound().musicId; }
+int GXUtils::getBackgroundMusicId() { return sound().s_bgMusicEffectId; }
 
 // ---- The player's switches ----
 
-bool GXUtils::getIsBGMusicMute() { return readOnce(sound().musicMute, kMusicMuteKey); }
+bool GXUtils::getIsBGMusicMute() { return readOnce(sound().s_bgMusicMute, kMusicMuteKey); }
 
 void GXUtils::setIsBGMusicMute(bool mute) {
     GameSound& state = sound();
-    if (!writeThrough(state.musicMute, kMusicMuteKey, mute)) return;
-    if (state.musicPlaying && state.musicId != kNoSoundId) {
-        Audio::instance().setVolume(state.musicId, mute ? 0 : state.musicVolume, true);
+    if (!writeThrough(state.s_bgMusicMute, kMusicMuteKey, mute)) return;
+    if (state.s_bgMusicIsPlaying && state.s_bgMusicEffectId != kNoSoundId) {
+        Audio::instance().setVolume(state.s_bgMusicEffectId, mute ? 0 : state.s_bgMusicVolume, true);
     }
 }
 
-bool GXUtils::getIsEffectMute() { return readOnce(sound().effectMute, kEffectMuteKey); }
+bool GXUtils::getIsEffectMute() { return readOnce(sound().s_effectMute, kEffectMuteKey); }
 
 void GXUtils::setIsEffectMute(bool mute) {
-    if (!writeThrough(sound().effectMute, kEffectMuteKey, mute)) return;
-    Audio::instance().setAllVolume(mute ? 0 : 1, sound().musicId);
+    if (!writeThrough(sound().s_effectMute, kEffectMuteKey, mute)) return;
+    Audio::instance().setAllVolume(mute ? 0 : 1, sound().s_bgMusicEffectId);
 }
 
 void GXUtils::pauseGameSound() { Audio::instance().setAllVolume(0, kNoSoundId); }
 
 void GXUtils::resumeGameSound() {
     const GameSound& state = sound();
-    if (!getIsBGMusicMute() && state.musicId != kNoSoundId) {
-        Audio::instance().setVolume(state.musicId, state.musicVolume, true);
+    if (!getIsBGMusicMute() && state.s_bgMusicEffectId != kNoSoundId) {
+        Audio::instance().setVolume(state.s_bgMusicEffectId, state.s_bgMusicVolume, true);
     }
-    if (!getIsEffectMute()) Audio::instance().setAllVolume(1, state.musicId);
+    if (!getIsEffectMute()) Audio::instance().setAllVolume(1, state.s_bgMusicEffectId);
 }
 
 void GXUtils::pauseSound3x() { Audio::instance().pauseAll(); }
@@ -198,8 +201,8 @@ void GXUtils::addEffect(const std::string& key, const std::string& path) {
         logError("{}: WARNING addEffect: Not found sound file: {}", "GXUtils", path);
         return;
     }
-    sound().keys.push_back(key);
-    sound().paths.push_back(path);
+    sound().s_effectKeyVector.push_back(key);
+    sound().s_effectVector.push_back(path);
     Audio::instance().preload(path);
 }
 
@@ -218,14 +221,14 @@ std::string GXUtils::getEffectKeyByFileName(const std::string& path) {
 }
 
 int GXUtils::getEffectIndexByKey(const std::string& key) {
-    const std::vector<std::string>& keys = sound().keys;
+    const std::vector<std::string>& keys = sound().s_effectKeyVector;
     const auto found = std::find(keys.begin(), keys.end(), key);
     return found == keys.end() ? -1 : static_cast<int>(found - keys.begin());
 }
 
 std::string GXUtils::getEffectFileNameByKey(const std::string& key) {
     const int index = getEffectIndexByKey(key);
-    return index < 0 ? std::string() : sound().paths[index];
+    return index < 0 ? std::string() : sound().s_effectVector[index];
 }
 
 // ---- Effects ----
@@ -245,8 +248,8 @@ int GXUtils::playEffectByIndex(int index, bool loop, float volume) {
 }
 
 int GXUtils::playEffectForceByIndex(int index, bool loop, float volume) {
-    if (index < 0 || index >= static_cast<int>(sound().paths.size())) return kNoSoundId;
-    return Audio::instance().play(sound().paths[index], loop, volume, false);
+    if (index < 0 || index >= static_cast<int>(sound().s_effectVector.size())) return kNoSoundId;
+    return Audio::instance().play(sound().s_effectVector[index], loop, volume, false);
 }
 
 void GXUtils::stopEffect(int id) { Audio::instance().stop(id); }
@@ -255,11 +258,11 @@ void GXUtils::pauseEffect(int id) { Audio::instance().pause(id); }
 
 void GXUtils::resumeEffect(int id) { Audio::instance().resume(id); }
 
-void GXUtils::stopAllEffect() { Audio::instance().stopAllExcept(sound().musicId); }
+void GXUtils::stopAllEffect() { Audio::instance().stopAllExcept(sound().s_bgMusicEffectId); }
 
-void GXUtils::pauseAllEffect() { Audio::instance().pauseAllExcept(sound().musicId); }
+void GXUtils::pauseAllEffect() { Audio::instance().pauseAllExcept(sound().s_bgMusicEffectId); }
 
-void GXUtils::resumeAllEffect() { Audio::instance().resumeAllExcept(sound().musicId); }
+void GXUtils::resumeAllEffect() { Audio::instance().resumeAllExcept(sound().s_bgMusicEffectId); }
 
 void GXUtils::stopAllEffectExcept(const std::vector<int>& ids) { stopAllBut(ids); }
 
@@ -285,20 +288,20 @@ void GXUtils::releaseEffect(const std::string& path) { Audio::instance().unload(
 
 void GXUtils::releaseEffectByKey(const std::string& key) {
     const int index = getEffectIndexByKey(key);
-    if (index >= 0) releaseEffect(sound().paths[index]);
+    if (index >= 0) releaseEffect(sound().s_effectVector[index]);
 }
 
 void GXUtils::clearAllEffectExcept(const std::vector<std::string>& keep) {
     GameSound& state = sound();
     size_t i = 0;
-    while (i < state.paths.size()) {
-        if (std::find(keep.begin(), keep.end(), state.paths[i]) != keep.end()) {
+    while (i < state.s_effectVector.size()) {
+        if (std::find(keep.begin(), keep.end(), state.s_effectVector[i]) != keep.end()) {
             ++i;
             continue;
         }
-        releaseEffect(state.paths[i]);
-        state.paths.erase(state.paths.begin() + static_cast<std::ptrdiff_t>(i));
-        state.keys.erase(state.keys.begin() + static_cast<std::ptrdiff_t>(i));
+        releaseEffect(state.s_effectVector[i]);
+        state.s_effectVector.erase(state.s_effectVector.begin() + static_cast<std::ptrdiff_t>(i));
+        state.s_effectKeyVector.erase(state.s_effectKeyVector.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

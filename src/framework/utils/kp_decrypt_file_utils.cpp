@@ -17,9 +17,11 @@ void KPDecryptFileUtils::setDecryptEnabled(bool enabled, const std::string& key)
     }
     _key = key;
     Files::instance().setReader(
-        [this](const std::string& fullPath, std::string bytes) { return decode(fullPath, std::move(bytes)); });
+        [this](const std::string& fullPath, std::string bytes) { return getDataFromFile(fullPath, std::move(bytes)); });
 }
 
-std::optional<std::string> KPDecryptFileUtils::decode(const std::string&, std::string bytes) const { return bytes; }
+std::optional<std::string> KPDecryptFileUtils::getDataFromFile(const std::string&, std::string bytes) const {
+    return bytes;
+}
 
 }  // namespace marevo

@@ -6,8 +6,8 @@
 
 namespace marevo {
 
-/// Once enabled, every file that the engine reads passes through `decode` before the engine sees it. The game's data
-/// is stored as it is read, so the decoding hands the bytes on unchanged.
+/// Once enabled, every file that the engine reads passes through `getDataFromFile` before the engine sees it. The
+/// game's data is stored as it is read, so the decoding hands the bytes on unchanged.
 class KPDecryptFileUtils {
 public:
     static KPDecryptFileUtils& getInstance();
@@ -16,7 +16,9 @@ public:
     void setDecryptEnabled(bool enabled, const std::string& key);
     bool isDecryptEnabled() const { return _enabled; }
 
-    std::optional<std::string> decode(const std::string& fullPath, std::string bytes) const;
+    /// A file's bytes as the engine is handed them, after the decoding step.
+    /// A file's bytes as the engine is handed them, after the decoding step.
+    std::optional<std::string> getDataFromFile(const std::string& fullPath, std::string bytes) const;
 
 private:
     KPDecryptFileUtils() = default;

@@ -189,7 +189,7 @@ TEST_F(AudioTest, TheMasterVolumeSparesOneIdAndAbsoluteVolumesBypassIt) {
 
     // Clamped, and sparing nothing: the absolute music too.
     audio.setAllVolume(1.1f, kNoSoundId);
-    EXPECT_FLOAT_EQ(audio.allVolume(), 1);
+    EXPECT_FLOAT_EQ(audio.volumeAll(), 1);
     audio.setAllVolume(0, kNoSoundId);
     EXPECT_FLOAT_EQ(audio.audibleVolume(music), 0);
     EXPECT_FLOAT_EQ(audio.audibleVolume(loud), 0);
@@ -205,7 +205,7 @@ TEST_F(AudioTest, TheMasterVolumeSparesOneIdAndAbsoluteVolumesBypassIt) {
 TEST_F(AudioTest, TheMasterVolumeWaitsForTheModuleToStart) {
     audio.setAllVolume(0.3f, kNoSoundId);
     EXPECT_FALSE(audio.isStarted());
-    EXPECT_FLOAT_EQ(audio.allVolume(), 1);
+    EXPECT_FLOAT_EQ(audio.volumeAll(), 1);
     audio.setAllVolumeValue(0.3f);
     EXPECT_FLOAT_EQ(audio.audibleVolume(audio.play(half)), 0.3f);
 }

@@ -353,8 +353,8 @@ TEST_F(RenderTest, CustomCommandsRunInDrawOrderAndMayNestScissorBoxes) {
 TEST_F(RenderTest, ReplacingPixelsShowsTheNewPicture) {
     Texture* texture = solid(kRed);
     scene()->addChild(square(kRed, {0, 0}, 16));
-    ASSERT_TRUE(texture->replacePixels(solidImage(8, 8, kBlue)));
-    EXPECT_FALSE(texture->replacePixels(solidImage(4, 4, kBlue))) << "another size is refused";
+    ASSERT_TRUE(texture->gx_replaceTextureFromImage(solidImage(8, 8, kBlue)));
+    EXPECT_FALSE(texture->gx_replaceTextureFromImage(solidImage(4, 4, kBlue))) << "another size is refused";
     Image frame = drawScreen();
     EXPECT_THAT(screenAt(frame, {8, 8}), NearColor(kBlue, 0));
 }

@@ -246,6 +246,11 @@ TEST_F(SpriteTest, ACloneIsAPlainSpriteOnTheSameTextureWithTheSameLook) {
     auto* plain = dynamic_cast<GXSprite*>(sprite->clone(false, false)->nodeInstance());
     EXPECT_EQ(plain->getTexture(), sprite->getTexture());
     EXPECT_TRUE(plain->isFlippedY());
+    GXSprite* part = GXSprite::create();
+    part->initWithTexture(sprite->getTexture(), Rect(1, 2, 3, 4), false);
+    auto* partCopy = dynamic_cast<GXSprite*>(part->clone(false, false)->nodeInstance());
+    EXPECT_EQ(partCopy->getTextureRect(), part->getTextureRect()) << "a picture from a sheet stays that picture";
+    EXPECT_EQ(partCopy->getContentSize(), Size(3, 4));
 }
 
 TEST(FileSuffixTest, SuffixesComeOffAndGoOnBeforeTheExtensionOnce) {

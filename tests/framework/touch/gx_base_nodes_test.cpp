@@ -1,6 +1,7 @@
 #include "framework/framework_stage.h"
 #include "framework/nodes/gx_layer.h"
 #include "framework/nodes/gx_sprite.h"
+#include "framework/nodes/gx_sprite_shader.h"
 
 #include "engine/render/program.h"
 #include "engine/scene/scene.h"
@@ -139,7 +140,7 @@ TEST_F(NodeBehaviourTest, GreyGoesToFrameworkChildrenAndPlainSpritesEvenWhenTheN
     node->setGrayEnabled(true, true);
     EXPECT_TRUE(child->isGrayEnabled());
     ASSERT_NE(plain->getProgramState(), nullptr);
-    EXPECT_EQ(plain->getProgramState()->program(), ProgramCache::instance().get("grey"));
+    EXPECT_EQ(plain->getProgramState()->program(), GXSpriteShaderGray::getShader());
     node->setGrayEnabled(false, true);
     EXPECT_EQ(node->getProgramState(), nullptr);
     EXPECT_EQ(plain->getProgramState(), nullptr);
