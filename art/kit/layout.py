@@ -35,7 +35,8 @@ class Node:
     ctype = "SingleNodeObjectData"
 
     def __init__(self, name, at=(0, 0), scale=1, rotation=0, alpha=255, visible=True, colour=(255, 255, 255),
-                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False, ranged=False):
+                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False, repeats=False,
+                 ranged=False):
         self.origin = here()
         # Its keys are only ever played range by range, several ranges of one layout at once: it gets no rest key
         # at frame 0, so that its keys reach into no other range.
@@ -48,6 +49,9 @@ class Node:
         self.callback = callback
         self.moved_by_code = moved_by_code  # its position belongs to the game's code: no timeline may key it
         self.template = template  # the game clones it
+        # The game finds it by name inside its parent, so the name may recur under other parents, always with the
+        # same picture.
+        self.repeats = repeats
         self.children = []
         self.parent = None
         self.keys = {}  # property name -> list of Key
@@ -120,13 +124,19 @@ class Node:
 class Group(Node):
     """A layer that holds other nodes. With a `size` its box is that size, placed with its top-left at `at`;
     without one it is a point, and its children are placed around it. `fill` gives it a coloured background, and a
-    `callback` makes the whole box touchable."""
+    `callback` makes the whole box touchable. A sized group that is `centred` is placed by the middle of its box,
+    which the game then moves it by: a box the finger carries by its middle."""
 
     ctype = "PanelObjectData"
 
-    def __init__(self, name, at=(0, 0), size=None, fill=None, fill_alpha=255, clip=False, **kw):
+    def __init__(self, name, at=(0, 0), size=None, fill=None, fill_alpha=255, clip=False, centred=False, **kw):
         super().__init__(name, at=at, **kw)
-        self.size, self.fill, self.fill_alpha, self.clip = size, fill, fill_alpha, clip
+        if centred and not size:
+            raise BakeError(self.origin, f"{name} is placed by the middle of its box, so it needs a size")
+        self.size, self.fill, self.fill_alpha, self.clip, self.centred = size, fill, fill_alpha, clip, centred
+
+    def anchor(self, crops):
+        return (0.5, 0.5) if self.centred else (0, 0)
 
     def child_place(self, at, crops):
         height = self.size[1] if self.size else 0
@@ -384,13 +394,15 @@ class Layout(Group):
         for node in self.nodes():
             if not re.fullmatch(r"[A-Za-z0-9_]+", node.name):
                 raise BakeError(node.origin, f"node name {node.name!r}: use letters, digits and underscores")
-            # Under different parents a name may repeat (a list of alike items, each with its "icon" and "score"):
-            # the game finds those through their parent. Beside each other, two nodes of one name are a mistake.
-            sibling = (id(node.parent), node.name)
-            if sibling in seen:
-                raise BakeError(node.origin, f"node {node.name!r} is named twice in {self.name} (first at "
-                                             f"{seen[sibling]})")
-            seen[sibling] = node.origin
+            if node.name in seen:
+                first = seen[node.name]
+                # Pictures default to the node's name; two drawings under one file stop the bake elsewhere.
+                if not (node.repeats and first.repeats and node.parent is not first.parent
+                        and type(node) is type(first)):
+                    raise BakeError(node.origin, f"node {node.name!r} is named twice in {self.name} (first at "
+                                                 f"{first.origin}); a name that recurs under other parents "
+                                                 "needs repeats=True and the same picture")
+            seen[node.name] = node
             if node.callback is not None and isinstance(node, Group) and not node.size:
                 raise BakeError(node.origin, f"{node.name} takes touches on its own box, so it needs a size")
             if is_pop_node(node.name):
@@ -462,6 +474,8 @@ def _screen_place(node):
         if isinstance(parent, Sprite):
             x -= parent.drawing.anchor[0] * parent.drawing.width
             y -= parent.drawing.anchor[1] * parent.drawing.height
+        if isinstance(parent, Group) and parent.centred:
+            x, y = x - parent.size[0] / 2, y - parent.size[1] / 2
         x, y = x + parent.at[0], y + parent.at[1]
         parent = parent.parent
     return x, y

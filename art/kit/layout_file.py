@@ -22,7 +22,7 @@ def _crops(layout):
 
 
 def _engine_place(node, at, crops):
-    if isinstance(node, Group) and node.size:
+    if isinstance(node, Group) and node.size and not node.centred:
         at = (at[0], at[1] + node.size[1])  # a sized group is placed by its top-left; the engine's by its bottom-left
     return node.parent.child_place(at, crops)
 

@@ -66,6 +66,8 @@ bool storeHasRating() {
 
 bool PBase::init() {
     if (!GXLayer::init()) return false;
+    // A page is known by its name, as a scripted player's eyes look for it: "ISLAND", "P072".
+    setName(Common::getGameName(getGameNumber()));
     Director& director = Director::instance();
     _winSize = director.getWinSize();
     _visibleSize = director.getVisibleSize();

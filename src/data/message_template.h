@@ -14,6 +14,11 @@ struct MessageTemplate {
     std::string text;
 
     static void InitData();
+    /// The text of a key in the current language; empty when the table has no such key.
+    static std::string textOf(const std::string& key) {
+        const MessageTemplate* row = ConfigDataTemplate<MessageTemplate>::Tem(key);
+        return row ? row->text : std::string();
+    }
 };
 
 }  // namespace marevo

@@ -9,15 +9,12 @@
 namespace marevo {
 namespace {
 
-constexpr StandInPage::Kind kOpening{kGameNumberOpening, "game/json/stand_in_opening.json", kGameNumberIsland, 0};
 constexpr StandInPage::Kind kIsland{kGameNumberIsland, "game/json/stand_in_island.json", kGameNumberSteak,
                                     kGameNumberSteak};
 constexpr StandInPage::Kind kSteak{kGameNumberSteak, "game/json/stand_in_recipe.json", kGameNumberIsland, 0};
 
 // Registered when the program starts, after every page's own entry: a real page of the number always wins.
 void registerStandIns() {
-    static const PLoader opening(
-        kOpening.number, [](void* datum) { return StandInPage::create(kOpening, datum); }, nullptr);
     static const PLoader island(
         kIsland.number, [](void* datum) { return StandInPage::create(kIsland, datum); }, nullptr);
     static const PLoader steak(

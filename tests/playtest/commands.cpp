@@ -83,5 +83,9 @@ int playPractice(const Options& options, const std::string& fault) {
 
 int playGame(const Options&, int game) { return cannotRun("mini-game " + std::to_string(game)); }
 
+int playIsland(const Options& options, const std::string& what) {
+    if (what == "tour") return playTour(options);
+    return cannotRun(what);
+}
 
 }  // namespace marevo::playtest

@@ -17,5 +17,7 @@ int playDishes(const Options& options, const std::vector<int>& dishes);
 int playGame(const Options& options, int game);
 /// "boat", "tour" or "campaign".
 int playIsland(const Options& options, const std::string& what);
+/// The opening, the chef selection and the restaurant's side rooms, by touches alone.
+int playTour(const Options& options);
 
 }  // namespace marevo::playtest

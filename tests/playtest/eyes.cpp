@@ -6,6 +6,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/touch/gx_base.h"
 
 #include <algorithm>
 
@@ -45,6 +46,11 @@ Rect Eyes::onScreen(const Node* node) {
         return const_cast<GXSkeletonAnimation*>(skeleton)->getContentRectInWorld();
     }
     const Size size = node->getContentSize();
+    // A skeleton has no size of its own: what it shows is where its pictures are.
+    if (size.width <= 0 || size.height <= 0) {
+        if (GXBase* framework = GXBase::convertToGXBase(const_cast<Node*>(node)))
+            return framework->getContentRectInWorld();
+    }
     Vec2 corners[4] = {node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({size.width, 0}),
                        node->convertToWorldSpace({0, size.height}),
                        node->convertToWorldSpace({size.width, size.height})};

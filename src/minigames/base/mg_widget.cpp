@@ -1,13 +1,16 @@
 #include "minigames/base/mg_widget.h"
 
 #include "core/common.h"
+#include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "framework/layout/gx_action_timeline.h"
+#include "framework/skeleton/gx_skeleton_animation.h"
 
 namespace marevo {
 namespace {
 
 constexpr float kLayoutHeight = 768;
+constexpr int kTagHintFingerDelay = 20160603;
 
 }  // namespace
 
@@ -28,6 +31,29 @@ bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> a
             if (done) started->setLastFrameCallFunc(done);
         });
     return timeline != nullptr;
+}
+
+void playHintFinger(GXSkeletonAnimation* finger, float delay) {
+    if (!finger) return;
+    stopHintFinger(finger);
+    auto show = [finger] {
+        finger->setVisible(true);
+        finger->playAnimation("aniClick", true, 0);
+    };
+    if (delay <= 0) {
+        show();
+        return;
+    }
+    Action* wait = Sequence::create({DelayTime::create(delay), CallFunc::create(show)});
+    wait->setTag(kTagHintFingerDelay);
+    finger->runAction(wait);
+}
+
+void stopHintFinger(GXSkeletonAnimation* finger) {
+    if (!finger) return;
+    finger->stopAllActions();
+    finger->stopAllAnimation();
+    finger->setVisible(false);
 }
 
 void playSoundKey(const std::string& key, float delay) {

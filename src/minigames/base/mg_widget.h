@@ -1,5 +1,5 @@
-// What the mini-game widgets share: the layout's place on screen, timelines that call back at their last frame, and
-// sounds by key with a delay or a loop.
+// What the mini-game widgets share: the layout's place on screen, timelines that call back at their last frame, the
+// hint hand, and sounds by key with a delay or a loop.
 #pragma once
 
 #include "data/sound_template.h"
@@ -9,6 +9,8 @@
 #include <string>
 
 namespace marevo {
+
+class GXSkeletonAnimation;
 
 /// Layouts are drawn for a screen 768 units high; widgets grow with the window's height.
 float toScaleHeight();
@@ -20,6 +22,12 @@ void placeWidgetLayout(Node* widget, GXLayerJson* layout);
 /// Plays a timeline of the layout once; `atLastFrame` runs at its last frame. False when the layout has no such
 /// timeline (logged by the layout).
 bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> atLastFrame);
+
+/// The tapping hint hand of a skeleton: hidden now, and after `delay` seconds (at once for 0 or less) shown,
+/// looping its "aniClick". Null does nothing.
+void playHintFinger(GXSkeletonAnimation* finger, float delay);
+/// Stops the hint hand and hides it.
+void stopHintFinger(GXSkeletonAnimation* finger);
 
 /// A key of the sound table, with its own parameters, now or after `delay` seconds.
 void playSoundKey(const std::string& key, float delay = 0);

@@ -91,7 +91,6 @@ private:
     void onChefTouchClick(Node* node, GXTouchEvent* event);
     void onBookClick(Node* node, GXTouchEvent* event);
     void placeChefsFront();
-    void moveName(float y, float seconds);
 
     GXLayerJson* _layout = nullptr;
     std::function<void()> _changeCallback;

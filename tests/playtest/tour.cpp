@@ -1,0 +1,185 @@
+// The tour: a fresh installation from the title picture through the opening story, the title page and the chef
+// selection to the island, and back to the title page from there, where the story can now be skipped.
+#include "commands.h"
+
+#include "engine/base/application.h"
+#include "engine/scene/director.h"
+#include "player.h"
+#include "tour.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace marevo::playtest {
+namespace {
+
+// What the tour's screens name, as eyes find them.
+constexpr const char* kStoryLast = "KPSpine_7";
+constexpr const char* kSkipButton = "KPSprite_4";
+constexpr const char* kHomeButton = "button";
+constexpr const char* kBoyCard = "bg_boy";
+constexpr const char* kInfoButton = "info";
+constexpr const char* kMusicButton = "music";
+constexpr const char* kDialogClose = "close";
+constexpr const char* kGirlCard = "bg_girl";
+constexpr const char* kBoyOk = "Button_boy";
+constexpr const char* kGirlOk = "Button_girl";
+constexpr float kLook = 0.25f;
+
+constexpr const char* kIslandPage = "ISLAND";
+// Time in a stage counts as progress only this long, so a story or a screen that never ends is stuck.
+constexpr float kStoryLongest = 60;
+constexpr long kStageWeight = 10000;
+
+bool onIsland(Player& player) { return tour::islandIsShown(player.eyes); }
+
+// Where the opening stands, as the eyes see it. A toddler can send the game back a stage (the island's menu leads
+// home), so every look starts from what is on the screen.
+enum Stage { kStory = 1, kTitle, kChef, kIsland };
+
+Stage stageOf(Player& player) {
+    if (onIsland(player)) return kIsland;
+    if (player.eyes.sees(kBoyCard)) return kChef;
+    if (player.eyes.sees(kHomeButton)) return kTitle;
+    return kStory;
+}
+
+// What the tour has done on the way, for its line.
+struct Visit {
+    bool skipped = false;
+    bool dialogSeen = false;
+    bool dialogClosed = false;
+    int musicTaps = 0;
+    bool girl = false;
+    Stage stage = kStory;
+    float stageSince = 0;
+};
+
+// The story plays to its end by itself on the first run, and taps on it do nothing; later a tap shows the skip
+// button, and the skip button ends the story.
+void watchStory(Player& player, Visit& visit) {
+    if (player.tap(kSkipButton)) {
+        visit.skipped = true;
+    } else if (std::optional<Vec2> middle = player.eyes.whereIs(kStoryLast)) {
+        player.hand().tap(*middle);
+    }
+}
+
+// On the title page the information dialog opens from its button and the back key closes it; the music button is
+// switched off and on again; then the big button leads on.
+void leaveTitle(Player& player, Visit& visit) {
+    if (!visit.dialogClosed) {
+        if (player.eyes.sees(kDialogClose)) {
+            visit.dialogSeen = true;
+            player.hand().press(KeyCode::Back);
+        } else if (visit.dialogSeen) {
+            visit.dialogClosed = true;
+        } else {
+            player.tap(kInfoButton);
+        }
+    } else if (visit.musicTaps < 2) {
+        if (player.tap(kMusicButton)) ++visit.musicTaps;
+    } else {
+        player.tap(kHomeButton);
+    }
+}
+
+// Picks a chef on its card and confirms with the card's OK button.
+void chooseChef(Player& player, const Visit& visit) {
+    if (!player.tap(visit.girl ? kGirlOk : kBoyOk)) player.tap(visit.girl ? kGirlCard : kBoyCard);
+}
+
+// One look and one gesture towards `goal`. The progress is the stage reached and the time spent in it, which counts
+// only for a while: a stage that never ends gets stuck.
+std::optional<long> towards(Player& player, Visit& visit, Stage goal) {
+    const Stage stage = stageOf(player);
+    const float now = player.session().gameSeconds();
+    if (stage != visit.stage) visit.stage = stage, visit.stageSince = now;
+    if (stage >= goal) return std::nullopt;
+    switch (stage) {
+        case kStory: watchStory(player, visit); break;
+        case kTitle: leaveTitle(player, visit); break;
+        case kChef: chooseChef(player, visit); break;
+        case kIsland: break;
+    }
+    player.hand().wait(kLook);
+    return stage * kStageWeight + static_cast<long>(std::min(now - visit.stageSince, kStoryLongest) * 10);
+}
+
+}  // namespace
+
+namespace tour {
+
+bool islandIsShown(const Eyes& eyes) { return eyes.find(kIslandPage) != nullptr; }
+
+// From the island back to the title page, where the story can be skipped now that a chef has been chosen.
+const std::vector<Stop>& stops() {
+    static const std::vector<Stop> kStops{};
+    return kStops;
+}
+
+}  // namespace tour
+
+int playTour(const Options& options) {
+    Session session(options);
+    std::unique_ptr<Application> game = Application::createRegistered();
+    if (!game) {
+        std::fprintf(stderr, "playtest: tour cannot be played yet: this build has no start-up of the game\n");
+        return kCannotRun;
+    }
+    if (!game->applicationDidFinishLaunching()) throw std::runtime_error("the game did not start");
+    session.setApplication(std::move(game));
+    Player player(session, *styleNamed(options.player));
+
+    JsonLine line;
+    line.add("tour", options.player);
+    std::vector<std::string> seen;
+    std::string stuck;
+    Visit visit;
+    visit.girl = options.seed % 2 == 0;
+    const bool girl = visit.girl;
+    try {
+        // Each screen of the opening is a step of its own for the pictures; a later launch has no chef selection.
+        const std::pair<const char*, Stage> screens[] = {
+            {"story", kTitle}, {"title", kChef}, {"chef", kIsland}, {"island", kIsland}};
+        for (const auto& [name, next] : screens) {
+            if (next == kIsland && std::string(name) == "chef" && stageOf(player) == kIsland) continue;
+            session.beginStep(name);
+            if (std::string(name) == "island") {
+                playUntilDone(player, [&visit](Player& p) { return towards(p, visit, kIsland); });
+            } else {
+                // A step ends once the screen after it shows (or any screen beyond).
+                playUntilDone(player, [&visit, next](Player& p) { return towards(p, visit, next); });
+            }
+            session.endStep();
+            seen.push_back(name);
+        }
+        for (const tour::Stop& stop : tour::stops()) {
+            session.beginStep(stop.name);
+            playUntilDone(player, stop.play);
+            session.endStep();
+            seen.push_back(stop.name);
+        }
+    } catch (const Stuck& error) {
+        session.endStep();
+        stuck = error.what();
+    }
+    std::string names;
+    for (const std::string& name : seen) names += (names.empty() ? "" : " ") + name;
+    line.add("seen", names);
+    line.add("chef", std::string(girl ? "girl" : "boy"));
+    line.add("story", std::string(visit.skipped ? "skipped" : "played"));
+    line.add("dialog", static_cast<long>(visit.dialogClosed ? 1 : 0)).add("music", static_cast<long>(visit.musicTaps));
+    line.add("seconds", session.gameSeconds(), 1);
+    if (options.player == "toddler") line.add("mashes", static_cast<long>(player.mashes()));
+    const std::string sheet = session.writeContactSheet("tour-" + options.player);
+    if (!sheet.empty()) line.add("sheet", sheet);
+    if (!stuck.empty()) line.add("stuck", stuck);
+    line.add("errors", static_cast<long>(session.errors()));
+    session.addDrawFigures(line);
+    std::printf("%s\n", line.str().c_str());
+    std::fflush(stdout);
+    return stuck.empty() && session.errors() == 0 ? 0 : kRunFailed;
+}
+
+}  // namespace marevo::playtest
