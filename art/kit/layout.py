@@ -35,8 +35,7 @@ class Node:
     ctype = "SingleNodeObjectData"
 
     def __init__(self, name, at=(0, 0), scale=1, rotation=0, alpha=255, visible=True, colour=(255, 255, 255),
-                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False, repeats=False,
-                 ranged=False):
+                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False, ranged=False):
         self.origin = here()
         # Its keys are only ever played range by range, several ranges of one layout at once: it gets no rest key
         # at frame 0, so that its keys reach into no other range.
@@ -51,7 +50,6 @@ class Node:
         self.template = template  # the game clones it
         # The game finds it by name inside its parent, so the name may recur under other parents, always with the
         # same picture.
-        self.repeats = repeats
         self.children = []
         self.parent = None
         self.keys = {}  # property name -> list of Key
@@ -394,15 +392,13 @@ class Layout(Group):
         for node in self.nodes():
             if not re.fullmatch(r"[A-Za-z0-9_]+", node.name):
                 raise BakeError(node.origin, f"node name {node.name!r}: use letters, digits and underscores")
-            if node.name in seen:
-                first = seen[node.name]
-                # Pictures default to the node's name; two drawings under one file stop the bake elsewhere.
-                if not (node.repeats and first.repeats and node.parent is not first.parent
-                        and type(node) is type(first)):
-                    raise BakeError(node.origin, f"node {node.name!r} is named twice in {self.name} (first at "
-                                                 f"{first.origin}); a name that recurs under other parents "
-                                                 "needs repeats=True and the same picture")
-            seen[node.name] = node
+            # Under different parents a name may repeat (a list of alike items, each with its "icon" and "score"):
+            # the game finds those through their parent. Beside each other, two nodes of one name are a mistake.
+            sibling = (id(node.parent), node.name)
+            if sibling in seen:
+                raise BakeError(node.origin, f"node {node.name!r} is named twice in {self.name} (first at "
+                                             f"{seen[sibling]})")
+            seen[sibling] = node.origin
             if node.callback is not None and isinstance(node, Group) and not node.size:
                 raise BakeError(node.origin, f"{node.name} takes touches on its own box, so it needs a size")
             if is_pop_node(node.name):

@@ -240,5 +240,7 @@ def jobs():
     out = screen().jobs()
     for name in SAUCES:
         out += pump_rig(name).jobs()
-        out += [picture_job(f"game/k06_unit/f_{name}.png", sauce_print(name))]
+        # The wine sauce's print is the seasoning game's, which brushes the same sauce on: one picture for both.
+        if name != "claret":
+            out += [picture_job(f"game/k06_unit/f_{name}.png", sauce_print(name))]
     return out

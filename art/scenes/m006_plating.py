@@ -78,9 +78,9 @@ PIECES = {
 def circles(container, spots):
     """Rings "hint_NN" at the spots, each with its enlarged twin "hint_NN_big" hidden under it."""
     for number, spot in spots:
-        container.add(Sprite(f"hint_{number:02d}", ring(), at=spot, picture="game/m006/hint.png", repeats=True))
+        container.add(Sprite(f"hint_{number:02d}", ring(), at=spot, picture="game/m006/hint.png"))
         container.add(Sprite(f"hint_{number:02d}_big", big_ring(), at=spot, visible=False,
-                             picture="game/m006/hint_big.png", repeats=True))
+                             picture="game/m006/hint_big.png"))
 
 
 STEAK_SPOTS = [(1, (-150, 165)), (2, (0, 212)), (3, (150, 165))]
@@ -94,7 +94,7 @@ def steak_family(plate):
             ("004", m.pork("fried"), m.pork("burnt_fried"), []),
             ("005", m.fish_fillet("fried"), m.fish_fillet("burnt_fried"), [])):
         food = {"001_002": "steak", "003": "pork", "004": "pork_flour", "005": "fish_flour"}[name]
-        container = family.add(Group(name, at=FOOD_AT, repeats=True))
+        container = family.add(Group(name, at=FOOD_AT))
         container.add(Sprite(f"{food}_done", done, at=(0, 0)))
         container.add(Sprite(f"{food}_bad", bad, at=(0, 0)))
         circles(container, extra + STEAK_SPOTS)
@@ -102,15 +102,15 @@ def steak_family(plate):
 
 def rice_family(plate):
     family = plate.add(Group("p020", at=PLATE_AT))
-    plain = family.add(Group("001", at=(0, 0), repeats=True))
+    plain = family.add(Group("001", at=(0, 0)))
     for name, state in (("rice_done", "cooked"), ("rice_bad", "raw"), ("rice_much", "burnt")):
         plain.add(Sprite(name, g.rice(state, "dome"), at=(-60, -30)))
     circles(plain, [(0, (120, -110)), (1, (130, 50)), (2, (-120, 150)), (3, (30, 185))])
-    yellow = family.add(Group("002", at=(0, 0), repeats=True))
+    yellow = family.add(Group("002", at=(0, 0)))
     for name, state in (("kuning_done", "yellow"), ("kuning_bad", "raw"), ("kuning_much", "burnt")):
         yellow.add(Sprite(name, g.rice(state), at=(-40, -30)))
     circles(yellow, [(1, (90, -10)), (2, (-130, 140)), (3, (60, 175))])
-    curry = family.add(Group("003", at=(0, 0), repeats=True))
+    curry = family.add(Group("003", at=(0, 0)))
     curry.add(Sprite("ricePosition", centred(put(g.curry_sauce(), 40, 40, 1.15) + put(g.rice("cooked", "dome"), -60, -40, 0.8),
                                               420, 360), at=(-10, -10)))
     circles(curry, [(1, (120, -90))])
@@ -118,7 +118,7 @@ def rice_family(plate):
 
 def pasta_family(plate):
     family = plate.add(Group("p030", at=PLATE_AT))
-    pasta = family.add(Group("001", at=(0, -20), repeats=True))
+    pasta = family.add(Group("001", at=(0, -20)))
     pasta.add(Sprite("pos_pasta", fit(g.spaghetti("cooked", "tomato"), 380), at=(0, 0)))
     circles(pasta, [(1, (0, -10))])
 

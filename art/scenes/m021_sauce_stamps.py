@@ -113,9 +113,9 @@ def screen():
                            at=(x + 8, y + 125)))
         jar = bottles.add(Group(f"jam_{number:02d}", at=(x, y), size=BOTTLE_BOX, centred=True, moved_by_code=True))
         jar.add(SkeletonNode("jam", f"game/skeleton/m021/bottle_{number:02d}.json",
-                             at=(BOTTLE_BOX[0] / 2, BOTTLE_BOX[1] / 2), scale=BOTTLE_SCALE, repeats=True))
+                             at=(BOTTLE_BOX[0] / 2, BOTTLE_BOX[1] / 2), scale=BOTTLE_SCALE))
         jar.add(Sprite("particle_pos", dot(), at=(BOTTLE_BOX[0] / 2, BOTTLE_BOX[1] / 2 + NOZZLE_BELOW),
-                       visible=False, repeats=True, picture="game/m021/particle_pos.png"))
+                       visible=False, picture="game/m021/particle_pos.png"))
     return layout
 
 

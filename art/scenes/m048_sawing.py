@@ -55,7 +55,5 @@ def screen():
 
 
 def jobs():
-    return screen().jobs() + [
-        picture_job("game/k03_meat/pork_bad.png", pork("burnt")),
-        picture_job("game/k03_meat/cut_pork.png", eraser(), crop=False),
-    ]
+    # The burnt pork, "game/k03_meat/pork_bad.png", is the pan's own picture (scenes/m003_frying.py).
+    return screen().jobs() + [picture_job("game/k03_meat/cut_pork.png", eraser(), crop=False)]

@@ -264,17 +264,17 @@ def book_screen():
         for j in range(1, 6):
             x, y = POLAROID_PLACES[j - 1]
             picture = page.add(Group(f"pic_10{j}", at=(x, y), rotation=POLAROID_TURNS[j - 1], tag=j - 1,
-                                     scale=POLAROID_SCALE, visible=False, repeats=True))
-            picture.add(Sprite("polaroid", polaroid(), at=(0, 0), repeats=True))
+                                     scale=POLAROID_SCALE, visible=False))
+            picture.add(Sprite("polaroid", polaroid(), at=(0, 0)))
             number = k * 10 + j - 1
             picture.add(Sprite("test", dishes.dish(number), at=(0, -12), scale=120 / dishes.SIZE,
-                               picture=dishes.picture_path(number), repeats=True))
-            picture.add(Sprite("score", badge(3), at=(62, 78), scale=0.55, visible=False, repeats=True))
+                               picture=dishes.picture_path(number)))
+            picture.add(Sprite("score", badge(3), at=(62, 78), scale=0.55, visible=False))
             picture.add(SkeletonNode("cap", "game/skeleton/p101_book/cap.json", at=(0, -10), animation="aniIdle",
-                                     visible=False, repeats=True))
-            picture.add(Sprite("none", padlock(), at=(0, 80), visible=False, repeats=True))
-            picture.add(Sprite("shinyEffect", shine(), at=(0, -10), visible=False, repeats=True))
-            picture.add(Sprite("new", new_star(), at=(78, -92), visible=False, repeats=True))
+                                     visible=False))
+            picture.add(Sprite("none", padlock(), at=(0, 80), visible=False))
+            picture.add(Sprite("shinyEffect", shine(), at=(0, -10), visible=False))
+            picture.add(Sprite("new", new_star(), at=(78, -92), visible=False))
     # The badges whose pictures the polaroids copy; they never show themselves.
     for name, stars, crown in (("score_s", 3, True), ("score_a", 3, False), ("score_b", 2, False),
                                ("score_c", 1, False)):
@@ -293,8 +293,8 @@ def dish_node(number):
     family, variant = divmod(number, 10)
     node = Group(f"p{family * 10:03d}_{variant + 1:03d}", at=WORDS_AT, visible=False)
     node.add(Label("text_01", text="", at=(0, 0), size=46, box=(400, 120), outline=((255, 255, 255), 3),
-                   colour=LABEL_INK, repeats=True))
-    node.add(Label("text_02", text="", at=(0, 100), size=28, box=(400, 60), colour=LABEL_INK, repeats=True))
+                   colour=LABEL_INK))
+    node.add(Label("text_02", text="", at=(0, 100), size=28, box=(400, 60), colour=LABEL_INK))
     node.add(Sprite(f"ingredients_{number}", ingredients(number), at=(0, 230), scale=0.85))
     return node
 

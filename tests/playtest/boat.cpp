@@ -137,12 +137,7 @@ private:
 
 }  // namespace
 
-int playIsland(const Options& options, const std::string& what) {
-    if (what != "boat") {
-        std::fprintf(stderr, "playtest: %s cannot be played yet: this build has no players for its scenes\n",
-                     what.c_str());
-        return kCannotRun;
-    }
+int playBoat(const Options& options) {
     Session session(options);
     std::unique_ptr<Application> made = Application::createRegistered();
     if (!made) {

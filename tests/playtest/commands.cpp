@@ -85,6 +85,7 @@ int playGame(const Options&, int game) { return cannotRun("mini-game " + std::to
 
 int playIsland(const Options& options, const std::string& what) {
     if (what == "tour") return playTour(options);
+    if (what == "boat") return playBoat(options);
     return cannotRun(what);
 }
 

@@ -12,9 +12,9 @@ AloneRun play(const AloneCase& run) {
 }
 
 // One run to a test: each run has its own off-screen view.
-class FryingExpert : public ::testing::TestWithParam<AloneCase> {};
+class PanFryingExpert : public ::testing::TestWithParam<AloneCase> {};
 
-TEST_P(FryingExpert, SwitchesOffInTheGoodZoneForTheFullScore) {
+TEST_P(PanFryingExpert, SwitchesOffInTheGoodZoneForTheFullScore) {
     const AloneRun run = play(GetParam());
     EXPECT_EQ(run.score, 100);
     EXPECT_EQ(run.completed, 1);
@@ -23,7 +23,7 @@ TEST_P(FryingExpert, SwitchesOffInTheGoodZoneForTheFullScore) {
     EXPECT_LT(run.seconds, 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, FryingExpert,
+INSTANTIATE_TEST_SUITE_P(Dishes, PanFryingExpert,
                          ::testing::Values(AloneCase{10, Style::Expert, 1, kWideScreen},
                                            AloneCase{11, Style::Expert, 1, kWideScreen},
                                            AloneCase{12, Style::Expert, 1, kWideScreen},
@@ -31,9 +31,9 @@ INSTANTIATE_TEST_SUITE_P(Dishes, FryingExpert,
                                            AloneCase{11, Style::Expert, 2, kFourThreeScreen},
                                            AloneCase{12, Style::Expert, 3, kFourThreeScreen}));
 
-class FryingChild : public ::testing::TestWithParam<AloneCase> {};
+class PanFryingChild : public ::testing::TestWithParam<AloneCase> {};
 
-TEST_P(FryingChild, StillGetsTheMeatOffTheStove) {
+TEST_P(PanFryingChild, StillGetsTheMeatOffTheStove) {
     const AloneRun run = play(GetParam());
     EXPECT_EQ(run.completed, 1);
     EXPECT_GE(run.score, 60);
@@ -43,7 +43,7 @@ TEST_P(FryingChild, StillGetsTheMeatOffTheStove) {
     EXPECT_EQ(run.errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ClumsyAndToddler, FryingChild,
+INSTANTIATE_TEST_SUITE_P(ClumsyAndToddler, PanFryingChild,
                          ::testing::Values(AloneCase{10, Style::Clumsy, 2, kWideScreen},
                                            AloneCase{12, Style::Clumsy, 5, kFourThreeScreen},
                                            AloneCase{11, Style::Clumsy, 3, kWideScreen},

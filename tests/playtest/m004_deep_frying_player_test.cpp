@@ -19,9 +19,9 @@ AloneRun playFrying(const Run& run) {
 }
 
 // One run to a test: each run has its own off-screen view.
-class FryingExpert : public ::testing::TestWithParam<Run> {};
+class DeepFryingExpert : public ::testing::TestWithParam<Run> {};
 
-TEST_P(FryingExpert, LiftsTheFoodWhenGoldenForTheFullScore) {
+TEST_P(DeepFryingExpert, LiftsTheFoodWhenGoldenForTheFullScore) {
     const AloneRun run = playFrying(GetParam());
     EXPECT_EQ(run.score, 100);
     EXPECT_EQ(run.completed, 1);
@@ -31,15 +31,15 @@ TEST_P(FryingExpert, LiftsTheFoodWhenGoldenForTheFullScore) {
     EXPECT_LT(run.seconds, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, FryingExpert,
+INSTANTIATE_TEST_SUITE_P(Dishes, DeepFryingExpert,
                          ::testing::Values(Run{13, Style::Expert, 1, 1363}, Run{14, Style::Expert, 2, 1363},
                                            Run{21, Style::Expert, 3, 1363}, Run{13, Style::Expert, 4, 1024},
                                            Run{14, Style::Expert, 5, 1024}, Run{21, Style::Expert, 6, 1024}),
                          RunName);
 
-class FryingChild : public ::testing::TestWithParam<Run> {};
+class DeepFryingChild : public ::testing::TestWithParam<Run> {};
 
-TEST_P(FryingChild, StillLaysTheFoodOnThePaper) {
+TEST_P(DeepFryingChild, StillLaysTheFoodOnThePaper) {
     const AloneRun run = playFrying(GetParam());
     EXPECT_EQ(run.completed, 1);
     EXPECT_GE(run.score, 60);
@@ -49,7 +49,7 @@ TEST_P(FryingChild, StillLaysTheFoodOnThePaper) {
     EXPECT_EQ(run.errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ClumsyAndToddler, FryingChild,
+INSTANTIATE_TEST_SUITE_P(ClumsyAndToddler, DeepFryingChild,
                          ::testing::Values(Run{13, Style::Clumsy, 2, 1363}, Run{14, Style::Clumsy, 5, 1024},
                                            Run{21, Style::Clumsy, 7, 1363}, Run{13, Style::Toddler, 2, 1024},
                                            Run{14, Style::Toddler, 5, 1363}, Run{21, Style::Toddler, 8, 1024}),
