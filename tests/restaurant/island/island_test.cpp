@@ -163,6 +163,54 @@ TEST_F(IslandTest, ABoatsDepartureCountsTheStoryDownUnlessItBroughtTheStoryOrAll
     EXPECT_EQ(_saved->getNextStoryNeed(), 2) << "an emptied boat counts nothing";
 }
 
+TEST_F(IslandTest, ACookedDishIsServedEatenAndPaidForIntoThePiggyBank) {
+    // A boat whose first guest has been served already (grade a), and whose second comes back with a steak.
+    auto& list = _saved->getGuest();
+    for (int i = 0; i < 2; ++i) {
+        Guest* guest = Guest::create(i == 0 ? 1 : 5, false);
+        ASSERT_NE(guest, nullptr);
+        if (Guest* front = Guest::create(i == 0 ? 1 : 5, true)) guest->setSKFront(front);
+        guest->setTag(i);
+        guest->setFoodType(1);
+        guest->setGameType(10);
+        list.emplace_back(guest);
+    }
+    auto* first = dynamic_cast<Guest*>(list[0].get());
+    first->setIsEnd(true);
+    first->setScore(kScoreA);
+    _saved->setGuestIndex(1);
+    _saved->saveTmpDataByGameType(10, "", 290);
+    const int coinsBefore = _saved->getGoldNum();
+
+    Island* land = island();
+    land->initComeBack();
+    EXPECT_TRUE(land->isDishWaiting());
+    GXSkeletonAnimation* cap = land->getLayerJson()->getSubSkeleton("cap_02");
+    ASSERT_GE(stepUntil([cap] { return cap->isVisible() && cap->isEnabled(); }, 600), 0) << "the chef brings the dish";
+    land->onCapTouchClick(cap);
+    auto* second = dynamic_cast<Guest*>(list[1].get());
+    ASSERT_GE(stepUntil([second] { return second->getIsEnd(); }, 900), 0) << "the guest eats and has ended";
+    EXPECT_EQ(second->getScore(), _saved->getTmpData()->grade);
+    ASSERT_NE(second->getTipBubble(), nullptr);
+
+    land->onTipBubbleClick(second, nullptr);
+    // The result screen comes and goes by itself once its lights are done; then the coins wait on the table.
+    GXSprite* pile = nullptr;
+    const int total = Island::coinsForGrade(kScoreA) + Island::coinsForGrade(second->getScore());
+    const std::string pileName = "coins0" + std::to_string(Island::pileForTotal(total));
+    ASSERT_GE(stepUntil(
+                  [&] {
+                      pile = land->getLayerJson()->getSubSprite(pileName);
+                      return pile && pile->isVisible() && pile->isEnabled();
+                  },
+                  1800),
+              0)
+        << "the result screen closes and the coins come";
+    land->onCoinClick(pile, nullptr);
+    step(240);
+    EXPECT_EQ(_saved->getGoldNum(), std::min(99, coinsBefore + total)) << "every coin reached the piggy bank";
+}
+
 TEST_F(IslandTest, TheSunTurnsDayToNightAndTheAmbienceWithIt) {
     _saved->setIsDay(true);
     Island* land = island();
