@@ -8,7 +8,8 @@ namespace {
 
 // Plays the hammering game of one dish on a scene of its own; the last hammer lands and the clock leaves in a second.
 AloneRun playHammering(eGameType dish, Style style, long seed) {
-    return playAlone(1, [dish] { return M001::create(dish); }, "hammering-" + std::to_string(dish), style, seed);
+    return playAlone(
+        1, [dish] { return M001::create(dish); }, "hammering-" + std::to_string(dish), style, seed);
 }
 
 // One run to a test: each run has its own off-screen view, and a test program runs each test on its own.
