@@ -27,6 +27,7 @@ BITE_AT = 0.4
 
 # The arms' angles: resting on the table, hands up in joy, the hand at the mouth.
 REST, JOY, TO_MOUTH = 30, 140, 150
+TAIL_CURL = -62
 
 
 @dataclass
@@ -165,6 +166,7 @@ def _standing(rig, look, slots):
 
 def _seated(rig, look, slots):
     sink = look.sink if look.sink is not None else round(look.hip * 0.6)
+    first = len(rig.animations)
 
     m = _Motion(rig, "aniSit", slots)
     m.move("hip", [(0, (0, 0), "quad_in"), (0.35, (0, sink + 8), "quad_out"), (0.5, (0, sink - 4), "sine_in_out"),
@@ -245,6 +247,14 @@ def _seated(rig, look, slots):
     m.rotate("head", [(0, 0, "sine_in_out"), (0.35, -8, "sine_in_out"), (0.9, -10, "sine_in_out"), (DRINK, 0)])
     _face(m, [(0, "open"), (0.35, "shut"), (0.95, "happy"), (DRINK - 0.05, "open")],
           [(0, "smile"), (0.35, "chew"), (0.95, "smile")])
+
+    # Seated, a tail curls to the side, so that a guest on a long tail sits as low as the others.
+    for anim in rig.animations[first:]:
+        length = max(k[0] for timelines in anim.bones.values() for keys, _ in timelines.values() for k in keys)
+        if anim.name == "aniSit":
+            anim.rotate("tail", [(0, 0, "sine_in_out"), (length, TAIL_CURL)])
+        else:
+            anim.rotate("tail", [(0, TAIL_CURL), (length, TAIL_CURL)])
 
 
 def _bones(rig, look):

@@ -17,8 +17,8 @@ BROWN_HAIR = "#7a4a32"
 KHAKI = "#c9a86a"
 
 
-def _head(art):
-    return centred(art, *HEAD_BOX, anchor=(0.5, 0.85))
+def _head(art, box=HEAD_BOX, anchor=(0.5, 0.85)):
+    return centred(art, *box, anchor=anchor)
 
 
 def _body(art, width=200, height=220):
@@ -55,7 +55,7 @@ def food_hunter():
     leg_left, leg_right = pair(leg, KHAKI, "#8a5a3a", 60, width=26)
     return Look("npc/dashu/dashu", head, body, left, right, hip=60, neck=124, shoulder=(62, -108), hand=70,
                 eyes_at=(0, -64), mouth_at=(0, -30), eye_spread=30, leg_left=leg_left, leg_right=leg_right,
-                leg_spread=34, front=[("moustache", "head", moustache, (0, -40))])
+                leg_spread=34, front=[("moustache", "head", moustache, (0, -40))], sink=32)
 
 
 # 2: the seagull in a sailor's cap.
@@ -79,7 +79,7 @@ def seagull():
     }
     return Look("npc/haiou/haiou", head, body, left, right, hip=34, neck=118, shoulder=(70, -96), hand=90,
                 eyes_at=(0, -80), mouth_at=(0, -44), eye_spread=28, leg_left=foot, leg_right=foot, leg_spread=28,
-                mouths=beaks, cup_at=(-6, 0))
+                mouths=beaks, cup_at=(-6, 0), sink=0)
 
 
 def _beak(opening):
@@ -105,7 +105,7 @@ def hungry_boy():
     leg_left, leg_right = pair(leg, SEA, "#f4f4f4", 46, width=28)
     return Look("npc/pangdun/pangdun", head, body, left, right, hip=50, neck=120, shoulder=(62, -104), hand=64,
                 eyes_at=(0, -60), mouth_at=(0, -28), eye_spread=32, leg_left=leg_left, leg_right=leg_right,
-                leg_spread=34, back_head=back)
+                leg_spread=34, back_head=back, sink=24)
 
 
 # 4: the mermaid with dark curls and a coral-pink tail.
@@ -119,17 +119,18 @@ def mermaid():
     head = _human_face(TAN, fringe + shell, curls)
     top = "".join(solid(f"M{x - 24} -100q24 -34 48 0q-24 16 -48 0Z", BERRY, gleam(f"M{x - 12} -104h10", 3), depth=3)
                   for x in (-26, 26))
-    body = _body(solid(blob((-44, -140), (44, -140), (52, -70), (40, 6), (-40, 6), (-52, -70)), TAN, top, depth=6))
+    body = _body(solid(blob((-40, -140), (40, -140), (46, -70), (38, 6), (-38, 6), (-46, -70)), TAN, top, depth=6)
+                 + solid("M-42 -18q42 12 84 0l4 22q-46 14 -92 0Z", coral, depth=3))
     scales = "".join(line(f"M{x - 14} {y}q14 12 28 0", darker(coral, 0.25), 4) for x in range(-30, 40, 28)
                      for y in range(10, 110, 26))
     tail = centred(solid("M-50 -10q50 -10 100 0q8 70 -20 120q-20 30 -30 44h-0q-10 -14 -30 -44q-28 -50 -20 -120Z",
                          coral, scales, depth=7)
                    + solid("M0 150q-50 -10 -72 30q40 10 72 -14q32 24 72 14q-22 -40 -72 -30Z", lighter(coral, 0.3),
                            depth=4), 240, 420, anchor=(0.5, 0.1))
-    left, right = pair(arm, TAN, TAN, 66, width=20, bend=8, sleeve_share=0.01)
-    return Look("npc/meirenyu/meirenyu", head, body, left, right, hip=170, neck=126, shoulder=(46, -112), hand=66,
+    left, right = pair(arm, TAN, TAN, 66, width=18, bend=22, sleeve_share=0.01)
+    return Look("npc/meirenyu/meirenyu", head, body, left, right, hip=170, neck=126, shoulder=(60, -112), hand=66,
                 eyes_at=(0, -64), mouth_at=(0, -32), eye_spread=30, lashes=True,
-                behind=[("tail", "tail", tail, (0, -8))], sink=96)
+                behind=[("tail", "tail", tail, (0, -8))], sink=100)
 
 
 # 5: the grandfather with a white beard and a straw hat.
@@ -156,7 +157,7 @@ def grandfather():
     return Look("npc/laoyeye/laoyeye", head, body, left, right, hip=64, neck=126, shoulder=(56, -112), hand=68,
                 eyes_at=(0, -66), mouth_at=(0, -26), eye_spread=30, eye_size=0.9, leg_left=leg_left,
                 leg_right=leg_right, leg_spread=26,
-                front=[("beard", "head", beard, (0, -24)), ("moustache", "head", moustache, (0, -38))])
+                front=[("beard", "head", beard, (0, -24)), ("moustache", "head", moustache, (0, -38))], sink=42)
 
 
 # 6: the young woman with a flower in her hair.
@@ -176,7 +177,7 @@ def young_woman():
     leg_left, leg_right = pair(leg, SKIN, TOMATO, 58, width=18)
     return Look("npc/dajiejie/dajiejie", head, body, left, right, hip=58, neck=128, shoulder=(44, -116), hand=66,
                 eyes_at=(0, -64), mouth_at=(0, -30), eye_spread=30, lashes=True, leg_left=leg_left,
-                leg_right=leg_right, leg_spread=20)
+                leg_right=leg_right, leg_spread=20, sink=42)
 
 
 # 7: the small mint-green island sprite, round as a bun, with a sprout on its head.
@@ -187,13 +188,13 @@ def island_sprite():
               + solid("M2 -236q-30 -36 -60 -12q28 26 60 12Z", LIME, depth=3))
     bun = blob((-96, -170), (96, -170), (110, -60), (80, 0), (-80, 0), (-110, -60))
     head = _head(solid(bun, green, gleam("M-64 -150q20 -24 56 -28", 8) + at(0, -60, faces.cheeks(60, 1.2)), depth=8)
-                 + sprout)
+                 + sprout, (260, 320), (0.5, 0.9))
     body = _body(solid(oval(0, -30, 56, 42), green, flat(oval(0, -24, 34, 26), lighter(green, 0.45)), depth=6))
-    left, right = pair(arm, green, green, 36, width=18, bend=6, sleeve_share=0.01)
+    left, right = pair(arm, green, green, 50, width=18, bend=6, sleeve_share=0.01)
     leg_left, leg_right = pair(leg, green, darker(green, 0.2), 30, width=22)
     return Look("npc/lanjingling/lanjingling", head, body, left, right, hip=30, neck=50, shoulder=(46, -40),
-                hand=36, eyes_at=(0, -76), mouth_at=(0, -42), eye_spread=36, eye_size=1.15, leg_left=leg_left,
-                leg_right=leg_right, leg_spread=28, sink=20, cup_at=(0, 4))
+                hand=50, eyes_at=(0, -76), mouth_at=(0, -42), eye_spread=36, eye_size=1.15, leg_left=leg_left,
+                leg_right=leg_right, leg_spread=28, sink=-40, cup_at=(0, 4))
 
 
 # 10: the mermaid's friend, a yellow and violet reef fish who floats in a bubble.
@@ -214,7 +215,7 @@ def reef_fish():
                      360, 400, anchor=(0.5, 0.78))
     return Look("npc/xiaochouyu/xiaochouyu", head, tail, fin_left, fin_right, hip=70, neck=20,
                 shoulder=(96, -60), hand=34, eyes_at=(10, -84), mouth_at=(10, -44), eye_spread=30, eye_size=1.1,
-                front=[("bubble", "hip", bubble, (0, 60))], sink=30)
+                front=[("bubble", "hip", bubble, (0, 60))], sink=25)
 
 
 def _fin(colour):

@@ -35,8 +35,11 @@ class Node:
     ctype = "SingleNodeObjectData"
 
     def __init__(self, name, at=(0, 0), scale=1, rotation=0, alpha=255, visible=True, colour=(255, 255, 255),
-                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False):
+                 tag=-1, user_data="", callback=None, moved_by_code=False, template=False, ranged=False):
         self.origin = here()
+        # Its keys are only ever played range by range, several ranges of one layout at once: it gets no rest key
+        # at frame 0, so that its keys reach into no other range.
+        self.ranged = ranged
         if template and not visible:
             raise BakeError(self.origin, f"{name} is a template: clones copy its visibility, so keep it visible and "
                                          "put it off screen or under a hidden parent")
@@ -45,6 +48,8 @@ class Node:
         self.callback = callback
         self.moved_by_code = moved_by_code  # its position belongs to the game's code: no timeline may key it
         self.template = template  # the game clones it
+        # The game finds it by name inside its parent, so the name may recur under other parents, always with the
+        # same picture.
         self.children = []
         self.parent = None
         self.keys = {}  # property name -> list of Key
@@ -117,13 +122,19 @@ class Node:
 class Group(Node):
     """A layer that holds other nodes. With a `size` its box is that size, placed with its top-left at `at`;
     without one it is a point, and its children are placed around it. `fill` gives it a coloured background, and a
-    `callback` makes the whole box touchable."""
+    `callback` makes the whole box touchable. A sized group that is `centred` is placed by the middle of its box,
+    which the game then moves it by: a box the finger carries by its middle."""
 
     ctype = "PanelObjectData"
 
-    def __init__(self, name, at=(0, 0), size=None, fill=None, fill_alpha=255, clip=False, **kw):
+    def __init__(self, name, at=(0, 0), size=None, fill=None, fill_alpha=255, clip=False, centred=False, **kw):
         super().__init__(name, at=at, **kw)
-        self.size, self.fill, self.fill_alpha, self.clip = size, fill, fill_alpha, clip
+        if centred and not size:
+            raise BakeError(self.origin, f"{name} is placed by the middle of its box, so it needs a size")
+        self.size, self.fill, self.fill_alpha, self.clip, self.centred = size, fill, fill_alpha, clip, centred
+
+    def anchor(self, crops):
+        return (0.5, 0.5) if self.centred else (0, 0)
 
     def child_place(self, at, crops):
         height = self.size[1] if self.size else 0
@@ -459,6 +470,8 @@ def _screen_place(node):
         if isinstance(parent, Sprite):
             x -= parent.drawing.anchor[0] * parent.drawing.width
             y -= parent.drawing.anchor[1] * parent.drawing.height
+        if isinstance(parent, Group) and parent.centred:
+            x, y = x - parent.size[0] / 2, y - parent.size[1] / 2
         x, y = x + parent.at[0], y + parent.at[1]
         parent = parent.parent
     return x, y

@@ -22,7 +22,7 @@ def _crops(layout):
 
 
 def _engine_place(node, at, crops):
-    if isinstance(node, Group) and node.size:
+    if isinstance(node, Group) and node.size and not node.centred:
         at = (at[0], at[1] + node.size[1])  # a sized group is placed by its top-left; the engine's by its bottom-left
     return node.parent.child_place(at, crops)
 
@@ -86,7 +86,7 @@ def _timelines(layout, crops, tags):
             keys = node.keys.get(prop)
             if not keys:
                 continue
-            if keys[0].frame > 0 and prop != "FrameEvent":
+            if keys[0].frame > 0 and prop != "FrameEvent" and not node.ranged:
                 # The layout rests at frame 0: an animated node shows its frame-0 values there, so they are its own.
                 keys = [Key(0, node.base_value(prop), "linear", keys[0].tween, node.origin)] + keys
             out.append({"ActionTag": tags[node.name], "Property": prop,

@@ -2,6 +2,7 @@
 import random
 
 from kit.brush import (
+    OUTLINE_WIDTH,
     CREAM,
     clipped,
     CRUST,
@@ -32,7 +33,7 @@ SHRIMP_RAW, SHRIMP_COOKED, FISH_SKIN, FISH_FLESH = "#b9c9f0", "#ff8c5a", "#7fb6e
 CRUMB = "#f0b445"
 
 MEAT_STATES = ("raw", "hammered", "cooked", "burnt")
-COATED_STATES = ("floured", "fried", "burnt_fried")
+COATED_STATES = ("floured", "light_fried", "fried", "burnt_fried")
 
 
 def sauce(colour, rx, ry, seed=1):
@@ -49,8 +50,9 @@ def sauce(colour, rx, ry, seed=1):
 
 
 def _coated(outline, state, seed):
-    """Breadcrumb coat: pale when floured, golden when fried, dark when it burnt; crumbs from a seeded loop."""
-    colour = {"floured": "#f7ead0", "fried": CRUST, "burnt_fried": "#8a4a2a"}[state]
+    """Breadcrumb coat: pale when floured, straw when it begins to fry, golden when fried, dark when it burnt; crumbs
+    from a seeded loop."""
+    colour = {"floured": "#f7ead0", "light_fried": "#f5d68a", "fried": CRUST, "burnt_fried": "#8a4a2a"}[state]
     rng = random.Random(seed)
     crumbs = "".join(
         flat(
@@ -128,7 +130,8 @@ def steak(state="raw", marks=True, sauce_colour=None):
 
 
 def pork(state="raw", marks=True, sauce_colour=None):
-    """Pork chop with its bone, about 340 x 240: the meat states, and "floured", "fried", "burnt_fried" when crumbed."""
+    """Pork chop with its bone, about 340 x 240: the meat states, and "floured", "light_fried", "fried",
+    "burnt_fried" when crumbed."""
     bone = (
         limb("M92 -58Q124 -10 96 52", CREAM, 20)
         + solid(oval(92, -62, 15), CREAM, depth=3)
@@ -139,8 +142,17 @@ def pork(state="raw", marks=True, sauce_colour=None):
     return centred(body + (sauce(sauce_colour, 90, 50) if sauce_colour else ""), 390, 260)
 
 
+def silhouette(food):
+    """The top of a "steak", "pork" chop or "fish_fillet" as one opaque shape, in the box and anchor of its picture:
+    the outline that a coverage grid or a stencil of marks takes, without the meat's side and shadow."""
+    outline, width, height = {"steak": (_STEAK, 370, 260), "pork": (_PORK, 390, 260), "fish_fillet": (_FILLET, 380, 180)}[
+        check("silhouette", food, ("steak", "pork", "fish_fillet"))
+    ]
+    return centred(flat(outline, INK) + line(outline, INK, OUTLINE_WIDTH), width, height)
+
+
 def fish_fillet(state="floured"):
-    """A fillet of white fish for frying, about 360 x 170: "raw", "floured", "fried", "burnt_fried"."""
+    """A fillet of white fish for frying, about 360 x 170: "raw", "floured", "light_fried", "fried", "burnt_fried"."""
     check("fish_fillet", state, ("raw",) + COATED_STATES)
     if state == "raw":
         flakes = "".join(line(f"M{x} -60q-16 60 0 120", darker(FISH_FLESH, 0.12), 4) for x in range(-120, 150, 36))
@@ -148,6 +160,23 @@ def fish_fillet(state="floured"):
     else:
         body = at(8, 14, shadow(_FILLET)) + at(0, 10, solid(_FILLET, darker(CRUST, 0.3))) + _coated(_FILLET, state, 14)
     return centred(body, 380, 180)
+
+
+_FISH_PIECE = blob((-175, -10), (-120, -62), (20, -70), (120, -44), (150, -8), (214, -56), (196, 4), (214, 62),
+                   (150, 14), (118, 46), (10, 68), (-130, 52))
+
+
+def fried_fish(state="floured"):
+    """A crumbed piece of fish shaped like a little fish, with its tail and an eye, about 420 x 170: "floured",
+    "light_fried", "fried", "burnt_fried"."""
+    check("fried_fish", state, COATED_STATES)
+    eye = solid(oval(-120, -14, 11), WHITE, flat(oval(-122, -14, 6), "#3a3340"), depth=1, edge=3)
+    return centred(
+        at(8, 14, shadow(_FISH_PIECE)) + at(0, 10, solid(_FISH_PIECE, darker(CRUST, 0.3))) +
+        _coated(_FISH_PIECE, state, 15) + line("M-96 -40q-14 30 0 56", darker(CRUST, 0.35), 5, 0.6) + eye,
+        450,
+        180,
+    )
 
 
 def meat_cube(meat="beef", state="raw", seed=0):
@@ -212,18 +241,22 @@ def steak_slices(state="cooked"):
 
 
 def chicken(state="raw"):
-    """A chicken drumstick with its white bone, about 240 x 150: "raw", "cooked", "burnt"."""
-    check("chicken", state, ("raw", "cooked", "burnt"))
-    skin = cooked_colour(CHICKEN, state, "#d07a30")
+    """A chicken drumstick with its white bone, about 240 x 150: "raw", "cooked", "burnt", and crumbed for the fryer
+    "floured", "light_fried", "fried", "burnt_fried"."""
+    check("chicken", state, ("raw", "cooked", "burnt") + COATED_STATES)
     meat = blob((-110, -10), (-80, -62), (0, -58), (60, -26), (70, 20), (0, 50), (-80, 52))
-    spots = char_spots(7, 70, 40, 6) if state == "burnt" else ""
-    bumps = "".join(
-        flat(oval(x, y, 4), darker(skin, 0.12)) for x, y in ((-60, -20), (-30, 10), (-70, 20), (0, -20), (20, 14))
-    )
     bone = (
         limb("M60 0L100 0", WHITE, 18)
         + solid(oval(108, -10, 13), WHITE, depth=3)
         + solid(oval(108, 10, 13), WHITE, depth=3)
+    )
+    if state in COATED_STATES:
+        coat = at(6, 12, shadow(meat)) + bone + at(0, 8, solid(meat, darker(CRUST, 0.3))) + _coated(meat, state, 7)
+        return centred(coat, 260, 160)
+    skin = cooked_colour(CHICKEN, state, "#d07a30")
+    spots = char_spots(7, 70, 40, 6) if state == "burnt" else ""
+    bumps = "".join(
+        flat(oval(x, y, 4), darker(skin, 0.12)) for x, y in ((-60, -20), (-30, 10), (-70, 20), (0, -20), (20, 14))
     )
     return centred(at(6, 12, shadow(meat)) + bone + solid(meat, skin, bumps + spots + glaze(80, 40)), 260, 160)
 

@@ -18,9 +18,9 @@ from scenes.p000_scenery import FAR_SCALE, HORIZON, LEFT, RIGHT
 MIDDLE = 681.5
 # Seats by guest kind (10 sits at 8), spread so that guests who often come together never sit side by side.
 SEAT_ORDER = (1, 3, 6, 4, 2, 7, 8, 5)
-SEAT_X0, SEAT_STEP, SEAT_Y = 590, 110, 660
+SEAT_X0, SEAT_STEP, SEAT_Y = 610, 95, 660
 SEATS = {kind: SEAT_X0 + SEAT_STEP * i for i, kind in enumerate(SEAT_ORDER)}
-TABLES_MIDDLE = 975
+TABLES_MIDDLE = 940
 DOCK = (1900, 436)
 BOAT_AWAY = (2700, 430)
 BOAT_START = (2560, 440)
@@ -265,15 +265,16 @@ def screen():
     _pair(sky, "sky", scenery.sky, (MIDDLE, 400), scale=FAR_SCALE, crop=False)
 
     heavens = m.add(Group("sunLayer"))
-    sun = heavens.add(SkeletonNode("sun", "game/skeleton/p000/sun.json", at=SUN_UP, animation="aniIdle"))
-    moon = heavens.add(Sprite("moon", scenery.moon(), at=MOON_DOWN, alpha=0))
+    sun = heavens.add(SkeletonNode("sun", "game/skeleton/p000/sun.json", at=SUN_UP, animation="aniIdle",
+                                    ranged=True))
+    moon = heavens.add(Sprite("moon", scenery.moon(), at=MOON_DOWN, alpha=0, ranged=True))
 
     far = m.add(Group("island_01"))
     _pair(far, "sea", scenery.sea, (MIDDLE, HORIZON - 20), scale=FAR_SCALE, crop=False)
     far.add(SkeletonNode("lighthouse", "game/skeleton/p000/lighthouse.json", at=(-560, HORIZON + 8),
                          animation="aniIdle"))
 
-    boat_layer = m.add(Group("boatLayer", at=DOCK))
+    boat_layer = m.add(Group("boatLayer", at=DOCK, ranged=True))
     boat_layer.add(SkeletonNode("boat", "game/skeleton/p000/boat.json", animation="aniIdle"))
     boat_layer.add(SkeletonNode("boat_f", "game/skeleton/p000/boat_f.json", animation="aniIdle"))
 
@@ -296,21 +297,23 @@ def screen():
         way.add(Group("002", at=mid, scale=0.62))
 
     chef_way = m.add(Group("mcWay", visible=False))
-    chef_way.add(Group("mcWay_01", at=(110, 650), scale=0.9))
-    chef_way.add(Group("mcWay_02", at=(scenery.COUNTER_X - 10, 650), scale=0.9))
+    chef_way.add(Group("mcWay_01", at=(110, 640), scale=0.55))
+    chef_way.add(Group("mcWay_02", at=(scenery.COUNTER_X - 10, 640), scale=0.55))
 
     front_table = m.add(Group("island_03"))
     _pair(front_table, "counter", scenery.counter, (scenery.COUNTER_X, scenery.COUNTER_Y))
     _pair(front_table, "table", scenery.table, ((scenery.TABLE_LEFT + scenery.TABLE_RIGHT) / 2, scenery.TABLE_TOP))
+    # Below a plain group: every skeleton right under an "island_0" layer is a lamp.
+    served = front_table.add(Group("servedLayer"))
     for n, kind in ((1, 1), (2, 5)):
-        front_table.add(Sprite(f"food_0{n}", centred(flat(oval(0, 0, 4), WHITE, 0.01), 20, 20),
+        served.add(Sprite(f"food_0{n}", centred(flat(oval(0, 0, 4), WHITE, 0.01), 20, 20),
                                at=(SEATS[kind], scenery.TABLE_TOP + 24), visible=False, moved_by_code=True))
-        front_table.add(SkeletonNode(f"cap_0{n}", "game/skeleton/p101_book/cap.json", at=(SEATS[kind], scenery.TABLE_TOP + 40),
+        served.add(SkeletonNode(f"cap_0{n}", "game/skeleton/p101_book/cap.json", at=(SEATS[kind], scenery.TABLE_TOP + 40),
                                      animation="aniIdle", visible=False, moved_by_code=True))
 
     m.add(Group("handLayer"))
 
-    top = m.add(Group("island_04"))
+    top = m.add(Group("tableTop"))
     for n, kind in ((1, 1), (2, 5)):
         top.add(SkeletonNode(f"flag_{n}", "game/skeleton/p000/flag.json", at=(SEATS[kind] + 64, scenery.TABLE_TOP - 10),
                              animation="aniIdle", visible=False, moved_by_code=True))

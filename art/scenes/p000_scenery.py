@@ -14,8 +14,8 @@ FAR_SCALE = 2
 
 # Where things stand (layout pixels): the restaurant's front, the counter, the table and the pier.
 HOUSE_X = -420
-COUNTER_X, COUNTER_Y = 420, 600
-TABLE_LEFT, TABLE_RIGHT, TABLE_TOP = 560, 1290, 600
+COUNTER_X, COUNTER_Y = 450, 600
+TABLE_LEFT, TABLE_RIGHT, TABLE_TOP = 590, 1300, 600
 PIER_LEFT, PIER_Y = 1640, 470
 
 # The colours of the night: everything cools and darkens, warm lights stay warm.

@@ -47,8 +47,8 @@ def screen():
                          picture=dishes.picture_path(number)))
         layer.add(Sprite("score", badge(3), at=(64, 70 - HANG), scale=0.55, visible=False,
                          picture="game/p101_book/score.png"))
-        layer.add(SkeletonNode("cap", "game/skeleton/p101_book/cap.json", at=(0, -10 - HANG), animation="aniIdle",
-                               visible=False))
+        layer.add(SkeletonNode("cap", "game/skeleton/p101_book/cap.json", at=(0, 6 - HANG), animation="aniIdle",
+                               scale=0.7, visible=False))
         layer.add(Sprite("none", padlock(), at=(0, 80 - HANG), visible=False, picture="game/p101_book/none.png"))
         layer.add(Sprite("shinyEffect", shine(), at=(0, -10 - HANG), visible=False,
                          picture="game/p101_book/shinyEffect.png"))

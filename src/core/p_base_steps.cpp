@@ -82,6 +82,7 @@ void PBase::initNextButton() {
     if (_nextButton) return;
     _nextButton = GXSprite::create("button/next.png");
     if (!_nextButton) return;
+    _nextButton->setName("Button_next");
     const Size size = _nextButton->getContentSize();
     _nextButton->setScale(TO_SCALE_HEIGHT);
     _nextButton->setAnchorPoint(Vec2(0.5f, 0.5f));

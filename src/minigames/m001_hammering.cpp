@@ -48,11 +48,7 @@ constexpr float kFreshHit = 8;
 constexpr float kRepeatHit = 2;
 constexpr float kDone = 100;
 
-// The clock's turn, and the score by the turn in which the meat was done.
 constexpr float kClockTurn = 20;
-constexpr int kScoreFirstTurn = 100;
-constexpr int kScoreSecondTurn = 80;
-constexpr int kScoreLate = 60;
 
 constexpr int kWidgetZ = 100;
 constexpr int kFirstCloneZ = 500;
@@ -77,7 +73,6 @@ constexpr float kErrorFade = 0.2f;
 // The hint comes back if the child waits.
 constexpr float kFirstHintDelay = 2;
 constexpr float kIdleHintDelay = 7;
-constexpr int kTagHintDelay = 20160603;
 constexpr int kTagRest = 20160604;
 
 constexpr const char* kHitSound = "P010:001";
@@ -87,21 +82,12 @@ constexpr const char* kHitParticle = "particles/hit.plist";
 
 }  // namespace
 
-M001* M001::create(eGameType gameType) {
-    M001* game = make<M001>(gameType);
-    return game->init() ? game : nullptr;
-}
+M001* M001::create(eGameType gameType) { return makeGame<M001>(gameType); }
 
 M001::M001(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(1)) {}
 
 void M001::initGame() {
-    _layerJson = GXLayerJson::create(kLayoutFile);
-    if (!_layerJson) return;
-    _layerJson->noClickMoveEffect();
-    _layerJson->setOnTouchAble([this](Node* node, GXTouchEvent* event) { return onScenceTouchAble(node, event); });
-    _layerJson->setOnWillMoveTo([this](Node* node, GXTouchEvent* event) { return onScenceWillMoveTo(node, event); });
-    _layerJson->setOnTouchEnded([this](Node* node, GXTouchEvent* event) { onScenceTouchEnded(node, event); });
-    addChild(_layerJson);
+    if (!loadSceneLayout(this, kLayoutFile)) return;
 
     setSpriteTexture(_gameType);
     if (!_box || !_food) return;
@@ -288,33 +274,10 @@ void M001::errorHammer(Vec2 point) {
     Interaction::move(hammer, kMoveEased, point, 0, kHammerFlight, Vec2(), 1, nullptr, landed);
 }
 
-void M001::addGameScore() {
-    const int turn = _clock ? _clock->getClockIndex() : 1;
-    addScore(turn == 1 ? kScoreFirstTurn : turn == 2 ? kScoreSecondTurn : kScoreLate);
-}
+void M001::addGameScore() { addScore(_clock ? _clock->getTurnScore() : Clock::kFirstTurnScore); }
 
-void M001::playHintFingerTipAni(float delay) {
-    if (!_finger) return;
-    stopHintFingerTipAni();
-    GXSkeletonAnimation* finger = _finger;
-    auto show = [finger] {
-        finger->setVisible(true);
-        finger->playAnimation("aniClick", true, 0);
-    };
-    if (delay <= 0) {
-        show();
-        return;
-    }
-    Action* wait = Sequence::create({DelayTime::create(delay), CallFunc::create(show)});
-    wait->setTag(kTagHintDelay);
-    _finger->runAction(wait);
-}
+void M001::playHintFingerTipAni(float delay) { playHintFinger(_finger, delay); }
 
-void M001::stopHintFingerTipAni() {
-    if (!_finger) return;
-    _finger->stopAllActions();
-    _finger->stopAllAnimation();
-    _finger->setVisible(false);
-}
+void M001::stopHintFingerTipAni() { stopHintFinger(_finger); }
 
 }  // namespace marevo

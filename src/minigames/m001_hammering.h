@@ -16,7 +16,7 @@ struct GXTouchEvent;
 /// Tenderising: tap the meat all over with the hammer before the clock runs out. Each part of the meat counts most
 /// at its first blow; a tap beside the meat, or on a bare part of its picture, gets a refusing hammer; the sooner
 /// the meat is done after the first blow, the higher the score.
-class M001 final : public MBase {
+class M001 : public MBase {
 public:
     /// Null for a dish that has no meat to hammer.
     static M001* create(eGameType gameType);

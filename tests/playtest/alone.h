@@ -10,6 +10,16 @@
 
 namespace marevo::playtest {
 
+/// One play-through of a step alone: the dish, who plays, the seed and the window's width (always 768 high).
+struct AloneCase {
+    eGameType dish;
+    Style style;
+    long seed;
+    int width;
+};
+/// A name that says the case and is the same in every listing: "dish13_clumsy_1024_seed5".
+std::string caseName(const AloneCase& run);
+
 struct AloneRun {
     int score = 0;
     int completed = 0;  // how often the game called its completion
@@ -17,10 +27,33 @@ struct AloneRun {
     int errors = 0;
 };
 
+/// What the recipe scene would do around the game, and the screen: `prepare` runs after `initGame` and before the
+/// game begins (what the scene hands over first), `enter` right after `beginGame` (the tray it slides in); with `next`
+/// set, the scene's next button shows and hides when the game asks, and a tap on it runs `next`. The width at the
+/// design height of 768 of 1024 is a 4:3 screen.
+struct AloneStage {
+    int width = 1363, height = 768;
+    std::function<void(MBase*)> prepare;
+    std::function<void(MBase*)> enter;
+    std::function<void(MBase*)> next;
+};
+
 /// Makes the game with `make` once the run's view exists, initialises and begins it as a recipe scene would, and
 /// plays it. `settle` is the game time that the last gesture's effects need before the score is read. With the
 /// environment variable MAREVO_SHOTS set, the run's pictures and contact sheet go there under `name`.
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
-                   float settle = 1);
+                   float settle = 1, const AloneStage& stage = {});
+/// The same on a window of `width` x `height`.
+inline AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style,
+                          long seed, float settle, int width, int height) {
+    return playAlone(step, make, name, style, seed, settle, AloneStage{.width = width, .height = height});
+}
+
+inline constexpr int kWideScreen = 1363;
+inline constexpr int kFourThreeScreen = 1024;
+
+/// The game made for the case's dish and played alone; its pictures are named "<game>-<dish>-<width>".
+AloneRun playAlone(int step, const std::function<MBase*(eGameType)>& make, const std::string& game,
+                   const AloneCase& run);
 
 }  // namespace marevo::playtest

@@ -81,16 +81,11 @@ int playPractice(const Options& options, const std::string& fault) {
     return stuck.empty() && session.errors() == 0 ? 0 : kRunFailed;
 }
 
-int playDishes(const Options&, const std::vector<int>& dishes) {
-    std::string named = "dish";
-    for (int dish : dishes) named += " " + std::to_string(dish);
-    return cannotRun(named);
-}
-
 int playGame(const Options&, int game) { return cannotRun("mini-game " + std::to_string(game)); }
 
 int playIsland(const Options& options, const std::string& what) {
     if (what == "tour") return playTour(options);
+    if (what == "boat") return playBoat(options);
     return cannotRun(what);
 }
 

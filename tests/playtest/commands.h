@@ -19,5 +19,7 @@ int playGame(const Options& options, int game);
 int playIsland(const Options& options, const std::string& what);
 /// The opening, the chef selection and the restaurant's side rooms, by touches alone.
 int playTour(const Options& options);
+/// One boat on the island: its arrival, two dishes cooked, serving and payment.
+int playBoat(const Options& options);
 
 }  // namespace marevo::playtest

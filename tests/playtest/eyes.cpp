@@ -1,5 +1,7 @@
 #include "eyes.h"
 
+#include "framework/skeleton/gx_skeleton_animation.h"
+
 #include "engine/nodes/label.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
@@ -39,6 +41,10 @@ Node* Eyes::find(const std::string& name) const {
 }
 
 Rect Eyes::onScreen(const Node* node) {
+    // A skeleton has no size of its own: it is where its pictures are, as touches find it.
+    if (auto* skeleton = dynamic_cast<const GXSkeletonAnimation*>(node)) {
+        return const_cast<GXSkeletonAnimation*>(skeleton)->getContentRectInWorld();
+    }
     const Size size = node->getContentSize();
     // A skeleton has no size of its own: what it shows is where its pictures are.
     if (size.width <= 0 || size.height <= 0) {

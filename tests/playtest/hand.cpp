@@ -116,6 +116,53 @@ void Hand::drag(Vec2 from, Vec2 to) {
     up(finger);
 }
 
+void Hand::drag(Vec2 from, const std::vector<Vec2>& through) {
+    interrupt();
+    std::vector<Finger> finger{{_nextId++, keepVisible(from)}};
+    down(finger);
+    step(_pace.tapFrames / 2);
+    moveAlong(finger, through);
+    step(_pace.tapFrames / 2);
+    up(finger);
+}
+
+void Hand::steer(Vec2 from, const std::function<std::optional<Vec2>(Vec2 finger)>& next, float mostSeconds) {
+    interrupt();
+    std::vector<Finger> finger{{_nextId++, keepVisible(from)}};
+    down(finger);
+    const int frames = static_cast<int>(mostSeconds / kStepSeconds);
+    for (int i = 0; i < frames; ++i) {
+        const std::optional<Vec2> goal = next(finger[0].at);
+        if (!goal) break;
+        const Vec2 left = keepVisible(*goal) - finger[0].at;
+        const float distance = std::hypot(left.x, left.y);
+        if (distance >= 0.01f) {
+            finger[0].at = finger[0].at + left * (std::min(distance, _pace.pointsPerFrame) / distance);
+            view().handleTouchesMove({finger[0].id}, {view().toPixel(finger[0].at)});
+        }
+        step(1);
+    }
+    up(finger);
+}
+
+void Hand::carryAlong(const std::vector<Vec2>& points, float rest) {
+    if (points.size() < 2) return;
+    interrupt();
+    std::vector<Finger> finger{{_nextId++, keepVisible(points[0])}};
+    down(finger);
+    step(_pace.tapFrames / 2);
+    moveTo(finger, {keepVisible(points[1])});
+    const Vec2 still = finger[0].at;
+    const int frames = static_cast<int>(rest / kStepSeconds);
+    for (int i = 0, sign = 1; i < frames; i += kRestFrames, sign = -sign) {
+        moveTo(finger, {still + Vec2(kTremble * sign, 0)});
+        step(kRestFrames);
+    }
+    for (size_t i = 2; i < points.size(); ++i) moveTo(finger, {keepVisible(points[i])});
+    step(_pace.tapFrames / 2);
+    up(finger);
+}
+
 void Hand::dropHalfway(Vec2 from, Vec2 to) {
     interrupt();
     std::vector<Finger> finger{{_nextId++, keepVisible(from)}};
@@ -124,12 +171,12 @@ void Hand::dropHalfway(Vec2 from, Vec2 to) {
     up(finger);
 }
 
-void Hand::rub(Vec2 at, float reach, float seconds) {
+void Hand::rub(Vec2 at, Vec2 reach, float seconds) {
     interrupt();
-    std::vector<Finger> finger{{_nextId++, keepVisible(at - Vec2(reach, 0))}};
+    std::vector<Finger> finger{{_nextId++, keepVisible(at - reach)}};
     down(finger);
     const int strokes = std::max(1, static_cast<int>(seconds * kRubsPerSecond * 2));
-    for (int i = 0; i < strokes; ++i) moveTo(finger, {at + Vec2(i % 2 ? -reach : reach, 0)});
+    for (int i = 0; i < strokes; ++i) moveTo(finger, {i % 2 ? at - reach : at + reach});
     up(finger);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/input/events.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace marevo::playtest {
@@ -33,10 +34,20 @@ public:
     void hold(Vec2 at, float seconds);
     /// Down at `from`, along the straight line to `to`, up there.
     void drag(Vec2 from, Vec2 to);
+    /// Down at `from`, through each of `through` in turn, up at the last: a tool carried over food and worked there.
+    void drag(Vec2 from, const std::vector<Vec2>& through);
+    /// Down at `from`, then steered by the eyes: each frame `next` is asked where to go from where the finger is, and
+    /// the finger heads there at the pace; it lifts when `next` answers nothing or after `mostSeconds`.
+    void steer(Vec2 from, const std::function<std::optional<Vec2>(Vec2 finger)>& next, float mostSeconds);
+    /// Down at the first point, to the second, held there for `rest` seconds, on through the others and up at the
+    /// last: carrying a tool that must settle before it works.
+    void carryAlong(const std::vector<Vec2>& points, float rest);
     /// Down at `from`, along to `to`, and let go halfway: what a clumsy hand does.
     void dropHalfway(Vec2 from, Vec2 to);
     /// Back and forth across `at` for `seconds`.
-    void rub(Vec2 at, float reach, float seconds);
+    void rub(Vec2 at, float reach, float seconds) { rub(at, Vec2(reach, 0), seconds); }
+    /// Back and forth between `at - reach` and `at + reach`, in any direction: up and down saws.
+    void rub(Vec2 at, Vec2 reach, float seconds);
     /// Round `centre` `turns` times.
     void stir(Vec2 centre, float radius, float turns);
     /// A quick stroke from `from` by `by`.

@@ -12,6 +12,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/view.h"
+#include "framework/skeleton/gx_skeleton_data_cache.h"
 #include "framework/utils/gx_utils.h"
 
 #include <GLES2/gl2.h>
@@ -39,6 +40,10 @@ constexpr float kFirstGlobalZ = -1e30f;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 // How long a trip to the background lasts on the world's clock.
 constexpr float kAwaySeconds = 3;
+// The host's question for the folder of pictures that the game makes, such as a dish's photograph; as on the
+// desktop, it lies in the folder of saved progress.
+constexpr int kTemporaryFolderAction = 40;
+constexpr const char* kPicturesFolder = "pictures/";
 
 std::atomic<int> gErrors = 0;
 
@@ -74,6 +79,9 @@ Session::Session(const Options& options) : _options(options), _time(options.seed
     }
     std::filesystem::create_directories(_dataFolder);
     Files::instance().setWritablePath(_dataFolder);
+    const std::string pictures = (std::filesystem::path(_dataFolder) / kPicturesFolder).string();
+    std::filesystem::create_directories(pictures);
+    _host.answer(kTemporaryFolderAction, pictures);
     Files::instance().setSearchPaths({MAREVO_ASSETS});
 
     View::Options view;
@@ -92,6 +100,8 @@ Session::~Session() {
     // The game goes after the director, which may still hold its tasks.
     Director::instance().reset();
     drainAutoreleasePool();
+    // Skeleton data outlives the view and holds its pages' textures: the next run's view must load its own.
+    GXSkeletonDataCache::getInstance()->removeAllSkeletonData();
     _game.reset();
     setTimeSource(nullptr);
     setLogSink({});

@@ -350,5 +350,6 @@ void Renderer::resetStats() { _state->stats = {}; }
 
 void Renderer::setRasterizing(bool on) { _state->rasterizing = on; }
 bool Renderer::isRasterizing() const { return _state->rasterizing; }
+bool Renderer::drawsToGl() const { return _state->drawsToGl(); }
 
 }  // namespace marevo

@@ -91,6 +91,9 @@ public:
     /// Building commands without sending them: update and batching alone, for measuring the processor's share.
     void setRasterizing(bool on);
     bool isRasterizing() const;
+    /// Whether what is drawn now reaches GL: always inside a render texture, on the screen only when rasterising. A
+    /// custom command that draws by itself asks this first.
+    bool drawsToGl() const;
 
     /// The texture of one white pixel.
     Texture* whiteTexture();

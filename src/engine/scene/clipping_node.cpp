@@ -83,6 +83,11 @@ void ClippingNode::visit(Renderer& renderer, const Affine& parentTransform, uint
 }
 
 void ClippingNode::beginStencil(Renderer& renderer) {
+    // Unseen, the stencil is only work: a screen that is not rasterised keeps its commands and nothing more.
+    if (!renderer.drawsToGl()) {
+        _layer = -1;
+        return;
+    }
     if (activeLayers >= kMaxLayers) {
         logError("ClippingNode: more than {} clipping nodes inside each other", kMaxLayers);
         _layer = -1;

@@ -16,6 +16,10 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/sprite_frame.h"
 #include "engine/scene/transition.h"
+#include "engine/skeleton/skeleton_node.h"
+
+#include <functional>
+#include <vector>
 
 namespace marevo {
 
@@ -27,6 +31,7 @@ struct Director::State {
     RefPtr<Scene> running;
     RefPtr<Scene> next;
     bool nextAlreadyEntered = false;
+    std::vector<std::function<void()>> contextDroppers;
 
     void wire() {
         scheduler->setActionStep([actions = actions.get()](float seconds) { actions->update(seconds); });
@@ -65,6 +70,9 @@ void Director::reset() {
     TextureCache::instance().waitForQuit();
     TextureCache::instance().deliverResults();
     drainAutoreleasePool();
+    for (const std::function<void()>& drop : s.contextDroppers) drop();
+    drainAutoreleasePool();
+    SkeletonTextures::clear();
     TextureCache::instance().removeAllTextures();
     SpriteFrameCache::instance().removeSpriteFrames();
     ProgramCache::instance().clear();
@@ -78,6 +86,8 @@ void Director::reset() {
     _animating = true;
     _paused = false;
 }
+
+void Director::whenContextEnds(std::function<void()> drop) { _state->contextDroppers.push_back(std::move(drop)); }
 
 Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : kDesignSize; }
 Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : kDesignSize; }

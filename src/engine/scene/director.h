@@ -41,8 +41,13 @@ public:
     /// The director takes the view. Sets the design resolution 1363 x 768 with the no-border policy.
     void setView(std::unique_ptr<View> view);
     View* getView() const { return _view.get(); }
-    /// Drops the scene, the caches, the sounds and the view; for the end of the program and of a test.
+    /// Drops the scene, the caches, the sounds and the view; for the end of the program and of a test. Everything
+    /// that holds GL objects goes while the view's context is still current, so that a later view never draws with
+    /// the names of a context that is gone.
     void reset();
+    /// Runs `drop` at every `reset` before the engine's own caches and the view go: a cache above the engine that
+    /// keeps textures or other GL objects (skeleton data with its atlas pages) lets them go here.
+    void whenContextEnds(std::function<void()> drop);
 
     /// The design size.
     Size getWinSize() const;

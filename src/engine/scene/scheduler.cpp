@@ -131,6 +131,15 @@ void Scheduler::performInMainThread(std::function<void()> function) {
     _state->handed.push_back(std::move(function));
 }
 
+void Scheduler::runHandedFunctions() {
+    std::vector<std::function<void()>> handed;
+    {
+        std::lock_guard lock(_state->handedMutex);
+        handed.swap(_state->handed);
+    }
+    for (auto& function : handed) function();
+}
+
 void Scheduler::setActionStep(Callback step) { _state->actionStep = std::move(step); }
 
 uint64_t Scheduler::stepCount() const { return _state->step; }
@@ -140,12 +149,7 @@ void Scheduler::update(float seconds) {
     const uint64_t step = ++s.step;
     if (s.actionStep) s.actionStep(seconds);
 
-    std::vector<std::function<void()>> handed;
-    {
-        std::lock_guard lock(s.handedMutex);
-        handed.swap(s.handed);
-    }
-    for (auto& function : handed) function();
+    runHandedFunctions();
 
     // Entries made during this step wait for the next one; entries removed meanwhile are marked dead, never freed
     // before the sweep, so the snapshots stay valid.

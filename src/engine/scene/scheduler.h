@@ -59,6 +59,9 @@ public:
 
     /// Any thread may hand a function to the main thread; it runs at the start of the next step.
     void performInMainThread(std::function<void()> function);
+    /// Runs at once, on the main thread, what other threads have handed it so far: for the main thread while it
+    /// waits for a worker that may be waiting for it.
+    void runHandedFunctions();
 
     /// What runs first in every step.
     void setActionStep(Callback step);

@@ -1,5 +1,6 @@
 #include "framework/layout/gx_layer_json_preload.h"
 
+#include "engine/base/time_source.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -108,6 +109,7 @@ void GXLayerJsonPreload::parseJsonThreadRun() {
             _requestReady.wait(lock, [this] { return !_requests.empty(); });
             request = _requests.front();
             _requests.pop_front();
+            ++_working;
         }
         PreloadJsonResourceInfo* info = request->resourceInfo;
         if (info) {
@@ -123,8 +125,23 @@ void GXLayerJsonPreload::parseJsonThreadRun() {
                 parseJson(info);
             }
         }
-        std::lock_guard lock(_resultMutex);
-        _results.push_back(info);
+        {
+            std::lock_guard lock(_resultMutex);
+            _results.push_back(info);
+        }
+        std::lock_guard lock(_requestMutex);
+        --_working;
+    }
+}
+
+void GXLayerJsonPreload::waitForWorkers() {
+    for (;;) {
+        {
+            std::lock_guard lock(_requestMutex);
+            if (_requests.empty() && _working == 0) return;
+        }
+        Director::instance().getScheduler().runHandedFunctions();
+        std::this_thread::yield();
     }
 }
 
@@ -148,6 +165,8 @@ void GXLayerJsonPreload::parseSpineJson(PreloadJsonResourceInfo* info) {
 
 void GXLayerJsonPreload::onCheckPreloadTimer(float) {
     if (_busy) return;
+    // On a stepped clock the answer must not depend on how fast the workers were.
+    if (timeSource().isStepped()) waitForWorkers();
     PreloadJsonResourceInfo* result = nullptr;
     {
         std::lock_guard lock(_resultMutex);

@@ -93,12 +93,15 @@ public:
 private:
     GXLayerJsonPreload();
     void parseJsonThreadRun();
+    // Until every request given so far is answered, running what the workers hand the main thread meanwhile.
+    void waitForWorkers();
 
     static constexpr int kWorkers = 2;
 
     std::mutex _requestMutex;
     std::condition_variable _requestReady;
     std::deque<PreloadInfo*> _requests;
+    int _working = 0;  // requests that a worker has taken and not yet answered; under the request mutex
     std::mutex _resultMutex;
     std::deque<PreloadJsonResourceInfo*> _results;
     std::vector<std::thread> _workers;

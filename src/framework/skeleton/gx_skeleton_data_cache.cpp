@@ -67,7 +67,12 @@ GXSkeletonData::~GXSkeletonData() {
 
 GXSkeletonDataCache* GXSkeletonDataCache::getInstance() {
     // Never destroyed: at exit the textures that its atlases hold may be gone already.
-    static auto* cache = new GXSkeletonDataCache;
+    static auto* cache = [] {
+        auto* made = new GXSkeletonDataCache;
+        // Atlas pages hold textures of the view's GL context: the data goes with the context.
+        Director::instance().whenContextEnds([made] { made->removeAllSkeletonData(); });
+        return made;
+    }();
     return cache;
 }
 

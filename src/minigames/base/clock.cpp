@@ -52,7 +52,7 @@ bool Clock::init(Node* parent, float turnTime) {
     _clockLayer->saveCurrentPosition();
     _clockLayer->setOpacity(0);
 
-    _dial = frameworkSkeleton(_layout, "clock_sk");
+    _dial = _layout->getSubSkeleton("clock_sk");
     if (!_dial) {
         logError("clock: the layout {} has no skeleton clock_sk", kLayoutFile);
         return false;

@@ -33,6 +33,13 @@ public:
     /// Plays a timeline of the clock's layout once and calls `done` when its duration has passed.
     void playClockAni(const char* name, Callback done);
     int getClockIndex() const { return _stage; }
+    /// What a timed game scores when it is done now: 100 in the first turn, `secondTurn` in the second, 60 after.
+    int getTurnScore(int secondTurn = kSecondTurnScore) const {
+        return _stage == 1 ? kFirstTurnScore : _stage == 2 ? secondTurn : kLateScore;
+    }
+    static constexpr int kFirstTurnScore = 100;
+    static constexpr int kSecondTurnScore = 80;
+    static constexpr int kLateScore = 60;
     /// Only while the clock does not run.
     void setTime(float seconds);
 

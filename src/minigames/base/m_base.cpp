@@ -19,6 +19,8 @@ constexpr int kPraiseVoices = 5;
 MBase::MBase(eGameType gameType, eM_GameStep gameStep) : _gameType(gameType), _gameStep(gameStep) {
     setAnchorPoint(Vec2());
     setPosition(Vec2());
+    // A player who looks at a recipe scene tells its games apart by this name.
+    setName(fmt::format("m{:03d}", static_cast<int>(gameStep)));
 }
 
 void MBase::beginGame() {

@@ -21,6 +21,13 @@ public:
 
     MBase(eGameType gameType, eM_GameStep gameStep);
 
+    /// The body of a game's `create`: the game of the dish, initialised and autoreleased, or null.
+    template <class Game>
+    static Game* makeGame(eGameType gameType) {
+        Game* game = make<Game>(gameType);
+        return game->init() ? game : nullptr;
+    }
+
     /// The root of the game's layout, which the slide transition moves; null until the game has built it.
     virtual GXLayerJson* getLayerJson() { return _layerJson; }
     virtual void initGame() {}
@@ -48,6 +55,22 @@ public:
     eM_GameStep getGameStep() const { return _gameStep; }
 
 protected:
+    /// Loads the layout that takes the game's touches all over the screen: no press feedback, the game's
+    /// `onScenceTouchAble`, `onScenceWillMoveTo` and `onScenceTouchEnded`, added at z 0. False when it cannot be read.
+    template <class Game>
+    bool loadSceneLayout(Game* game, const char* file) {
+        _layerJson = GXLayerJson::create(file);
+        if (!_layerJson) return false;
+        _layerJson->noClickMoveEffect();
+        _layerJson->setOnTouchAble(
+            [game](Node* node, GXTouchEvent* event) { return game->onScenceTouchAble(node, event); });
+        _layerJson->setOnWillMoveTo(
+            [game](Node* node, GXTouchEvent* event) { return game->onScenceWillMoveTo(node, event); });
+        _layerJson->setOnTouchEnded([game](Node* node, GXTouchEvent* event) { game->onScenceTouchEnded(node, event); });
+        addChild(_layerJson, 0);
+        return true;
+    }
+
     // Raise a callback only when the recipe scene has set it.
     void raiseComplete() const { raise(_onComplete); }
     void raiseShowNextButton() const { raise(_onShowNextButton); }

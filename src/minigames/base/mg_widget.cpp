@@ -1,6 +1,7 @@
 #include "minigames/base/mg_widget.h"
 
 #include "core/common.h"
+#include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "framework/layout/gx_action_timeline.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
@@ -9,6 +10,7 @@ namespace marevo {
 namespace {
 
 constexpr float kLayoutHeight = 768;
+constexpr int kTagHintFingerDelay = 20160603;
 
 }  // namespace
 
@@ -31,17 +33,27 @@ bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> a
     return timeline != nullptr;
 }
 
-GXSkeletonAnimation* frameworkSkeleton(GXLayerJson* layout, const std::string& name) {
-    SkeletonNode* plain = layout->getSubSkeleton(name);
-    if (!plain) return nullptr;
-    if (auto* framework = dynamic_cast<GXSkeletonAnimation*>(plain)) return framework;
-    GXSkeletonAnimation* framework = GXSkeletonAnimation::createWithData(plain->data());
-    if (!framework) return nullptr;
-    // The plain node owns the atlas whose pages the data draws with.
-    framework->setUserRef(plain);
-    framework->setVisible(plain->isVisible());
-    layout->replaceSubNode(name, framework, true);
-    return framework;
+void playHintFinger(GXSkeletonAnimation* finger, float delay) {
+    if (!finger) return;
+    stopHintFinger(finger);
+    auto show = [finger] {
+        finger->setVisible(true);
+        finger->playAnimation("aniClick", true, 0);
+    };
+    if (delay <= 0) {
+        show();
+        return;
+    }
+    Action* wait = Sequence::create({DelayTime::create(delay), CallFunc::create(show)});
+    wait->setTag(kTagHintFingerDelay);
+    finger->runAction(wait);
+}
+
+void stopHintFinger(GXSkeletonAnimation* finger) {
+    if (!finger) return;
+    finger->stopAllActions();
+    finger->stopAllAnimation();
+    finger->setVisible(false);
 }
 
 void playSoundKey(const std::string& key, float delay) {

@@ -1,5 +1,5 @@
-// What the mini-game widgets share: the layout's place on screen, timelines that call back at their last frame, and
-// sounds by key with a delay or a loop.
+// What the mini-game widgets share: the layout's place on screen, timelines that call back at their last frame, the
+// hint hand, and sounds by key with a delay or a loop.
 #pragma once
 
 #include "data/sound_template.h"
@@ -23,9 +23,11 @@ void placeWidgetLayout(Node* widget, GXLayerJson* layout);
 /// timeline (logged by the layout).
 bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> atLastFrame);
 
-/// The layout's skeleton of that name as a framework skeleton, which can bind nodes to its bones: a layout that
-/// built a plain engine skeleton gets one on the same data in its place. Null when the layout has none.
-GXSkeletonAnimation* frameworkSkeleton(GXLayerJson* layout, const std::string& name);
+/// The tapping hint hand of a skeleton: hidden now, and after `delay` seconds (at once for 0 or less) shown,
+/// looping its "aniClick". Null does nothing.
+void playHintFinger(GXSkeletonAnimation* finger, float delay);
+/// Stops the hint hand and hides it.
+void stopHintFinger(GXSkeletonAnimation* finger);
 
 /// A key of the sound table, with its own parameters, now or after `delay` seconds.
 void playSoundKey(const std::string& key, float delay = 0);

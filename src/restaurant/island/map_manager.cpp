@@ -4,13 +4,16 @@
 #include "core/game_application.h"
 #include "core/game_save_data.h"
 #include "core/game_utils.h"
-#include "core/loading.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
+#include "restaurant/book/book.h"
+#include "restaurant/book/page.h"
 #include "restaurant/island/food_menu.h"
+#include "restaurant/people/guest.h"
+#include "restaurant/people/think_bubble.h"
 
 namespace marevo {
 namespace {
@@ -37,7 +40,6 @@ constexpr float kBumpScale = 1.1f;
 constexpr float kBumpSeconds = 0.2f;
 
 constexpr float kGuestWakeDelay = 0.5f;
-constexpr int kDishesPerFamily = 10;
 
 }  // namespace
 
@@ -47,6 +49,7 @@ MapManager* MapManager::getInstance() {
 }
 
 void MapManager::destroyInstance() {
+    if (gInstance && gInstance->_page) gInstance->_page->removeFromParent();
     delete gInstance;
     gInstance = nullptr;
 }
@@ -58,6 +61,17 @@ void MapManager::init(GXLayer* layer) {
     const Vec2 corner =
         director.getVisibleOrigin() + Vec2(director.getVisibleSize().width, director.getVisibleSize().height);
 
+    _page = Page::create();
+    if (_page) {
+        _page->setVisible(false);
+        _layer->addChild(_page, kPageZ);
+    }
+    _book = Book::create();
+    if (_book) {
+        _book->setVisible(false);
+        _layer->addChild(_book, kBookZ);
+    }
+
     _bookButton = GXLayerJson::create(kBookButtonFile);
     if (_bookButton) {
         _bookButton->setVisible(false);
@@ -67,7 +81,10 @@ void MapManager::init(GXLayer* layer) {
         _bookButton->setPosition(corner);
         _layer->addChild(_bookButton, kBookButtonZ);
         _bookSkeleton = _bookButton->getSubSkeleton(kBookSkeleton);
-        if (_bookSkeleton) _bookSkeleton->noClickMoveEffect();
+        if (_bookSkeleton) {
+            _bookSkeleton->noClickMoveEffect();
+            _bookSkeleton->setOnClick([this](Node*, GXTouchEvent*) { showBook(); });
+        }
     }
 
     _foodMenu = FoodMenu::create();
@@ -89,11 +106,14 @@ void MapManager::hideBook() {
     if (_bookHideCallback) _bookHideCallback();
 }
 
-void MapManager::showPage(int family, int index, bool /*withStart*/, bool fromMenu) {
-    if (!fromMenu) return;
-    GameSaveData::getInstance()->resetTmpData();
-    const eGameType dish = family * kDishesPerFamily + index;
-    Loading::gotoScene(static_cast<GameNumber>(family * kDishesPerFamily), reinterpret_cast<void*>(intptr_t{dish}));
+void MapManager::showPage(int family, int index, bool withStart, bool fromMenu) {
+    if (!_page) return;
+    void* opener = fromMenu ? static_cast<void*>(_foodMenu) : static_cast<void*>(_book);
+    _page->pageIn(family, index, withStart, fromMenu, opener);
+}
+
+void MapManager::showBook() {
+    if (_book) _book->moveIn();
 }
 
 void MapManager::showMenu(int family) {
@@ -109,6 +129,18 @@ void MapManager::hideMenu() {
 
 void MapManager::hideMenuEnd() {
     _menuOpen = false;
+    auto* guest = dynamic_cast<Guest*>(GameSaveData::getInstance()->getCurrentGuest());
+    if (guest && !guest->getIsEnd()) {
+        Action* wake = Sequence::create({DelayTime::create(kGuestWakeDelay), CallFunc::create([guest] {
+                                             guest->setEnabled(true, true);
+                                             if (ThinkBubble* bubble = guest->getBubble())
+                                                 bubble->setEnabled(true, false);
+                                             guest->showBubble();
+                                         })});
+        wake->setTag(kGuestWakeTag);
+        guest->runAction(wake);
+    }
+    // The island hands over its refreshGuest here when it opens the menu.
     if (_menuHideCallback) _menuHideCallback();
 }
 

@@ -10,10 +10,13 @@
 
 namespace marevo {
 
+class Book;
 class FoodMenu;
 class GXLayer;
 class GXLayerJson;
 class GXSkeletonAnimation;
+class NpcTalk;
+class Page;
 
 /// The one restaurant manager, made on first use and destroyed with the restaurant scene, so every entry into the
 /// restaurant starts with a fresh one. `init` binds it to the restaurant scene's layer and builds the shared overlays
@@ -31,8 +34,11 @@ public:
 
     /// Z orders of the overlays on the restaurant layer.
     static constexpr int kMenuZ = 910;
+    static constexpr int kBookZ = 950;
+    static constexpr int kPageZ = 1000;
     static constexpr int kBookButtonZ = 949;
     static constexpr int kScrollZ = 1100;
+    static constexpr int kTalkZ = 100000;
     /// The action on the current guest that gives it back its touches after the menu has closed.
     static constexpr int kGuestWakeTag = 1664;
     static constexpr int kBookBumpTag = 6121354;
@@ -50,10 +56,21 @@ public:
     /// Called by the book when it has moved out.
     void hideBook();
     void pigLevelUp() {}
+    void showPig();
+    void hidePig();
+    void updatePig();
+    /// The middle of the piggy bank, in world space: where the coins fly.
+    Vec2 getPigPostion() const;
+    void showPigLevelUp();
+    /// The story talk of a dish, over everything, and what follows its end; none for dish -1.
+    NpcTalk* showNpcTalk(eGameType dish, int type, std::function<void()> onEnd = {});
+    /// The result screen of the dish cooked last, with what the island does at its four moments.
+    void showFinish(std::function<void()> finishBegin, std::function<void()> beginProgress,
+                    std::function<void()> endProgress, std::function<void()> moveOutEnd);
 
-    /// A dish of a family chosen in the menu (`fromMenu`) or the book. From the menu it is cooked at once: the last
-    /// result is emptied and the family's recipe scene starts with the dish.
+    /// The page of a dish chosen in the guest menu (`fromMenu`, with its start button) or in the book.
     void showPage(int family, int index, bool withStart, bool fromMenu);
+    void showBook();
 
     // ---- The guest menu ----
     /// Opens the menu of a dish family; nothing while it is open.
@@ -80,6 +97,8 @@ public:
     float moveBook(const std::vector<GXSkeletonAnimation*>& scrolls);
     static float moveBookSeconds(int count);
     GXLayerJson* getBookButton() const { return _bookButton; }
+    Book* getBook() const { return _book; }
+    Page* getPage() const { return _page; }
 
 private:
     MapManager() = default;
@@ -96,6 +115,8 @@ private:
     GXSkeletonAnimation* _bookSkeleton = nullptr;
     eGameType _storyDish = -1;
     FoodMenu* _foodMenu = nullptr;
+    Page* _page = nullptr;
+    Book* _book = nullptr;
 };
 
 }  // namespace marevo

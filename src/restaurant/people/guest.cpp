@@ -39,7 +39,10 @@ bool Guest::initGuest(int number, bool front) {
 Guest::~Guest() {
     if (Guest* front = _front.get()) {
         front->followNode(nullptr, Vec2(), false, false);
-        front->removeFromParent();
+        // A parent that is itself being destroyed lets go of its children on its own; taking the copy out of its
+        // list then would change the list it is walking.
+        const WeakRef<Node> parent(front->getParent());
+        if (parent) front->removeFromParent();
     }
 }
 

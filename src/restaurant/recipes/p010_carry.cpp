@@ -137,12 +137,14 @@ void P010::laySlices() {
     if (!done || !meat || !done->getParent()) return;
     Node* plate = done->getParent();
     done->setVisible(false);
-    const Vec2 shift = meat->getPosition() - plate->getPosition();
+    // Each slice lies as far from where the whole piece lay on the plate as it lay from the meat on the board, so
+    // the cut piece rests on the plate whichever of the two games stands where during the slide.
     for (Node* slice : sawing->getSlices()) {
         if (!slice) continue;
+        const Vec2 fromPiece = slice->getPosition() - meat->getPosition();
         slice->setVisible(true);
         GameUtils::layerChange(slice, plate, 0);
-        slice->setPosition(slice->getPosition() - shift);
+        slice->setPosition(done->getPosition() + fromPiece);
         slice->setLocalZOrder(done->getLocalZOrder());
     }
 }

@@ -25,7 +25,9 @@ public:
         std::lock_guard lock(mutex);
         loads.push_back(skeleton + "|" + atlas);
         onMain = onMain || std::this_thread::get_id() == main;
+        std::this_thread::sleep_for(slowness);
     }
+    std::chrono::milliseconds slowness{0};
     std::mutex mutex;
     std::vector<std::string> loads;
     std::thread::id main = std::this_thread::get_id();
@@ -77,6 +79,20 @@ TEST_F(PreloadTest, ALayoutWithNothingToLoadCompletesOnALaterFrame) {
     EXPECT_THAT(callbacks, testing::ElementsAre(std::make_pair(std::string("game/json/empty.json"), (void*)&token)));
     EXPECT_THAT(completed, testing::ElementsAre(&token));
     EXPECT_EQ(preload->getTaskCount(), 0);
+}
+
+// A run on a stepped clock repeats exactly: however slow the workers are, a request is answered on the same step.
+TEST_F(PreloadTest, OnASteppedClockTheAnswerWaitsForASlowWorker) {
+    constexpr int kStepsToAnswer = 3;  // parsing, loading the skeletons, the answer
+    kinds->slowness = std::chrono::milliseconds(40);
+    _folder.write(
+        "game/json/hero.json",
+        layout2x({node2x("KPSpineObjectData", "hero", 2, R"("JsonFile": )" + file2x("game/skeleton/hero.json"))}));
+    preload->asyncPreload("game/json/hero.json", &token, recordCallback());
+    int steps = 0;
+    while (completed.empty() && steps < 100) step(), ++steps;
+    EXPECT_EQ(steps, kStepsToAnswer);
+    EXPECT_EQ(callbacks.size(), 1u);
 }
 
 TEST_F(PreloadTest, PicturesSkeletonsAndNestedLayoutsAreFoundAndLoaded) {

@@ -56,6 +56,35 @@ TEST_F(SkeletonDataCacheTest, LoadsAFileOnceAndKeepsItWhileANodeUsesIt) {
     EXPECT_EQ(cache().getSkeletonData("chef.json"), nullptr);
 }
 
+// A skeleton drawn in a second view, after the first view and its GL context are gone, shows its own picture: the
+// cached data must not keep textures of the context that died.
+TEST_F(SkeletonDataCacheTest, ASecondViewDrawsTheSkeletonWithItsOwnPicture) {
+    constexpr Vec2 kAt{200, 300};
+    constexpr int kArmX = 240, kArmY = 300;  // inside the arm's red picture
+    for (int view = 0; view < 2; ++view) {
+        if (view == 1) {
+            // What one run of the game does at its end, and the next one at its start.
+            _scene->removeAllChildren();
+            _scene.reset();
+            Director::instance().reset();
+            EngineStage::SetUp();
+            // A picture made in the new context first takes the names that the old textures had.
+            picture("other.png", 8, 8, kBlue);
+            ASSERT_TRUE(TextureCache::instance().addImage("other.png"));
+        }
+        GXSkeletonAnimation* chef = GXSkeletonAnimation::createWithFile("chef", 1);
+        ASSERT_TRUE(chef);
+        chef->setPosition(kAt);
+        scene()->addChild(chef);
+        step();
+        EXPECT_EQ(screenAt(kArmX, kArmY), kRed) << "in view " << view + 1;
+        // The cache keeps the data after its node has gone, as between two scenes.
+        scene()->removeAllChildren();
+        drainAutoreleasePool();
+        ASSERT_TRUE(cache().getSkeletonData("chef.json"));
+    }
+}
+
 TEST_F(SkeletonDataCacheTest, KeysArePathsAsWrittenAndRemovalsDropWhatTheyName) {
     _folder.write("game/chef.json", kChefSkeleton);
     _folder.write("game/chef.atlas", kChefAtlas);

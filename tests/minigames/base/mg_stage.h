@@ -6,7 +6,11 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/director.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace marevo::test {
@@ -21,6 +25,36 @@ protected:
     static bool asked(const std::string& key) { return Common::sound.playStates().contains(key); }
     static bool sounding(const std::string& key) { return Common::sound.isPlaying(key); }
     static Size window() { return Director::instance().getWinSize(); }
+    /// The game added to the scene hidden, initialised and begun as its recipe scene would, one frame on; each
+    /// completion adds one to `completions`.
+    template <class Game>
+    Game* begin(Game* game, int& completions) {
+        EXPECT_NE(game, nullptr);
+        if (!game) return nullptr;
+        scene()->addChild(game);
+        game->setVisible(false);
+        game->initGame();
+        game->setOnComplete([&completions] { ++completions; });
+        game->beginGame();
+        step();
+        return game;
+    }
+    /// The running scene drawn over a plain ground, kept as "<name>.png" in $MAREVO_SHOTS when that names a folder.
+    Image shoot(const std::string& name, float red, float green, float blue) {
+        const Size size = window();
+        RefPtr<RenderTexture> target =
+            RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+        target->beginWithClear(red, green, blue, 1);
+        scene()->visitAlone(Director::instance().getRenderer());
+        target->end();
+        Director::instance().getRenderer().render();
+        Image shot = target->newImage(true).value_or(Image{});
+        if (const char* folder = std::getenv("MAREVO_SHOTS")) {
+            std::ofstream out(std::string(folder) + "/" + name + ".png", std::ios::binary);
+            out << shot.encodePng().value_or("");
+        }
+        return shot;
+    }
 };
 
 }  // namespace marevo::test

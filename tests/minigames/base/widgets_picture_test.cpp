@@ -7,30 +7,12 @@
 #include "engine/scene/layer.h"
 #include "mg_stage.h"
 
-#include <cstdlib>
-#include <fstream>
-
 namespace marevo {
 namespace {
 
 class WidgetsPictureTest : public test::MgStage {
 protected:
-    Image shoot(const char* name) {
-        const Size size = window();
-        RefPtr<RenderTexture> target =
-            RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-        target->beginWithClear(0.56f, 0.88f, 0.78f, 1);
-        scene()->visitAlone(Director::instance().getRenderer());
-        target->end();
-        Director::instance().getRenderer().render();
-        Image shot = target->newImage(true).value_or(Image{});
-        // With a folder named, the picture is kept there for a look.
-        if (const char* folder = std::getenv("MAREVO_SHOTS")) {
-            std::ofstream out(std::string(folder) + "/" + name + ".png", std::ios::binary);
-            out << shot.encodePng().value_or("");
-        }
-        return shot;
-    }
+    Image shoot(const char* name) { return MgStage::shoot(name, 0.56f, 0.88f, 0.78f); }
     static bool drawnAt(const Image& shot, Vec2 at) {
         // The picture's rows run from the top.
         const auto pixel = test::pixelAt(shot, static_cast<int>(at.x), shot.height - 1 - static_cast<int>(at.y));

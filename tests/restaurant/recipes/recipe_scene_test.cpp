@@ -390,16 +390,22 @@ TEST_F(RecipeTest, SawnPorkTakesThePansDonenessAndItsSlicesLieOnThePlate) {
     EXPECT_EQ(sawing->renderedWith, (std::pair<int, int>{200, 10}));
 
     ASSERT_GE(stepUntil([sawing] { return sawing->begun > 0; }, 400), 0);
+    // The sawn meat lies elsewhere on its board than the whole piece on the plate.
+    sawing->done->setPosition(Vec2(200, 80));
+    std::vector<Vec2> fromMeat;
+    for (Node* slice : sawing->slices) fromMeat.push_back(slice->getPosition() - sawing->done->getPosition());
     sawing->finish(0);
     Cook* plate = cook(6);
     seconds(2.9f);
     EXPECT_EQ(sawing->slices[0]->getParent(), sawing->board);
     seconds(0.2f);
     EXPECT_FALSE(plate->done->isVisible());
-    for (Node* slice : sawing->slices) {
+    for (size_t n = 0; n < sawing->slices.size(); ++n) {
+        Node* slice = sawing->slices[n];
         EXPECT_EQ(slice->getParent(), plate->board);
         EXPECT_TRUE(slice->isVisible());
         EXPECT_EQ(slice->getLocalZOrder(), plate->done->getLocalZOrder());
+        EXPECT_EQ(slice->getPosition(), plate->done->getPosition() + fromMeat[n]) << "slice " << n;
     }
     ASSERT_GE(stepUntil([plate] { return plate->begun > 0; }, 60), 0);
     EXPECT_EQ(Plating::trays, 1);

@@ -1,0 +1,177 @@
+// One boat on the island, from the game's own start-up: the boat comes in, the guests sit and wish, each wish is
+// opened, cooked in its recipe scene, served under its cloche, and the coins go into the piggy bank.
+#include "commands.h"
+
+#include "core/game_save_data.h"
+#include "core/p_base.h"
+#include "engine/base/application.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transition.h"
+#include "player.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+
+namespace marevo::playtest {
+
+namespace {
+
+/// Progress of a boat, in the order a child sees it happen.
+enum Stage : long {
+    kStarting = 0,
+    kBoatIn = 1,
+    kSeated = 2,
+    kMenu = 3,
+    kPage = 4,
+    kCooking = 5,
+    kServing = 6,
+    kPaying = 7,
+    kPaid = 8,
+};
+
+PBase* shownPage() {
+    Scene* scene = Director::instance().getRunningScene();
+    if (!scene || dynamic_cast<TransitionScene*>(scene)) return nullptr;
+    for (Node* child : scene->getChildren()) {
+        if (auto* page = dynamic_cast<PBase*>(child)) return page;
+    }
+    return nullptr;
+}
+
+/// Looks once and makes one gesture. What it reads of the game is what a child sees on the screen; the coins it
+/// counts are the piggy bank's own, as the pig shows them.
+class BoatPlayer {
+public:
+    explicit BoatPlayer(Player& player) : _player(player) {}
+
+    std::optional<long> look() {
+        PBase* page = shownPage();
+        if (!page) return pause();
+        if (_player.tap("no")) return progress();
+        const GameNumber number = page->getGameNumber();
+        if (number != kGameNumberIsland) return elsewhere(number);
+        static const char* const kScreens[] = {"arrival", "boat",    "seated", "menu", "page",
+                                               "cooked",  "serving", "paying", "paid"};
+        screen(kScreens[_stage]);
+        if (_coinsTaken && _stage >= kPaying && GameSaveData::getInstance()->getGuest().empty()) {
+            _stage = kPaid;
+            return std::nullopt;
+        }
+        for (const char* name : {"coins01", "coins02", "coins03", "coins04"}) {
+            if (_player.tap(name)) {
+                _coinsTaken = true;
+                return reach(kPaying);
+            }
+        }
+        for (const char* name : {"tip_0", "tip_1"}) {
+            if (_player.tap(name)) return reach(kServing);
+        }
+        for (const char* name : {"cap_01", "cap_02"}) {
+            if (_player.tap(name)) return reach(kServing);
+        }
+        // A dish's page over the menu: opened by a tap on its rolled scroll, left by its start button.
+        if (_player.eyes.sees("pageBG")) {
+            if (_player.tap("gogame")) return reach(kPage);
+            if (_player.eyes.sees("hintTap") && _player.tap("scroll")) return reach(kPage);
+            return pause();
+        }
+        if (_player.eyes.sees("polaroid_1")) {
+            for (const char* name : {"polaroid_1", "polaroid_2", "polaroid_3", "polaroid_4", "polaroid_5"}) {
+                if (_player.tap(name)) return reach(kMenu);
+            }
+        }
+        for (const char* name : {"bubble_0", "bubble_1"}) {
+            if (_player.tap(name)) return reach(kSeated);
+        }
+        if (_player.eyes.sees("hintfinger") && _player.tap("boat")) return reach(kBoatIn);
+        return pause();
+    }
+
+    void close() { _player.session().endStep(); }
+    long stage() const { return _stage; }
+    int dishes() const { return static_cast<int>(_cooked.size()); }
+
+private:
+    std::optional<long> elsewhere(GameNumber number) {
+        if (number == kGameNumberOpening) {
+            screen("opening");
+            if (_player.tap("go")) return progress();
+            return pause();
+        }
+        // A recipe scene: each mini-game is played by the step's own player through the dish runner.
+        _cooked.insert(static_cast<int>(number));
+        screen(fmt::format("page{}", static_cast<int>(number)));
+        reach(kCooking);
+        return pause();
+    }
+
+    std::optional<long> reach(Stage stage) {
+        if (stage > _stage) _stage = stage;
+        return progress();
+    }
+
+    std::optional<long> pause() {
+        _player.hand().pause();
+        return progress();
+    }
+
+    long progress() const { return _stage * 1000 + _player.session().gameSeconds() * 0; }
+
+    void screen(const std::string& name) {
+        if (name == _screen) return;
+        _player.session().endStep();
+        _player.session().beginStep(name);
+        _screen = name;
+    }
+
+    Player& _player;
+    long _stage = kStarting;
+    bool _coinsTaken = false;
+    std::string _screen;
+    std::set<int> _cooked;
+};
+
+}  // namespace
+
+int playBoat(const Options& options) {
+    Session session(options);
+    std::unique_ptr<Application> made = Application::createRegistered();
+    if (!made) {
+        std::fprintf(stderr, "playtest: boat cannot be played yet: this build has no start-up of the game\n");
+        return kCannotRun;
+    }
+    Application& game = *made;
+    session.setApplication(std::move(made));
+    Player player(session, *styleNamed(options.player));
+    BoatPlayer boat(player);
+    if (!game.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
+
+    std::string stuck;
+    try {
+        playUntilDone(player, [&boat](Player&) { return boat.look(); });
+    } catch (const Stuck& error) {
+        stuck = error.what();
+    }
+    boat.close();
+    GameSaveData* saved = GameSaveData::getInstance();
+    JsonLine line;
+    line.add("boat", static_cast<long>(1)).add("player", options.player).add("stage", boat.stage());
+    line.add("dishes", static_cast<long>(boat.dishes())).add("coins", static_cast<long>(saved->getGoldNum()));
+    line.add("pig_level", static_cast<long>(saved->getPiglevel()));
+    line.add("seconds", session.gameSeconds(), 1);
+    if (options.player == "toddler") line.add("mashes", static_cast<long>(player.mashes()));
+    const std::string sheet = session.writeContactSheet("boat-" + options.player);
+    if (!sheet.empty()) line.add("sheet", sheet);
+    if (!stuck.empty()) line.add("stuck", stuck);
+    line.add("errors", static_cast<long>(session.errors()));
+    session.addDrawFigures(line);
+    std::printf("%s\n", line.str().c_str());
+    std::fflush(stdout);
+    return stuck.empty() && session.errors() == 0 ? 0 : kRunFailed;
+}
+
+}  // namespace marevo::playtest

@@ -1,0 +1,179 @@
+#include "restaurant/island/island.h"
+
+#include "core/common.h"
+#include "core/game_save_data.h"
+#include "core/page_stage.h"
+#include "engine/io/settings.h"
+#include "framework/layout/gx_action_timeline.h"
+#include "framework/layout/gx_layer_json.h"
+#include "framework/nodes/gx_sprite.h"
+#include "framework/skeleton/gx_skeleton_animation.h"
+#include "restaurant/book/page.h"
+#include "restaurant/island/food_menu.h"
+#include "restaurant/island/map_manager.h"
+
+#include <gmock/gmock.h>
+
+namespace marevo {
+namespace {
+
+constexpr int kMenuReadyFrames = 130;  // the five polaroids unfold over 2 s
+constexpr int kSnapFrames = 45;        // the rubber edge's 0.5 s
+
+/// The island and the restaurant's overlays over a scene of their own, on a fresh installation's saved progress.
+class IslandTest : public test::PageStage {
+protected:
+    void SetUp() override {
+        PageStage::SetUp();
+        Settings::instance().open((_folder.path() / "settings.json").string());
+        _saved = GameSaveData::getInstance();
+        _saved->init();
+        _layer = GXLayer::create();
+        scene()->addChild(_layer);
+        MapManager::getInstance()->init(_layer);
+    }
+    void TearDown() override {
+        MapManager::destroyInstance();
+        GameSaveData::destroy();
+        PageStage::TearDown();
+    }
+    Island* island() {
+        Island* made = Island::create();
+        made->setIgnoreAnchorPointForPosition(false);
+        made->setAnchorPoint(Vec2(0.5f, 0.5f));
+        made->setPosition(Vec2(681.5f, 384));
+        _layer->addChild(made, 1);
+        made->resetPos();
+        made->scheduleUpdate();
+        step();
+        return made;
+    }
+    /// Drags the island sideways by `dx` from the screen's middle, in small steps as a finger moves.
+    void dragBy(float dx) { drag(1, Vec2(681, 300), Vec2(681 + dx, 300), 20); }
+
+    GameSaveData* _saved = nullptr;
+    GXLayer* _layer = nullptr;
+};
+
+TEST_F(IslandTest, TheSceneryIsAboutTwoThousandEightHundredWideAndSetsTheScrollLimits) {
+    Island* land = island();
+    EXPECT_NEAR(land->getLeftWidth(), 1400, 1);
+    EXPECT_NEAR(land->getMaxX(), 681.5f + 718.5f, 1);
+    EXPECT_NEAR(land->getMinX(), 681.5f - 718.5f, 1);
+}
+
+TEST_F(IslandTest, ADragThatEndsAtTheLeftEndGoesToTheKitchenAndOneJustShortSpringsBack) {
+    Island* land = island();
+    int trips = 0;
+    land->setChangeFunction([&trips] { ++trips; });
+    const float maxX = land->getMaxX();
+
+    dragBy(maxX - Island::kEdgeReach + 4 - land->getPositionX());
+    EXPECT_EQ(trips, 1) << "within 10 px of the limit the kitchen comes";
+
+    land->setPosition(Vec2(681.5f, 384));
+    land->scheduleUpdate();
+    step();
+    dragBy(maxX - 11 - land->getPositionX());
+    EXPECT_EQ(trips, 1);
+    step(kSnapFrames);
+    EXPECT_NEAR(land->getPositionX(), maxX - Island::kInnerBand, 1) << "11 px short springs back inside the band";
+}
+
+TEST_F(IslandTest, AFlingStopsExactlyAtItsLimitAndSettlesInsideTheBand) {
+    Island* land = island();
+    // A quick flick towards the pier: 120 px a frame, then the finger lifts and the island glides on.
+    touchBegin(1, Vec2(1100, 300));
+    for (int s = 1; s <= 5; ++s) {
+        touchMove(1, Vec2(1100 - 120.0f * s, 300));
+        step();
+    }
+    touchEnd(1, Vec2(500, 300));
+    float furthest = land->getPositionX();
+    for (int frame = 0; frame < 180; ++frame) {
+        step();
+        furthest = std::min(furthest, land->getPositionX());
+    }
+    EXPECT_FLOAT_EQ(furthest, land->getMinX()) << "the glide reaches the limit and goes no further";
+    EXPECT_GE(land->getPositionX(), land->getMinX() + Island::kInnerBand) << "then springs back into the band";
+    EXPECT_LT(land->getPositionX(), land->getMinX() + 2 * Island::kInnerBand);
+}
+
+TEST_F(IslandTest, CoinsFollowTheGradesAndThePileTellsTheTotal) {
+    struct Row {
+        int gradeA, gradeB, coins, pile;
+    };
+    const Row rows[] = {{kScoreA, kScoreC, 10, 2},
+                        {kScoreS, kScoreS, 18, 4},
+                        {kScoreC, kScoreC, 6, 1},
+                        {kScoreB, kScoreB, 10, 2},
+                        {kScoreA, kScoreB, 12, 3}};
+    for (const Row& row : rows) {
+        const int total = Island::coinsForGrade(row.gradeA) + Island::coinsForGrade(row.gradeB);
+        EXPECT_EQ(total, row.coins) << row.gradeA << row.gradeB;
+        EXPECT_EQ(Island::pileForTotal(total), row.pile) << total;
+    }
+}
+
+TEST_F(IslandTest, AnIslandBuiltAtNightShowsTheMoonAndHidesTheSun) {
+    _saved->setIsDay(false);
+    Island* land = island();
+    step(60);
+    Node* sun = land->getLayerJson()->getSubNode("sun");
+    Node* moon = land->getLayerJson()->getSubNode("moon");
+    EXPECT_EQ(sun->getOpacity(), 0);
+    EXPECT_EQ(moon->getOpacity(), 255);
+    EXPECT_GT(moon->getPositionY(), sun->getPositionY()) << "the moon is up, the sun has set";
+}
+
+TEST_F(IslandTest, TheSunTurnsDayToNightAndTheAmbienceWithIt) {
+    _saved->setIsDay(true);
+    Island* land = island();
+    land->showDay(false);
+    EXPECT_TRUE(land->isDay());
+    EXPECT_FALSE(land->getLayerJson()->getSubNode("sky_night")->isVisible());
+
+    Node* boat = land->getLayerJson()->getSubNode("boatLayer");
+    const Vec2 moored = boat->getPosition();
+    land->changeTime();
+    EXPECT_FALSE(_saved->isDay());
+    step(150);
+    EXPECT_EQ(boat->getPosition(), moored) << "the sunset leaves the boat where it lies";
+    EXPECT_FALSE(land->isDay()) << "the island is at night once the sunset has played";
+    EXPECT_TRUE(land->getLayerJson()->getSubNode("sky_night")->isVisible());
+    EXPECT_EQ(land->getLayerJson()->getSubNode("sky_day")->getOpacity(), 0);
+}
+
+TEST_F(IslandTest, TheMenuIgnoresTapsWhileItUnfoldsAndOpensACapBeforeItsPage) {
+    _saved->setFoodType(eGameType{11}, kFoodNew, false);
+    _saved->setFoodType(eGameType{12}, kFoodCooked, false);
+    _saved->setScoreType("12", kScoreS, false);
+    MapManager* manager = MapManager::getInstance();
+    FoodMenu* menu = manager->getFoodMenu();
+    ASSERT_NE(menu, nullptr);
+    manager->showMenu(1);
+    step(10);
+    menu->onIconTouchClick(menu, nullptr);
+    step(120);
+    EXPECT_TRUE(menu->isVisible()) << "a tap in the first 2 s does not close the menu";
+    ASSERT_TRUE(menu->isReady());
+
+    GXSkeletonAnimation* capped = menu->getPolaroid(1);
+    menu->onIconTouchClick(capped, nullptr);
+    EXPECT_EQ(_saved->getFoodType(eGameType{11}), kFoodOpen) << "the first tap only lifts the cap";
+    EXPECT_FALSE(manager->getPage() && manager->getPage()->isVisible());
+    menu->onIconTouchClick(capped, nullptr);
+    EXPECT_TRUE(manager->getPage() && manager->getPage()->isVisible()) << "the second tap opens the page";
+
+    GXSprite* badge = dynamic_cast<GXSprite*>(menu->getPolaroid(2)->getChildByName("layer")->getChildByName("score"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_EQ(badge->getSpriteFileName(), menu->getLayout()->getSubSprite("score_s")->getSpriteFileName());
+
+    manager->showMenu(2);
+    EXPECT_EQ(menu->getFamily(), 1) << "a second wish while the menu is open does not reopen it";
+    step(kMenuReadyFrames);
+}
+
+}  // namespace
+}  // namespace marevo
