@@ -37,17 +37,16 @@ constexpr long kPerEntry = 1'000'000;
 constexpr long kPerStep = 10'000;
 constexpr long kMostStepProgress = kPerStep - 1;
 
-// Until the restaurant is built, its stand-in offers the dish that the run cooks.
+// A dish run cooks the dish it was asked for: in place of the island, whose guests wish as they please, a plain
+// restaurant page offers that dish.
 StandInPage::Kind gRestaurant{kGameNumberIsland, "game/json/stand_in_island.json", kGameNumberSteak, kGameNumberSteak};
 
 void offerDish(int dish) {
     gRestaurant.next = static_cast<GameNumber>(dish / kVariants * kVariants);
     gRestaurant.nextDatum = dish;
-    // The game's own pages register before `main`; the game's plain stand-ins only when its application is made.
-    if (!PLoader::getLoader(kGameNumberIsland)) {
-        static const PLoader restaurant(
-            kGameNumberIsland, [](void* datum) { return StandInPage::create(gRestaurant, datum); }, nullptr);
-    }
+    static const PLoader restaurant(
+        kGameNumberIsland, [](void* datum) { return StandInPage::create(gRestaurant, datum); }, nullptr,
+        PLoader::kReplaces);
 }
 
 /// The steps of a dish as its list file has them, to say before a run which of them this build cannot play; with
@@ -96,7 +95,7 @@ private:
     int _entries = 0;
     std::vector<int> _steps;
     std::vector<int> _totals;  // the scene's running total when each step came in front
-    std::set<int> _finished;   // steps whose player has seen its goal reached in this visit
+    std::set<int> _finished;   // steps whose player has seen its goal reached in this visit, pictured once
     long _stepProgress = 0;
     std::optional<std::chrono::steady_clock::time_point> _loadingSince;
 };
@@ -150,6 +149,7 @@ std::optional<long> DishCook::look() {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *_loadingSince).count());
         _loadingSince.reset();
     }
+    _player.eyes.lookPast({});
     const GameNumber number = shown->getGameNumber();
     if (number == kGameNumberIsland && stored()) {
         onScreen("restaurant");
@@ -174,6 +174,7 @@ std::optional<long> DishCook::playRecipe(PBase* page) {
         // Back in after leaving: the dish is cooked again from its first step.
         _recipe = page;
         ++_entries;
+        _player.beginVisit();
         _steps.clear();
         _totals.clear();
         _finished.clear();
@@ -185,24 +186,26 @@ std::optional<long> DishCook::playRecipe(PBase* page) {
         _player.hand().pause();
         return progress();
     }
+    // The games that stand aside (slid out, or waiting hidden) are not looked at while this one is played.
+    std::set<const Node*> aside;
+    for (Node* child : page->getChildren())
+        if (child != game && dynamic_cast<MBase*>(child)) aside.insert(child);
+    _player.eyes.lookPast(std::move(aside));
     if (_steps.empty() || _steps.back() != step) {
         _steps.push_back(step);
         _totals.push_back(page->getScore());
         _stepProgress = 0;
         onScreen(game->getName());
     }
-    if (_finished.contains(step)) {
-        // Its player is done: the scene's next button, once it shows, closes the step.
-        if (!_player.tap("Button_next")) _player.hand().pause();
+    // The step's player looks every time, as the toddler may undo what it did: once it sees its goal reached, the
+    // scene's next button, when it shows, closes the step.
+    const std::optional<long> seen = (*ScenePlayers::find(SceneKind::Step, step))(_player);
+    if (seen) {
+        _stepProgress = std::clamp(*seen, 0L, kMostStepProgress);
         return progress();
     }
-    const std::optional<long> seen = (*ScenePlayers::find(SceneKind::Step, step))(_player);
-    if (!seen) {
-        _finished.insert(step);
-        closeScreen();  // the step's last picture shows its goal reached
-    } else {
-        _stepProgress = std::clamp(*seen, 0L, kMostStepProgress);
-    }
+    if (_finished.insert(step).second) closeScreen();  // the step's last picture shows its goal reached
+    if (!_player.tap("Button_next")) _player.hand().pause();
     return progress();
 }
 

@@ -17,15 +17,16 @@ namespace {
 // Below this displayed opacity a child would not notice the node.
 constexpr uint8_t kFaint = 24;
 
-Node* findIn(Node* node, const std::string& name) {
+}  // namespace
+
+Node* Eyes::findIn(Node* node, const std::string& name) const {
     for (Node* child : node->getChildren()) {
+        if (_aside.contains(child)) continue;
         if (child->getName() == name && Eyes::canSee(child)) return child;
         if (Node* found = findIn(child, name)) return found;
     }
     return nullptr;
 }
-
-}  // namespace
 
 bool Eyes::canSee(const Node* node) {
     if (!node->isRunning()) return false;

@@ -4,6 +4,7 @@
 #include "engine/base/geometry.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace marevo {
@@ -28,6 +29,14 @@ public:
     std::string read(const std::string& name) const;
     /// Visible and not see-through, itself and every ancestor, inside a running scene.
     static bool canSee(const Node* node);
+    /// Parts of the scene that the eyes pass over, such as the games of a recipe scene that stand aside while
+    /// another is played; only compared, never read.
+    void lookPast(std::set<const Node*> aside) { _aside = std::move(aside); }
+
+private:
+    Node* findIn(Node* node, const std::string& name) const;
+
+    std::set<const Node*> _aside;
 };
 
 }  // namespace marevo::playtest

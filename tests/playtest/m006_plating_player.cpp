@@ -29,6 +29,7 @@ constexpr float kClumsyTakeOff = 0.15f;
 
 struct Memory {
     const Session* session = nullptr;
+    int visit = 0;
     float lastLook = 0;
     float trayX = -1;
     bool pressedNext = false;
@@ -40,7 +41,8 @@ Memory& memoryOf(Player& player) {
     static Memory memory;
     const Session* session = &player.session();
     // A new run, or an earlier run's clock: start afresh.
-    if (memory.session != session || player.session().gameSeconds() < memory.lastLook) memory = Memory{session};
+    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
+        memory = Memory{session, player.visit()};
     memory.lastLook = player.session().gameSeconds();
     return memory;
 }

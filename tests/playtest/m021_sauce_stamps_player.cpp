@@ -23,6 +23,7 @@ constexpr float kClumsyBeside = 0.3f;
 
 struct Memory {
     const Session* session = nullptr;
+    int visit = 0;
     float lastLook = 0;
     float trayX = -1;
     int strokes = 0;
@@ -32,7 +33,8 @@ struct Memory {
 Memory& memoryOf(Player& player) {
     static Memory memory;
     const Session* session = &player.session();
-    if (memory.session != session || player.session().gameSeconds() < memory.lastLook) memory = Memory{session};
+    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
+        memory = Memory{session, player.visit()};
     memory.lastLook = player.session().gameSeconds();
     return memory;
 }

@@ -36,12 +36,20 @@ public:
     std::optional<Vec2> aimAt(const std::string& name);
     /// Taps a node that can be seen; false when it cannot be seen.
     bool tap(const std::string& name);
+    /// How often the scene in play has been entered anew, as when the toddler left a dish and it is cooked again:
+    /// what a scene's player remembers of the scene holds for one visit.
+    int visit() const { return _visit; }
+    void beginVisit() { ++_visit; }
+    /// The toddler's mashing, when it is due, comes between two looks: what a look has found stays in the scene
+    /// while it makes its gestures, even when the mashing leaves the scene. Nothing for the others.
+    void beforeLook();
 
 private:
     Session& _session;
     Style _style;
     std::unique_ptr<Hand> _hand;
     std::unique_ptr<Toddler> _toddler;
+    int _visit = 0;
 };
 
 /// A scene's player looks once and makes one gesture. It answers the progress it sees (any rise counts), or
