@@ -30,7 +30,6 @@ constexpr const char* kIslandPage = "ISLAND";
 // Time in a stage counts as progress only this long, so a story or a screen that never ends is stuck.
 constexpr float kStoryLongest = 60;
 constexpr long kStageWeight = 10000;
-constexpr int kOpeningPageNumber = 72;
 
 bool onIsland(Player& player) { return tour::islandIsShown(player.eyes); }
 
@@ -106,17 +105,6 @@ std::optional<long> towards(Player& player, Visit& visit, Stage goal) {
     player.hand().wait(kLook);
     return stage * kStageWeight + static_cast<long>(std::min(now - visit.stageSince, kStoryLongest) * 10);
 }
-
-// The opening page as any run meets it on the way to the restaurant: one gesture towards leaving it, straight on
-// (the tour alone stops for the dialog and the music).
-std::optional<long> leaveOpening(Player& player) {
-    static Visit visit;
-    visit.dialogClosed = true;
-    visit.musicTaps = 2;
-    return towards(player, visit, kIsland);
-}
-
-const ScenePlayerRegistration kOpeningPage(SceneKind::Page, kOpeningPageNumber, leaveOpening);
 
 }  // namespace
 
