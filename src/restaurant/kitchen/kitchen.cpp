@@ -412,6 +412,7 @@ void Kitchen::onBookClick(Node*, GXTouchEvent*) {
     MapManager::getInstance()->setBookHideCallBack([self] {
         if (self) self->bookMenuHideCallBack();
     });
+    MapManager::getInstance()->showBook();
 }
 
 void Kitchen::bookMenuHideCallBack() {
