@@ -11,6 +11,8 @@ namespace {
 const bool kDriverSettings = [] {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     setenv("LP_NUM_THREADS", "0", 1);
+    // No test needs a sound card: unless told otherwise, sound goes to the silent device.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     return true;
 }();
 
