@@ -45,9 +45,9 @@ public:
     void setBeginActionDelay(float seconds) { _beginActionDelay = seconds; }
     float getBeginAcftionDelay() const { return _beginActionDelay; }
 
-    void setOnComplete(Callback callback) { _onComplete = std::move(callback); }
-    void setOnShowNextButton(Callback callback) { _onShowNextButton = std::move(callback); }
-    void setOnHideNextButton(Callback callback) { _onHideNextButton = std::move(callback); }
+    void setOnComplete(Callback callback) { onComplete = std::move(callback); }
+    void setOnShowNextButton(Callback callback) { onShowNextButton = std::move(callback); }
+    void setOnHideNextButton(Callback callback) { onHideNextButton = std::move(callback); }
 
     eGameType getGameType() const { return _gameType; }
     /// A game that leaves its scene in mid-transition takes the transition's pending work with it.
@@ -72,16 +72,17 @@ protected:
     }
 
     // Raise a callback only when the recipe scene has set it.
-    void raiseComplete() const { raise(_onComplete); }
-    void raiseShowNextButton() const { raise(_onShowNextButton); }
-    void raiseHideNextButton() const { raise(_onHideNextButton); }
+    void raiseComplete() const { raise(onComplete); }
+    void raiseShowNextButton() const { raise(onShowNextButton); }
+    void raiseHideNextButton() const { raise(onHideNextButton); }
 
     GXLayerJson* _layerJson = nullptr;
     eGameType _gameType;
     eM_GameStep _gameStep;
-    Callback _onComplete;
-    Callback _onShowNextButton;
-    Callback _onHideNextButton;
+    // What the scene asked to hear: the game is done; the player may go on; no longer.
+    Callback onComplete;
+    Callback onShowNextButton;
+    Callback onHideNextButton;
     int _score = 0;
     float _beginActionDelay = 0;
 
