@@ -48,8 +48,6 @@ class Node:
         self.callback = callback
         self.moved_by_code = moved_by_code  # its position belongs to the game's code: no timeline may key it
         self.template = template  # the game clones it
-        # The game finds it by name inside its parent, so the name may recur under other parents, always with the
-        # same picture.
         self.children = []
         self.parent = None
         self.keys = {}  # property name -> list of Key

@@ -344,8 +344,8 @@ def screen():
     m.add(Group("hintslideLayer", at=(LEFT, 0), size=(1700, 768)))
     panel = m.add(Group("Panel_arrow", at=(0, 0), moved_by_code=True))
     glow_ring = panel.add(Sprite("hint_glow", centred(f'<circle r="70" fill="{WHITE}" opacity="0.35"/>', 150, 150),
-                                 at=(110, 420)))
-    panel.add(Sprite("hint_slide", slide_hint(), at=(110, 420), moved_by_code=True))
+                                 at=(95, 300), scale=0.75))
+    panel.add(Sprite("hint_slide", slide_hint(), at=(95, 300), scale=0.75, moved_by_code=True))
 
     # The timelines: the slide hint's glow, sunset, sunrise, the boat coming in and sailing off.
     m.animation("hintSlide", *HINT_SLIDE)

@@ -75,9 +75,13 @@ std::map<GameNumber, const PLoader*>& PLoader::registry() {
     return entries;
 }
 
-PLoader::PLoader(GameNumber number, CreateFunction create, PreloadFunction preload)
+PLoader::PLoader(GameNumber number, CreateFunction create, PreloadFunction preload, Entry entry)
     : _number(number), _create(create), _preload(preload) {
-    registry().emplace(number, this);
+    if (entry == kReplaces) {
+        registry()[number] = this;
+    } else {
+        registry().emplace(number, this);
+    }
 }
 
 const PLoader* PLoader::getLoader(GameNumber number) {

@@ -16,15 +16,17 @@ class SkeletonNode;
 class Scene;
 
 /// One page scene in the registry: its number, how to build it for a datum and how to queue its files on the
-/// preloader. Each page's source file holds one static entry; the first entry of a number stays.
+/// preloader. Each page's source file holds one static entry; the first entry of a number stays, unless a later one
+/// is made to replace it (a test tool that plays one page alone).
 class PLoader {
 public:
+    enum Entry { kFirstStays, kReplaces };
     /// Builds the page for the datum: constructed, given the datum, initialised and autoreleased.
     using CreateFunction = Node* (*)(void* datum);
     /// Queues the page's layouts and skeletons on the preloader; may be null.
     using PreloadFunction = void (*)();
 
-    PLoader(GameNumber number, CreateFunction create, PreloadFunction preload);
+    PLoader(GameNumber number, CreateFunction create, PreloadFunction preload, Entry entry = kFirstStays);
 
     /// Null when the number has no entry.
     static const PLoader* getLoader(GameNumber number);

@@ -292,11 +292,9 @@ void M002::addPickleBubble(GXSprite* item, Vec2 world, bool isLiquid) {
     if (now - _lastPrintTime < kPrintEveryMs) return;
     const Vec2 local = _box->convertToNodeSpace(world);
     if (local.distance(_lastPrintPoint) < (isLiquid ? kLiquidSpacing : kSolidSpacing)) return;
-    const Size size = _box->getContentSize();
-    const int column = static_cast<int>(local.x / (size.width / _bubbleCountX));
-    const int row = static_cast<int>(local.y / (size.height / _bubbleCountY));
-    if (local.x < 0 || local.y < 0 || column >= _bubbleCountX || row >= _bubbleCountY) return;
-    int& cell = _bubbles[static_cast<size_t>(column + row * _bubbleCountX)];
+    const int index = RVCommon::cellAt(_box, _bubbleCountX, _bubbleCountY, world);
+    if (index < 0) return;
+    int& cell = _bubbles[static_cast<size_t>(index)];
     if (cell == kCellOutside) return;
     if (cell == kCellFresh) cell = kCellWorked;
 

@@ -212,12 +212,8 @@ void M003::endGame() {
 bool M003::isClickSteakIn(Vec2 world) {
     if (!_box || !GameUtils::isPointInsideNode(_box->getParent()->convertToNodeSpace(world), _box, Size(1, 1)))
         return false;
-    const Vec2 local = _box->convertToNodeSpace(world);
-    const Size size = _box->getContentSize();
-    const int column = static_cast<int>(local.x / (size.width / _bubbleCountX));
-    const int row = static_cast<int>(local.y / (size.height / _bubbleCountY));
-    if (local.x < 0 || local.y < 0 || column >= _bubbleCountX || row >= _bubbleCountY) return false;
-    return _bubbles[static_cast<size_t>(column + row * _bubbleCountX)] != kCellOutside;
+    const int cell = RVCommon::cellAt(_box, _bubbleCountX, _bubbleCountY, world);
+    return cell >= 0 && _bubbles[static_cast<size_t>(cell)] != kCellOutside;
 }
 
 void M003::setCookingTime(float seconds) {

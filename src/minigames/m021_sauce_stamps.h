@@ -3,6 +3,7 @@
 #pragma once
 
 #include "minigames/base/m_base.h"
+#include "restaurant/recipes/recipe_games.h"
 #include "restaurant/recipes/steak_food.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ struct GXTouchEvent;
 
 /// Sauce stamps on fried pork or fish, or on a tossed salad. The game gives no points: the first stamp asks for the
 /// scene's next button, and the next button ends the step. A salad is photographed at the end.
-class M021 final : public MBase, public SteakFood {
+class M021 final : public MBase, public SteakFood, public DishCapture {
 public:
     /// Null when the game cannot be built.
     static M021* create(eGameType gameType);
@@ -33,7 +34,8 @@ public:
 
     /// The tossed salad's picture, which the salad scene hands over before `initGame`.
     void setSpritePath(const std::string& path) { _spritePath = path; }
-    std::string getCaptureFullPath() const { return _captureFullPath; }
+    /// The salad's photograph; empty until it is taken, and for the pork and fish.
+    std::string getCaptureFullPath() override { return _captureFullPath; }
     /// The stamps, which the plate shows after this game, and the dish they lie on.
     GXBase* getSauceLayer() override;
     Node* getDishNode() override { return _dishNode; }

@@ -9,14 +9,10 @@
 namespace marevo {
 namespace {
 
-constexpr StandInPage::Kind kIsland{kGameNumberIsland, "game/json/stand_in_island.json", kGameNumberSteak,
-                                    kGameNumberSteak};
 constexpr StandInPage::Kind kSteak{kGameNumberSteak, "game/json/stand_in_recipe.json", kGameNumberIsland, 0};
 
 // Registered when the program starts, after every page's own entry: a real page of the number always wins.
 void registerStandIns() {
-    static const PLoader island(
-        kIsland.number, [](void* datum) { return StandInPage::create(kIsland, datum); }, nullptr);
     static const PLoader steak(
         kSteak.number, [](void* datum) { return StandInPage::create(kSteak, datum); }, nullptr);
 }

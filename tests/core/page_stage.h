@@ -49,7 +49,7 @@ private:
 };
 
 // The pages of the game core's tests. 60 cannot be built, 20 preloads a layout first, 40 has no page at all.
-inline const PLoader kTestIsland(kGameNumberIsland, &TestPage::create<kGameNumberIsland>, nullptr);
+inline const PLoader kTestIsland(kGameNumberIsland, &TestPage::create<kGameNumberIsland>, nullptr, PLoader::kReplaces);
 inline const PLoader kTestOpening(kGameNumberOpening, &TestPage::create<kGameNumberOpening>, nullptr);
 inline const PLoader kTestSteak(kGameNumberSteak, &TestPage::create<kGameNumberSteak>, nullptr);
 inline const PLoader kTestSalad(kGameNumberSalad, &TestPage::create<kGameNumberSalad>, nullptr);

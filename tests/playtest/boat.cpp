@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -32,6 +33,9 @@ enum Stage : long {
     kPaying = 7,
     kPaid = 8,
 };
+
+constexpr long kStageWeight = 1000;
+constexpr float kOpeningLongest = 120;
 
 PBase* shownPage() {
     Scene* scene = Director::instance().getRunningScene();
@@ -98,9 +102,16 @@ public:
 private:
     std::optional<long> elsewhere(GameNumber number) {
         if (number == kGameNumberOpening) {
+            // The story (to its end, or skipped once a chef was chosen), the title's big button, the boy's card.
             screen("opening");
-            if (_player.tap("go")) return progress();
-            return pause();
+            if (_player.tap("KPSprite_4") || _player.tap("button") || _player.tap("Button_boy") ||
+                _player.tap("bg_boy")) {
+                return progress();
+            }
+            if (std::optional<Vec2> story = _player.eyes.whereIs("KPSpine_7")) _player.hand().tap(*story);
+            _player.hand().wait(0.25f);
+            // The first run's story plays to its end by itself: its time counts, for a while.
+            return progress() + static_cast<long>(std::min(_player.session().gameSeconds(), kOpeningLongest));
         }
         // A recipe scene: each mini-game is played by the step's own player through the dish runner.
         _cooked.insert(static_cast<int>(number));
@@ -119,7 +130,7 @@ private:
         return progress();
     }
 
-    long progress() const { return _stage * 1000 + _player.session().gameSeconds() * 0; }
+    long progress() const { return _stage * kStageWeight; }
 
     void screen(const std::string& name) {
         if (name == _screen) return;

@@ -37,17 +37,16 @@ constexpr long kPerEntry = 1'000'000;
 constexpr long kPerStep = 10'000;
 constexpr long kMostStepProgress = kPerStep - 1;
 
-// Until the restaurant is built, its stand-in offers the dish that the run cooks.
+// A dish run cooks the dish it was asked for: in place of the island, whose guests wish as they please, a plain
+// restaurant page offers that dish.
 StandInPage::Kind gRestaurant{kGameNumberIsland, "game/json/stand_in_island.json", kGameNumberSteak, kGameNumberSteak};
 
 void offerDish(int dish) {
     gRestaurant.next = static_cast<GameNumber>(dish / kVariants * kVariants);
     gRestaurant.nextDatum = dish;
-    // The game's own pages register before `main`; the game's plain stand-ins only when its application is made.
-    if (!PLoader::getLoader(kGameNumberIsland)) {
-        static const PLoader restaurant(
-            kGameNumberIsland, [](void* datum) { return StandInPage::create(gRestaurant, datum); }, nullptr);
-    }
+    static const PLoader restaurant(
+        kGameNumberIsland, [](void* datum) { return StandInPage::create(gRestaurant, datum); }, nullptr,
+        PLoader::kReplaces);
 }
 
 /// The steps of a dish as its list file has them, to say before a run which of them this build cannot play; with

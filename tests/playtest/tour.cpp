@@ -1,5 +1,5 @@
 // The tour: a fresh installation from the title picture through the opening story, the title page and the chef
-// selection to the island, and back to the title page from there, where the story can now be skipped.
+// selection to the island, and on to the kitchen and its wardrobe where the restaurant has them.
 #include "commands.h"
 
 #include "engine/base/application.h"
@@ -112,12 +112,6 @@ namespace tour {
 
 bool islandIsShown(const Eyes& eyes) { return eyes.find(kIslandPage) != nullptr; }
 
-// From the island back to the title page, where the story can be skipped now that a chef has been chosen.
-const std::vector<Stop>& stops() {
-    static const std::vector<Stop> kStops{};
-    return kStops;
-}
-
 }  // namespace tour
 
 int playTour(const Options& options) {
@@ -154,11 +148,16 @@ int playTour(const Options& options) {
             session.endStep();
             seen.push_back(name);
         }
-        for (const tour::Stop& stop : tour::stops()) {
-            session.beginStep(stop.name);
-            playUntilDone(player, stop.play);
-            session.endStep();
-            seen.push_back(stop.name);
+        // The restaurant's kitchen, where the page has one.
+        if (tour::hasKitchen(player.eyes)) {
+            std::vector<tour::Stop> stops{tour::goToKitchenStop()};
+            for (const tour::Stop& stop : tour::kitchenStops()) stops.push_back(stop);
+            for (const tour::Stop& stop : stops) {
+                session.beginStep(stop.name);
+                playUntilDone(player, stop.play);
+                session.endStep();
+                seen.push_back(stop.name);
+            }
         }
     } catch (const Stuck& error) {
         session.endStep();

@@ -15,6 +15,11 @@ struct Stop {
     std::string name;
     ScenePlay play;
 };
-const std::vector<Stop>& stops();
+/// The running page holds the kitchen (beside the island, or on its own).
+bool hasKitchen(const Eyes& eyes);
+/// From the island to the kitchen: the island is dragged aside.
+const Stop& goToKitchenStop();
+/// In the kitchen: the wardrobe, dressing the chef, and back to the island.
+const std::vector<Stop>& kitchenStops();
 
 }  // namespace marevo::playtest::tour

@@ -60,6 +60,15 @@ void RVCommon::initBubble(Node* node, int cols, int rows, std::vector<int>& grid
     node->setVisible(visible);
 }
 
+int RVCommon::cellAt(Node* node, int cols, int rows, Vec2 world) {
+    const Vec2 local = node->convertToNodeSpace(world);
+    const Size size = node->getContentSize();
+    if (local.x < 0 || local.y < 0 || cols <= 0 || rows <= 0) return -1;
+    const int column = static_cast<int>(local.x / (size.width / static_cast<float>(cols)));
+    const int row = static_cast<int>(local.y / (size.height / static_cast<float>(rows)));
+    return column < cols && row < rows ? column + row * cols : -1;
+}
+
 void RVCommon::moveInSlaverLayer(GXLayer* tray, float delay, float seconds, CallFunc* done) {
     if (!tray) return;
     tray->runAction(Sequence::create({DelayTime::create(delay), whoosh(),

@@ -21,6 +21,9 @@ public:
     /// Cell i is column i mod cols from the left, row i div cols from the bottom; a cell whose centre is (nearly)
     /// transparent is outside the food. The node is left visible or not as asked.
     static void initBubble(Node* node, int cols, int rows, std::vector<int>& grid, bool visible);
+    /// The index of the grid cell under a point of the world, or -1 when the point lies beside the node's content
+    /// (a point on its right or top edge lies beside it too).
+    static int cellAt(Node* node, int cols, int rows, Vec2 world);
     /// The node drawn at the given scale into a picture of its size (top row first).
     static Image createImageFromNode(Node* node, Size scale);
     /// After the delay, a whoosh, then the tray's move home with a small overshoot, then `done`.

@@ -354,8 +354,10 @@ void Island::removeScore() {
 }
 
 void Island::payEnd() {
-    moveToBoat();
     GameSaveData* saved = GameSaveData::getInstance();
+    // Going home emptied the boat while the piggy bank levelled up: no visit is left to count.
+    if (saved->getGuest().empty()) return;
+    moveToBoat();
     bool story = false;
     for (Guest* guest : guests()) story = story || guest->isHaveStory();
     if (!story && saved->getFinishedNum() <= kGuestFromEnd) saved->setNextStoryNeed(-1);

@@ -14,6 +14,7 @@
 #include "restaurant/island/food_menu.h"
 #include "restaurant/people/guest.h"
 #include "restaurant/people/think_bubble.h"
+#include "restaurant/piggy/pig.h"
 
 namespace marevo {
 namespace {
@@ -50,6 +51,7 @@ MapManager* MapManager::getInstance() {
 
 void MapManager::destroyInstance() {
     if (gInstance && gInstance->_page) gInstance->_page->removeFromParent();
+    if (gInstance && gInstance->_pig) gInstance->_pig->removeFromParent();
     delete gInstance;
     gInstance = nullptr;
 }
@@ -66,6 +68,7 @@ void MapManager::init(GXLayer* layer) {
         _page->setVisible(false);
         _layer->addChild(_page, kPageZ);
     }
+    initPig();
     _book = Book::create();
     if (_book) {
         _book->setVisible(false);

@@ -17,6 +17,8 @@ class GXLayerJson;
 class GXSkeletonAnimation;
 class NpcTalk;
 class Page;
+class Pig;
+class PigLevelUp;
 
 /// The one restaurant manager, made on first use and destroyed with the restaurant scene, so every entry into the
 /// restaurant starts with a fresh one. `init` binds it to the restaurant scene's layer and builds the shared overlays
@@ -39,6 +41,9 @@ public:
     static constexpr int kBookButtonZ = 949;
     static constexpr int kScrollZ = 1100;
     static constexpr int kTalkZ = 100000;
+    static constexpr int kPigZ = 900;
+    static constexpr int kFinishZ = 1000;
+    static constexpr int kLevelUpZ = 1100;
     /// The action on the current guest that gives it back its touches after the menu has closed.
     static constexpr int kGuestWakeTag = 1664;
     static constexpr int kBookBumpTag = 6121354;
@@ -99,12 +104,15 @@ public:
     GXLayerJson* getBookButton() const { return _bookButton; }
     Book* getBook() const { return _book; }
     Page* getPage() const { return _page; }
+    Pig* getPig() const { return _pig; }
+    PigLevelUp* getPigLevelUp() const { return _levelUp; }
 
 private:
     MapManager() = default;
     void getGuestIndexByStory(int& guestA, int& guestB, int& familyA, int& familyB);
     void getGuestIndexUnStory(int& guestA, int& guestB, int& familyA, int& familyB);
     void bumpBook();
+    void initPig();
 
     std::function<void()> _menuHideCallback;
     std::function<void()> _levelUpEndCallback;
@@ -116,6 +124,9 @@ private:
     eGameType _storyDish = -1;
     FoodMenu* _foodMenu = nullptr;
     Page* _page = nullptr;
+    Pig* _pig = nullptr;
+    PigLevelUp* _levelUp = nullptr;
+    NpcTalk* _talk = nullptr;
     Book* _book = nullptr;
 };
 

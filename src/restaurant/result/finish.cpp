@@ -31,7 +31,6 @@ constexpr float kBonusFade = 0.3f;
 constexpr float kStampAt = 0.9f;
 constexpr float kPhotoShown = 2.0f;
 constexpr float kFadeOut = 0.2f;
-constexpr int kTalkZ = 100000;
 
 const char* badgeOf(eScoreType grade) {
     switch (grade) {
@@ -52,15 +51,6 @@ void playThenIdle(GXSkeletonAnimation* skeleton, const char* once) {
     if (!skeleton) return;
     skeleton->playAnimation(once, false, 0);
     skeleton->addAnimation("aniIdle", true, 0, 0);
-}
-
-/// The story talk of the restaurant, over everything on its layer; null when there is no talk to tell.
-NpcTalk* openTalk(eGameType dish, eTalkType type) {
-    NpcTalk* talk = NpcTalk::create(dish, type);
-    GXLayer* restaurant = MapManager::getInstance()->getLayer();
-    if (!talk || !restaurant) return nullptr;
-    restaurant->addChild(talk, kTalkZ);
-    return talk;
 }
 
 }  // namespace
@@ -194,7 +184,7 @@ void Finish::moveOutProgess() {
     NpcTalk* talk = nullptr;
     bool withBox = false;
     if (saved->isSuccess()) {
-        talk = openTalk(guest->getGameType(), kTalkSuccess);
+        talk = MapManager::getInstance()->showNpcTalk(guest->getGameType(), kTalkSuccess);
         const int finished = saved->getFinishedNum();
         saved->setNumFinished(finished + 1);
         // Each won story brings a new kind of guest to the island.
@@ -209,7 +199,7 @@ void Finish::moveOutProgess() {
         withBox = true;
     } else {
         saved->setNextStoryNeed(2);
-        talk = openTalk(guest->getGameType(), kTalkFailure);
+        talk = MapManager::getInstance()->showNpcTalk(guest->getGameType(), kTalkFailure);
     }
     // Without a talk to wait for, the screen goes on at once rather than waiting for ever.
     if (!talk) {

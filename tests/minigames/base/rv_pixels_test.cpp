@@ -35,6 +35,21 @@ TEST_F(PixelsTest, TheCoverageGridMarksCellsWhoseCentreIsTransparent) {
     EXPECT_FALSE(food->isVisible());
 }
 
+TEST_F(PixelsTest, APointFindsItsGridCellCountedFromTheBottomLeftAndNoneBesideTheContent) {
+    GXSprite* food = sprite("food.png");  // 40 x 20, in cells of 10 x 10 for 4 x 2
+    food->setPosition(Vec2(100, 100));
+    const auto at = [food](float x, float y) {
+        return RVCommon::cellAt(food, 4, 2, food->convertToWorldSpace({x, y}));
+    };
+    EXPECT_EQ(at(1, 1), 0);
+    EXPECT_EQ(at(15, 5), 1);
+    EXPECT_EQ(at(39.5f, 19.5f), 7);
+    EXPECT_EQ(at(40, 5), -1);  // the right edge
+    EXPECT_EQ(at(5, 20), -1);  // the top edge
+    EXPECT_EQ(at(-0.5f, 5), -1);
+    EXPECT_EQ(at(5, -0.5f), -1);
+}
+
 TEST_F(PixelsTest, ACentreAtAlphaFiftyIsOutsideAndAtFiftyOneInside) {
     for (auto [alpha, cell] : {std::pair{50, kCellOutside}, std::pair{51, kCellFresh}}) {
         const std::string file = "alpha" + std::to_string(alpha) + ".png";

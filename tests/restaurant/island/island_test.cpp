@@ -11,6 +11,7 @@
 #include "restaurant/book/page.h"
 #include "restaurant/island/food_menu.h"
 #include "restaurant/island/map_manager.h"
+#include "restaurant/people/guest.h"
 
 #include <gmock/gmock.h>
 
@@ -124,6 +125,90 @@ TEST_F(IslandTest, AnIslandBuiltAtNightShowsTheMoonAndHidesTheSun) {
     EXPECT_EQ(sun->getOpacity(), 0);
     EXPECT_EQ(moon->getOpacity(), 255);
     EXPECT_GT(moon->getPositionY(), sun->getPositionY()) << "the moon is up, the sun has set";
+}
+
+TEST_F(IslandTest, ABoatsDepartureCountsTheStoryDownUnlessItBroughtTheStoryOrAllAreTold) {
+    struct Row {
+        bool story;
+        int finished, countdownBefore, countdownAfter;
+    };
+    // Finished stories only ever rise, so the rows go up.
+    const Row rows[] = {{false, 0, 2, 1}, {true, 0, 0, 0}, {false, 6, 1, 0}, {false, 7, 1, 1}};
+    Island* land = island();
+    for (const Row& row : rows) {
+        _saved->setNumFinished(row.finished);
+        _saved->setNextStoryNeed(row.countdownBefore);
+        _saved->setPerFood(3, 5);
+        auto& list = _saved->getGuest();
+        list.clear();
+        for (int i = 0; i < 2; ++i) {
+            Guest* guest = Guest::create(i == 0 ? 1 : 5, false);
+            ASSERT_NE(guest, nullptr);
+            guest->setTag(i);
+            guest->setFoodType(i == 0 ? 2 : 6);
+            guest->setHaveStory(i == 0 && row.story);
+            list.emplace_back(guest);
+        }
+        land->payEnd();
+        EXPECT_EQ(_saved->getNextStoryNeed(), row.countdownAfter) << row.story << " " << row.finished;
+        int a = 0, b = 0;
+        _saved->getPerSecondFood(a, b);
+        EXPECT_EQ(std::make_pair(a, b), std::make_pair(3, 5)) << "the last visit's families move back one";
+        _saved->getPerFood(a, b);
+        EXPECT_EQ(std::make_pair(a, b), std::make_pair(2, 6));
+    }
+    _saved->getGuest().clear();
+    _saved->setNextStoryNeed(2);
+    land->payEnd();
+    EXPECT_EQ(_saved->getNextStoryNeed(), 2) << "an emptied boat counts nothing";
+}
+
+TEST_F(IslandTest, ACookedDishIsServedEatenAndPaidForIntoThePiggyBank) {
+    // A boat whose first guest has been served already (grade a), and whose second comes back with a steak.
+    auto& list = _saved->getGuest();
+    for (int i = 0; i < 2; ++i) {
+        Guest* guest = Guest::create(i == 0 ? 1 : 5, false);
+        ASSERT_NE(guest, nullptr);
+        if (Guest* front = Guest::create(i == 0 ? 1 : 5, true)) guest->setSKFront(front);
+        guest->setTag(i);
+        guest->setFoodType(1);
+        guest->setGameType(10);
+        list.emplace_back(guest);
+    }
+    auto* first = dynamic_cast<Guest*>(list[0].get());
+    first->setIsEnd(true);
+    first->setScore(kScoreA);
+    _saved->setGuestIndex(1);
+    _saved->saveTmpDataByGameType(10, "", 290);
+    const int coinsBefore = _saved->getGoldNum();
+
+    Island* land = island();
+    land->initComeBack();
+    EXPECT_TRUE(land->isDishWaiting());
+    GXSkeletonAnimation* cap = land->getLayerJson()->getSubSkeleton("cap_02");
+    ASSERT_GE(stepUntil([cap] { return cap->isVisible() && cap->isEnabled(); }, 600), 0) << "the chef brings the dish";
+    land->onCapTouchClick(cap);
+    auto* second = dynamic_cast<Guest*>(list[1].get());
+    ASSERT_GE(stepUntil([second] { return second->getIsEnd(); }, 900), 0) << "the guest eats and has ended";
+    EXPECT_EQ(second->getScore(), _saved->getTmpData()->grade);
+    ASSERT_NE(second->getTipBubble(), nullptr);
+
+    land->onTipBubbleClick(second, nullptr);
+    // The result screen comes and goes by itself once its lights are done; then the coins wait on the table.
+    GXSprite* pile = nullptr;
+    const int total = Island::coinsForGrade(kScoreA) + Island::coinsForGrade(second->getScore());
+    const std::string pileName = "coins0" + std::to_string(Island::pileForTotal(total));
+    ASSERT_GE(stepUntil(
+                  [&] {
+                      pile = land->getLayerJson()->getSubSprite(pileName);
+                      return pile && pile->isVisible() && pile->isEnabled();
+                  },
+                  1800),
+              0)
+        << "the result screen closes and the coins come";
+    land->onCoinClick(pile, nullptr);
+    step(240);
+    EXPECT_EQ(_saved->getGoldNum(), std::min(99, coinsBefore + total)) << "every coin reached the piggy bank";
 }
 
 TEST_F(IslandTest, TheSunTurnsDayToNightAndTheAmbienceWithIt) {

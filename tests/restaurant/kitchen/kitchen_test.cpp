@@ -9,6 +9,8 @@
 #include "framework/nodes/gx_sprite.h"
 #include "framework/scroll/gx_scroll_layer.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
+#include "restaurant/book/book.h"
+#include "restaurant/island/map_manager.h"
 #include "restaurant/kitchen/dress_up.h"
 #include "restaurant/people/chef.h"
 #include "support/error_log.h"
@@ -93,6 +95,26 @@ TEST_F(KitchenTest, TheChefRunsInFromTheRightAndOnlyThenAnswersTaps) {
     tap(1, centreOf(chef));
     step();
     EXPECT_THAT(playing(chef), testing::AnyOf("aniHappy_01", "aniHappy_02", "aniHello"));
+}
+
+TEST_F(KitchenTest, TheBookButtonOpensTheRecipeBookAndComesBackWhenItCloses) {
+    GXLayer* restaurant = GXLayer::create();
+    scene()->addChild(restaurant);
+    MapManager::getInstance()->init(restaurant);
+    arrive();
+    GXSkeletonAnimation* button = _kitchen->getLayerJson()->getSubSkeleton("KPBook");
+    ASSERT_NE(button, nullptr);
+    tap(1, centreOf(button));
+    step(60);
+    Book* book = MapManager::getInstance()->getBook();
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "the button waits for the book";
+    book->moveOut();
+    step(120);
+    EXPECT_FALSE(book->isVisible());
+    EXPECT_TRUE(button->isEnabled());
+    MapManager::destroyInstance();
 }
 
 TEST_F(KitchenTest, QuickSwipesOpenAndCloseTheWardrobeAndLeaveForTheIsland) {

@@ -85,8 +85,7 @@ TEST_F(ChefTest, AChangeOfClothesIsStoredAndARunningChefDoesNotStopToShowItOff) 
     EXPECT_EQ(saved->getSaveCloth(kClothHat, true), 3);
     EXPECT_EQ(boy->getHatIndex(), 3);
     EXPECT_EQ(saved->getSaveCloth(kClothShoes, false), 6);
-    // A garment that the wardrobe lacks leaves the slot in its base piece.
-    EXPECT_EQ(shown(boy, "hat"), "cloth/hat/hat/cloth0");
+    EXPECT_EQ(shown(boy, "hat"), "cloth/hat/hat/clothboy03_hat");
 
     scene()->addChild(boy);
     boy->playAnimationRun();

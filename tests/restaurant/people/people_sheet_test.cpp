@@ -96,6 +96,10 @@ TEST_F(PeopleSheetTest, GuestsWalkAndEat) {
 TEST_F(PeopleSheetTest, BothChefsStandGreetAndCarryTheTray) {
     const std::array<float, 4> columns{220, 540, 860, 1180};
     for (size_t i = 0; i < columns.size(); ++i) {
+        // The last two wear garments of the dressing room.
+        if (i >= 2)
+            for (int part : {kClothHat, kClothClothes, kClothShoes})
+                GameSaveData::getInstance()->saveCloth(part, static_cast<int>(i) + 1, i % 2 == 0);
         Chef* chef = Chef::create(i % 2 ? kModelGirlChef : kModelBoyChef);
         chef->setPosition(Vec2(columns[i], 60));
         chef->setScale(0.55f);
