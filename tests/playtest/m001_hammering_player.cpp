@@ -46,7 +46,10 @@ std::optional<long> hammer(Player& player) {
     if (player.isClumsy() && player.chance(kClumsyBeside)) at.x += seen.size.width * kReachX * 3;
     player.hand().tap(at);
     player.hand().wait(player.isClumsy() ? kClumsyRest : kRest);
-    return std::lround(bar->getPercentage());
+    // The toddler may have left the scene during the blow: look for the bar again.
+    scene = Director::instance().getRunningScene();
+    bar = scene ? progressBar(scene) : nullptr;
+    return bar ? std::lround(bar->getPercentage()) : 0;
 }
 
 const ScenePlayerRegistration kHammer(SceneKind::Step, kStep, hammer);

@@ -80,7 +80,10 @@ std::optional<long> season(Player& player) {
         player.hand().drag(*from, path);
     // The tool flies home before it can be taken again.
     player.hand().wait(0.3f);
-    return std::lround(bar->getPercentage());
+    // The toddler may have left the scene during the stroke: look for the bar again.
+    scene = Director::instance().getRunningScene();
+    bar = scene ? progressBar(scene) : nullptr;
+    return bar ? std::lround(bar->getPercentage()) : 0;
 }
 
 const ScenePlayerRegistration kSeason(SceneKind::Step, kStep, season);

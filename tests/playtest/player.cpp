@@ -32,14 +32,13 @@ Player::Player(Session& session, Style style)
     : _session(session),
       _style(style),
       _hand(std::make_unique<Hand>(session, style == Style::Clumsy ? kSlowHand : kQuickHand)) {
-    if (style == Style::Toddler) _toddler = std::make_unique<Toddler>(session);
+    if (style == Style::Toddler) {
+        _toddler = std::make_unique<Toddler>(session);
+        _hand->setInterruption([this] { _toddler->mashIfDue(); });
+    }
 }
 
 Player::~Player() = default;
-
-void Player::beforeLook() {
-    if (_toddler) _toddler->mashIfDue();
-}
 
 int Player::mashes() const { return _toddler ? _toddler->mashes() : 0; }
 
@@ -73,7 +72,6 @@ const ScenePlay* ScenePlayers::find(SceneKind kind, int number) {
 void playUntilDone(Player& player, const ScenePlay& play) {
     Session& session = player.session();
     for (;;) {
-        player.beforeLook();
         const float before = session.gameSeconds();
         std::optional<long> progress = play(player);
         if (!progress) return;

@@ -40,9 +40,6 @@ public:
     /// what a scene's player remembers of the scene holds for one visit.
     int visit() const { return _visit; }
     void beginVisit() { ++_visit; }
-    /// The toddler's mashing, when it is due, comes between two looks: what a look has found stays in the scene
-    /// while it makes its gestures, even when the mashing leaves the scene. Nothing for the others.
-    void beforeLook();
 
 private:
     Session& _session;
