@@ -4,11 +4,12 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
+#include "engine/base/running_thread.h"
 #include "engine/io/files.h"
 
 namespace marevo {
 
-ClipCache::ClipCache(AudioOutput& output) : _output(output), _worker([this] { work(); }) {}
+ClipCache::ClipCache(AudioOutput& output) : _output(output), _worker(runningThread([this] { work(); })) {}
 
 ClipCache::~ClipCache() {
     {

@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include "engine/base/log.h"
+#include "engine/base/running_thread.h"
 #include "engine/base/time_source.h"
 #include "engine/io/files.h"
 #include "engine/io/image.h"
@@ -83,7 +84,7 @@ TextureCache& TextureCache::instance() {
 }
 
 TextureCache::TextureCache() : _state(std::make_unique<State>()) {
-    _state->worker = std::thread([state = _state.get()] { state->work(); });
+    _state->worker = runningThread([state = _state.get()] { state->work(); });
     _state->worker.detach();
 }
 

@@ -1,5 +1,6 @@
 #include "framework/layout/gx_layer_json_preload.h"
 
+#include "engine/base/running_thread.h"
 #include "engine/base/time_source.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/render/texture_cache.h"
@@ -68,7 +69,7 @@ GXLayerJsonPreload* GXLayerJsonPreload::getInstance() {
 
 GXLayerJsonPreload::GXLayerJsonPreload() {
     for (int i = 0; i < kWorkers; ++i) {
-        _workers.emplace_back([this] { parseJsonThreadRun(); });
+        _workers.push_back(runningThread([this] { parseJsonThreadRun(); }));
         _workers.back().detach();
     }
 }
