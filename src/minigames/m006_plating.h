@@ -4,8 +4,8 @@
 
 #include "minigames/base/exchange.h"
 #include "minigames/base/m_base.h"
-#include "restaurant/recipes/recipe_games.h"
-#include "restaurant/recipes/steak_food.h"
+#include "minigames/base/scene_hooks.h"
+#include "minigames/base/steak_food.h"
 
 #include <string>
 #include <unordered_set>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "minigames/base/m_base.h"
-#include "restaurant/recipes/recipe_games.h"
-#include "restaurant/recipes/steak_food.h"
+#include "minigames/base/scene_hooks.h"
+#include "minigames/base/steak_food.h"
 
 #include <cstdint>
 #include <string>

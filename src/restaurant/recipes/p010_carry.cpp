@@ -3,7 +3,7 @@
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
 #include "restaurant/recipes/p010.h"
-#include "restaurant/recipes/steak_food.h"
+#include "minigames/base/steak_food.h"
 
 namespace marevo {
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "minigames/base/m_base.h"
+#include "minigames/base/scene_hooks.h"
 
 #include <functional>
 #include <string>
@@ -20,20 +21,6 @@ public:
     /// Null when no class has entered the step or its maker fails.
     static MBase* make(eM_GameStep step, eGameType dish);
     static bool has(eM_GameStep step);
-};
-
-/// A game that photographs the finished dish: the path of the saved picture, empty when none was saved.
-class DishCapture {
-public:
-    virtual ~DishCapture() = default;
-    virtual std::string getCaptureFullPath() = 0;
-};
-
-/// A game with a tray that slides in once the game has reached its place.
-class SlaverTray {
-public:
-    virtual ~SlaverTray() = default;
-    virtual void moveInSlaverLayer(float seconds) = 0;
 };
 
 }  // namespace marevo

@@ -11,7 +11,7 @@
 #include "minigames/m039_steak_cutting.h"
 #include "minigames/m048_sawing.h"
 #include "restaurant/recipes/recipe_games.h"
-#include "restaurant/recipes/steak_food.h"
+#include "minigames/base/steak_food.h"
 
 namespace marevo {
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/nodes/gx_sprite.h"
 #include "minigames/base/json_transition_slide_in.h"
 #include "restaurant/recipes/recipe_games.h"
-#include "restaurant/recipes/steak_food.h"
+#include "minigames/base/steak_food.h"
 
 #include <gmock/gmock.h>
 
