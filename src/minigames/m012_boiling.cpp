@@ -67,6 +67,7 @@ constexpr float kTrayInDelay = 1;
 constexpr float kTrayTime = 0.5f;
 constexpr float kTrayOutDelay = 0.2f;
 constexpr float kPickTime = 0.1f;
+constexpr float kBackTime = 0.1f;
 constexpr float kPastaScale = 0.8f;
 constexpr float kClockInDelay = 0.5f;
 
@@ -272,7 +273,7 @@ void M012::onNoodlesTouchEnded(Node* node, GXTouchEvent* event) {
     if (!pasta) return;
     if (!_pot || !GameUtils::isTouchInsideNode(event->touch, _pot, Size(1, 1))) {
         playSoundKey(kBackSound);
-        Interaction::move(pasta, kMoveEasedSlow, pasta->getSavedPosition(), 0, 0, Vec2(), 1, nullptr,
+        Interaction::move(pasta, kMoveEasedSlow, pasta->getSavedPosition(), 0, kBackTime, Vec2(), 1, nullptr,
                           call([this, pasta] {
                               pasta->restoreSavedZOrder();
                               pasta->setEnabled(true, true);
