@@ -186,7 +186,7 @@ def pepper_ring():
 def broccoli_floret():
     floret = solid(puff(38, 30, 6), BROCCOLI, flat(oval(-10, -6, 6), lighter(BROCCOLI, 0.3)), depth=5)
     stalk = solid("M-12 10L-10 56Q0 62 10 56L12 10Z", "#a8d46a", depth=3, edge=3)
-    return centred(stalk + at(0, -10, floret), 110, 130)
+    return centred(at(0, 0, stalk + at(0, -10, floret), scale=1.35), 150, 180)
 
 
 def cucumber_slice():
@@ -195,14 +195,14 @@ def cucumber_slice():
 
 
 def carrot_slice():
-    return coin(34, CARROT_ORANGE, lighter(CARROT_ORANGE, 0.2), flat(oval(0, 0, 14), lighter(CARROT_ORANGE, 0.45)), 5)
+    return coin(40, CARROT_ORANGE, lighter(CARROT_ORANGE, 0.2), flat(oval(0, 0, 16), lighter(CARROT_ORANGE, 0.45)), 5)
 
 
 def mushroom_slice():
     """A slice through cap and stem: the mushroom's own outline, cream inside, brown along the top."""
-    outline = "M-50 -8Q-48 -62 0 -64Q48 -62 50 -8Q30 0 16 0V70Q0 78 -16 70V0Q-30 0 -50 -8Z"
-    return centred(at(5, 8, shadow(outline)) + solid(outline, "#f6ead2", line("M-44 -14Q-40 -58 0 -58Q40 -58 44 -14",
-                                                                              MUSHROOM_CAP, 9)), 120, 160)
+    outline = "M-56 -6Q-54 -110 0 -112Q54 -110 56 -6Q34 4 20 4V96Q0 106 -20 96V4Q-34 4 -56 -6Z"
+    return centred(at(6, 8, shadow(outline)) + solid(outline, "#f6ead2", line("M-50 -12Q-48 -104 0 -104Q48 -104 50 -12",
+                                                                              MUSHROOM_CAP, 12)), 130, 240)
 
 
 def squid_ring():
