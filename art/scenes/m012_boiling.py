@@ -155,10 +155,10 @@ def thermometer_tube():
 
 
 def face(mood):
-    """The face on the bubble: 1 wobbly (too cold or boiling over), 2 unsure, 3 happy with rosy cheeks."""
+    """The face on the bubble: 1 a round "oh" (too cold or boiling over), 2 unsure, 3 happy with rosy cheeks."""
     eyes = "".join(flat(oval(x, -8, 6, 8), "#3a3050") + flat(oval(x + 2, -11, 2.2), WHITE) for x in (-16, 16))
     if mood == 1:
-        mouth = limb("M-14 16q4 -5 7 0t7 0t7 0t7 0", "#3a3050", 4)
+        mouth = solid(oval(0, 17, 7, 9), "#3a3050", depth=0, edge=2)
         brows = ""
         colour = "#bfe3ff"
     elif mood == 2:

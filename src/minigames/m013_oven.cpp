@@ -228,18 +228,24 @@ bool M013::isSwitchEnabled() const { return _switch && _switch->isEnabled(); }
 
 void M013::showSwitchTip() {
     if (!_switch || _switch->getActionByTag(Interaction::kTagShow) || _switch->getActionByTag(kTagSwitchBlink)) return;
-    auto blink = [this](bool lit) {
-        return call([this, lit] {
+    playAnimationTip(_switch, true);
+}
+
+void M013::playAnimationTip(GXSprite* button, bool forever) {
+    auto blink = [this, button](bool lit) {
+        return call([this, button, lit] {
             if (_switchBlink) _switchBlink->setVisible(lit);
-            _switch->setVisible(!lit);
+            button->setVisible(!lit);
         });
     };
     FiniteTimeAction* once =
         Sequence::create({DelayTime::create(kBlinkStep), blink(true), DelayTime::create(kBlinkStep), blink(false)});
+    FiniteTimeAction* round = Repeat::create(once, kBlinks);
     Action* blinking =
-        RepeatForever::create(Sequence::create({Repeat::create(once, kBlinks), DelayTime::create(kBlinkPause)}));
+        forever ? static_cast<Action*>(RepeatForever::create(Sequence::create({round, DelayTime::create(kBlinkPause)})))
+                : static_cast<Action*>(round);
     blinking->setTag(kTagSwitchBlink);
-    _switch->runAction(blinking);
+    button->runAction(blinking);
 }
 
 void M013::stopAnimationTip() {

@@ -35,6 +35,8 @@ public:
     void showTurnTip();
     void hideTurnTip();
     void showSwitchTip();
+    /// The switch blinks three times; `forever` repeats that after a pause until it is stopped.
+    void playAnimationTip(GXSprite* button, bool forever);
     void stopAnimationTip();
     void onBaking(float seconds);
     void captureGameScreen();
