@@ -278,14 +278,14 @@ def basket():
 def screen():
     layout = Layout("m007", touch_surface=True)
     layout.add(Sprite("bg", wall(), at=(681.5, 384), crop=False))
-    layout.add(Sprite("shelf", centred(solid(box(-260, -10, 520, 20, 6), "#c98a4b", depth=4), 540, 40),
-                      at=(300, 200)))
-    for n, (x, colour) in enumerate(((160, "#ffd23f"), (250, "#f28b7a"), (340, "#a8d84f"), (430, "#ffb24a"))):
+    layout.add(Sprite("shelf", centred(solid(box(-220, -10, 440, 20, 6), "#c98a4b", depth=4), 460, 40),
+                      at=(480, 200)))
+    for n, (x, colour) in enumerate(((340, "#ffd23f"), (430, "#f28b7a"), (520, "#a8d84f"), (610, "#ffb24a"))):
         layout.add(Sprite(f"jar{n + 1}", jar(colour, 80 + (n % 2) * 20), at=(x, 190 - (n % 2) * 10),
                           picture=f"game/m007/jar{n + 1}.png"))
     layout.add(Sprite("worktop", worktop(), at=(681.5, WORKTOP_TOP), crop=False))
-    layout.add(Sprite("board", board(440, 112), at=(990, 702)))
-    layout.add(Sprite("knife", knife(), at=(1000, 694), picture="game/m007/knife.png"))
+    layout.add(Sprite("board", board(400, 112), at=(950, 702)))
+    layout.add(Sprite("knife", knife(), at=(960, 694), picture="game/m007/knife.png"))
     layout.add(Sprite("basket", basket(), at=(330, 650)))
 
     foods = layout.add(Group("foods", at=(0, 0), size=(1363, 768)))
