@@ -1,5 +1,6 @@
-// The knife games that several families share, entered once under their step numbers.
+// The knife games, which several dish families share, entered under their step numbers once for every scene.
 #include "minigames/m007_slicing.h"
+#include "minigames/m009_chopping.h"
 #include "restaurant/recipes/recipe_games.h"
 
 namespace marevo {
@@ -13,6 +14,7 @@ MBase* makeSlicing(eGameType dish) {
 }
 
 const RecipeGames kSlicing(static_cast<eM_GameStep>(7), &makeSlicing);
+const RecipeGames kChopping(static_cast<eM_GameStep>(9), [](eGameType dish) -> MBase* { return M009::create(dish); });
 
 }  // namespace
 }  // namespace marevo
