@@ -1,7 +1,6 @@
 // Toppings on the pasta: drag a topping from the tray into each free ring, turning the tray's board once on the way,
 // then drag the cheese onto the small ring in the middle.
-#include "player.h"
-#include "session.h"
+#include "visit_memory.h"
 
 #include <algorithm>
 #include <array>
@@ -28,24 +27,12 @@ constexpr float kClumsyHalfway = 0.25f;
 constexpr float kClumsyBeside = 0.4f;
 constexpr float kClumsyTakeOff = 0.15f;
 
-struct Memory {
-    const Session* session = nullptr;
-    int visit = 0;
-    float lastLook = 0;
+struct Memory : VisitMemory {
     float trayX = -1;
     int drops = 0;
     int swaps = 0;
     std::vector<int> filled;  // rings that hold a topping
 };
-
-Memory& memoryOf(Player& player) {
-    static Memory memory;
-    const Session* session = &player.session();
-    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
-        memory = Memory{session, player.visit()};
-    memory.lastLook = player.session().gameSeconds();
-    return memory;
-}
 
 Rect seen(Player& player, const char* name) { return Eyes::onScreen(player.eyes.find(name)); }
 
@@ -60,7 +47,7 @@ std::vector<Vec2> toppingsOnTray(Player& player) {
 }
 
 std::optional<long> top(Player& player) {
-    Memory& memory = memoryOf(player);
+    Memory& memory = visitMemory<Memory>(player);
     const long progress = memory.drops + memory.swaps;
     if (player.eyes.sees(kServed)) return std::nullopt;
 
