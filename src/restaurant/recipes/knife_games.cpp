@@ -2,6 +2,11 @@
 #include "minigames/m007_slicing.h"
 #include "minigames/m008_vegetable_plate.h"
 #include "minigames/m009_chopping.h"
+#include "minigames/m010_steaming.h"
+#include "minigames/m012_boiling.h"
+#include "minigames/m013_oven.h"
+#include "minigames/m040_showcase.h"
+#include "minigames/m050_frying_noodles.h"
 #include "restaurant/recipes/recipe_games.h"
 
 namespace marevo {
@@ -18,6 +23,14 @@ const RecipeGames kSlicing(static_cast<eM_GameStep>(7), &makeSlicing);
 const RecipeGames kVegetablePlate(static_cast<eM_GameStep>(8),
                                   [](eGameType dish) -> MBase* { return M008::create(dish); });
 const RecipeGames kChopping(static_cast<eM_GameStep>(9), [](eGameType dish) -> MBase* { return M009::create(dish); });
+const RecipeGames kBoiling(static_cast<eM_GameStep>(12), [](eGameType dish) -> MBase* { return M012::create(dish); });
+const RecipeGames kOven(static_cast<eM_GameStep>(13), [](eGameType dish) -> MBase* { return M013::create(dish); });
+const RecipeGames kNoodleFrying(static_cast<eM_GameStep>(50),
+                                [](eGameType dish) -> MBase* { return M050::create(dish); });
+// The steaming game is built by its scene, which gives it its layout.
+const RecipeGames kSteaming(static_cast<eM_GameStep>(10), [](eGameType dish) -> MBase* { return make<M010>(dish); });
+const RecipeGames kShowcase(static_cast<eM_GameStep>(40),
+                            [](eGameType dish) -> MBase* { return M040::create(dish, nullptr); });
 
 }  // namespace
 }  // namespace marevo
