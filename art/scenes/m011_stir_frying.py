@@ -24,7 +24,7 @@ HOLLOW = WOK_RADIUS * 0.86  # the wok's inside, where the food lies
 SWITCH_AT = (850, 690)
 OIL_BOTTLE_AT = (232, 470)
 OIL_POUR_AT = (700, 250)  # the bottle's place as it pours: its mouth comes over the wok
-BAR_AT = (600, 112)
+BAR_AT = (600, 150)
 BOARD_REST = (1363 + 320, 384)  # off the right edge; the code brings its right side to the visible edge
 PLATE_X = -130
 PLATE_YS = (-230, 0, 230)
@@ -132,7 +132,7 @@ def wok_oil_rig():
     """The oil in the wok: a golden pool whose shine pulses and whose bubbles pop ("aniBoil")."""
     rig = Rig("m011/wok_oil")
     rig.bone("oil")
-    pool = centred(flat(oval(0, 0, 120, 110), "#f4c23c", 0.55) + flat(oval(-30, -30, 50, 36), "#ffe9a0", 0.5), 260,
+    pool = centred(flat(oval(0, 0, 120, 110), "#f6c640", 0.85) + flat(oval(-30, -30, 50, 36), "#fff0b0", 0.7), 260,
                    240)
     rig.slot("pool", bone="oil", drawing=pool)
     boil = rig.animation("aniBoil")
@@ -172,6 +172,18 @@ def sauced(drawing, colour, amount=0.55):
     return centred(put(drawing, 0, 0) + coat, w, h, drawing.anchor)
 
 
+# What the sambal and the curry leave on cooked pieces: a warm orange-red glaze.
+SAUCE_GLAZE = "#e0662a"
+
+
+def peanut_kernel(state):
+    """One shelled peanut: a pale oval kernel split down its middle; roasted golden brown."""
+    colour = "#f0c890" if state == "raw" else "#c98a3e"
+    kernel = solid(oval(0, 0, 17, 12), colour, line("M0 -11V11", darker(colour, 0.3), 2.5)
+                   + gleam("M-11 -4q3 -6 8 -6", 3), depth=3, edge=2.5)
+    return centred(kernel + flat(oval(-3, 0, 2.5, 2), "#c0524a", 0.8), 44, 34)
+
+
 def rice_clump(state):
     colour = {"raw": "#fffdf6", "cooked": "#f8e3ae", "curry": "#f0a530", "soy": "#b8793e"}[state]
     rng = random.Random(5)
@@ -206,7 +218,7 @@ def pieces():
         return sauced(drawing, "#c9782a", 0.25)
 
     return {
-        "game/k04_veg/peanut": (in_wok(veg.peanut("nuts"), 34), in_wok(veg.peanut("nuts"), 34), None),
+        "game/k04_veg/peanut": (peanut_kernel("raw"), peanut_kernel("cooked"), None),
         "game/k04_veg/citronella_s": (in_wok(veg.lemongrass("slices"), 46), None, None),
         "game/k04_veg/carrot_p": (in_wok(veg.carrot("diced"), 44), in_wok(veg.carrot("diced", "cooked"), 44), "sauce"),
         "game/k04_veg/onion_p": (in_wok(veg.onion("pieces"), 50), in_wok(veg.onion("pieces", "cooked"), 50), "sauce"),
@@ -239,7 +251,7 @@ def piece_jobs():
         else:
             jobs += [picture_job(name + ".png", raw, crop=False), picture_job(name + "_02.png", done, crop=False)]
         if later:
-            jobs.append(picture_job(name + "_03.png", sauced(done, "#d8321f", 0.5), crop=False))
+            jobs.append(picture_job(name + "_03.png", sauced(done, SAUCE_GLAZE, 0.5), crop=False))
     jobs += [picture_job("game/k05_fruit/pineapple_p.png", in_wok(fruit.pineapple("pieces"), 48), crop=False),
              picture_job("game/k08_seasoning/curry.png", curry_block(), crop=False)]
     for stage, look in (("", "raw"), ("_02", "cooked"), ("_03", "curry"), ("_04", "soy")):
@@ -256,7 +268,7 @@ def octagon(rx, ry):
 
 
 OUTLINES = {
-    "peanut": (14, 12), "citronella": (20, 18), "carrot": (18, 18), "onion": (22, 18), "pea": (15, 15),
+    "peanut": (15, 11), "citronella": (20, 18), "carrot": (18, 18), "onion": (22, 18), "pea": (15, 15),
     "curry": (38, 28), "rice": (24, 16), "tomato": (22, 20), "cuke": (20, 20), "cashew": (17, 14), "gpepper": (22, 20),
     "rpepper": (22, 20), "pineapple": (20, 18), "pasta02": (20, 16), "pasta03": (26, 16), "thrimp": (26, 22),
 }
