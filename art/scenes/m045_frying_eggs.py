@@ -92,7 +92,7 @@ def oil_rig():
     """The oil in the pan: a golden film whose shine pulses and whose bubbles pop all round ("aniBoil")."""
     rig = Rig("m045/a002_pan_oil")
     rig.bone("oil")
-    rig.slot("film", bone="oil", drawing=centred(flat(puddle(INNER * 0.92, INNER * 0.85, 3), "#f7d46a", 0.45),
+    rig.slot("film", bone="oil", drawing=centred(flat(puddle(INNER * 0.92, INNER * 0.85, 3), "#ffd34a", 0.8),
                                                  2 * INNER + 20, 2 * INNER + 20))
     boil = rig.animation("aniBoil")
     boil.tint("film", [(0, (255, 255, 255, 255)), (0.5, (255, 245, 210, 200)), (1, (255, 255, 255, 255))])

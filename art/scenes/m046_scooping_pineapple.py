@@ -9,7 +9,7 @@ from props import tools, vessels
 from props.grounds import ground
 from props.particles import water_drop
 
-BOAT_AT = (560, 440)
+BOAT_AT = (600, 440)
 BOWL_AT = (1065, 560)
 CLOCK_AT = (1065, 200)
 FLESH = "#ffe15a"
@@ -36,9 +36,10 @@ def boat():
 
 
 def crown():
-    leaves = "".join(at(0, 0, solid("M0 0Q-40 -20 -120 -10Q-40 10 0 0Z", darker(LEAF, 0.05 * i), depth=2, edge=2.5),
+    # Short leaves, so that the crown stays on a 4:3 screen.
+    leaves = "".join(at(0, 0, solid("M0 0Q-30 -16 -84 -8Q-30 8 0 0Z", darker(LEAF, 0.05 * i), depth=2, edge=2.5),
                         turn=-40 + 16 * i) for i in range(6))
-    return centred(leaves, 260, 220, (0.9, 0.5))
+    return centred(leaves, 180, 160, (0.9, 0.5))
 
 
 def chunk():

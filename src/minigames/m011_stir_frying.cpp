@@ -432,7 +432,8 @@ void M011::toolTouchEnd(Node* node, GXTouchEvent* event) {
     }
     const bool inWok = isInsideWok(event->touch);
     const bool due = id == _dueFood && !_stepDone && groupOf(id) != Group::Stir;
-    if (_windowClosing) {
+    if (_closingFood == food) {
+        _closingFood = nullptr;
         // The window has closed and scored: a bottle over the wok still pours, anything else only goes back.
         if (inWok && due && groupOf(id) == Group::Bottle) {
             _stepDone = true;
@@ -635,10 +636,9 @@ void M011::moveOutItem() {
 
 void M011::endHeldFood() {
     if (!_foodInHand || !_foodTouch) return;
-    RefPtr<Touch> touch = _foodTouch;
-    _windowClosing = true;
-    _foodInHand->endThisTouch(touch.get());
-    _windowClosing = false;
+    // The touch ends on the next frame; until then the food is known as the one whose window has closed.
+    _closingFood = _foodInHand;
+    _foodInHand->endThisTouch(_foodTouch.get());
 }
 
 void M011::returnBoard() {

@@ -157,8 +157,8 @@ private:
     std::vector<Node*> _fish;
     float _smokeTimer = 0;
     bool _trunerInWok = false;
-    // The held food's touch is being ended because its window closed: it only goes back.
-    bool _windowClosing = false;
+    // The held food whose touch is being ended because its window closed: it only goes back.
+    GXSprite* _closingFood = nullptr;
     bool _ended = false;
 };
 
