@@ -16,6 +16,7 @@ from props import fruit, grains, meats, tools, vegetables as veg, vessels
 from props.grounds import ground
 from props.particles import dot, smoke_puff
 from props.verdicts import verdict_rig, wrong_rig
+from scenes.m050_frying_noodles import piece as noodle_piece
 
 STOVE_AT = (600, 445)
 WOK_AT = (600, 430)
@@ -221,7 +222,8 @@ def pieces():
         "game/k04_veg/peanut": (peanut_kernel("raw"), peanut_kernel("cooked"), None),
         "game/k04_veg/citronella_s": (in_wok(veg.lemongrass("slices"), 46), None, None),
         "game/k04_veg/carrot_p": (in_wok(veg.carrot("diced"), 44), in_wok(veg.carrot("diced", "cooked"), 44), "sauce"),
-        "game/k04_veg/onion_p": (in_wok(veg.onion("pieces"), 50), in_wok(veg.onion("pieces", "cooked"), 50), "sauce"),
+        # The noodle fryer fries the same onion: one picture for both.
+        "game/k04_veg/onion_p": (noodle_piece("onion", "raw"), noodle_piece("onion", "fried"), "sauce"),
         "game/k04_veg/pea": (in_wok(veg.peas("peas"), 36), None, None),
         "game/k04_veg/tomato_p": (in_wok(veg.tomato("pieces"), 50), in_wok(veg.tomato("pieces", "cooked"), 50), None),
         "game/k04_veg/cuke_p": (in_wok(veg.cucumber("slices"), 46), in_wok(veg.cucumber("slices", "cooked"), 46),
@@ -268,7 +270,7 @@ def octagon(rx, ry):
 
 
 OUTLINES = {
-    "peanut": (15, 11), "citronella": (20, 18), "carrot": (18, 18), "onion": (22, 18), "pea": (15, 15),
+    "peanut": (15, 11), "citronella": (20, 18), "carrot": (18, 18), "onion": (32, 25), "pea": (15, 15),
     "curry": (38, 28), "rice": (24, 16), "tomato": (22, 20), "cuke": (20, 20), "cashew": (17, 14), "gpepper": (22, 20),
     "rpepper": (22, 20), "pineapple": (20, 18), "pasta02": (20, 16), "pasta03": (26, 16), "thrimp": (26, 22),
 }
