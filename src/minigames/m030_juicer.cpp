@@ -171,6 +171,7 @@ void M030::initGame() {
         _lid->setOnTouchAble([this](Node* node, GXTouchEvent* event) { return onCapTouchAble(node, event); });
         _lid->setOnWillMoveTo([this](Node* node, GXTouchEvent* event) { return onCapWillMoveTo(node, event); });
         _lid->setOnTouchEnded([this](Node* node, GXTouchEvent* event) { onCapTouchEnded(node, event); });
+        _lid->setOnTouchCancelled([this](Node* node, GXTouchEvent* event) { onCapTouchEnded(node, event); });
         _lid->setListener(AnimationEventType::Complete, [this](const AnimationEvent& event) {
             if (event.entry) setCapCompleteListener(event.entry->trackIndex(), event.loopCount);
         });
@@ -188,6 +189,8 @@ void M030::initGame() {
         _button->setOnTouchAble([this](Node* node, GXTouchEvent* event) { return onButtonTouchAble(node, event); });
         _button->setOnWillMoveTo([this](Node* node, GXTouchEvent* event) { return onButtonWillMoveTo(node, event); });
         _button->setOnTouchEnded([this](Node* node, GXTouchEvent* event) { onButtonTouchEnded(node, event); });
+        // A hold that the system takes away is a release: else the machine would shake on until the lid flies off.
+        _button->setOnTouchCancelled([this](Node* node, GXTouchEvent* event) { onButtonTouchEnded(node, event); });
     }
 
     if (Node* special = _layerJson->getSubNode("game_004_special")) special->setVisible(true);
