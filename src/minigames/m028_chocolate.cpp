@@ -3,7 +3,6 @@
 #include "core/game_utils.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
-#include "engine/scene/director.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
 #include "framework/nodes/gx_sprite.h"
@@ -28,8 +27,6 @@ struct Pieces {
 constexpr Pieces kDishes[] = {{73, "chocolate", 8}};
 
 constexpr float kClockTurn = 40;
-constexpr float kClockFromLeft = 200;
-constexpr float kClockFromTop = 100;
 constexpr int kClockZ = 501;
 constexpr int kDustZ = 9999;
 
@@ -49,13 +46,7 @@ void M028::initGame() {
     _tray = _layerJson->getSubLayer("salverLayer");
     _pieceLayer = _tray ? _tray->getChildByName("chocolateLayer") : nullptr;
     if (Node* unit = _layerJson->getSubNode("chocolateUnit")) unit->setVisible(false);
-    _clock = Clock::create(_layerJson, kClockTurn);
-    if (_clock) {
-        const Vec2 origin = _layerJson->convertToNodeSpace(Director::instance().getVisibleOrigin());
-        _clock->setPosition(Vec2(origin.x + kClockFromLeft, _layerJson->getContentSize().height - kClockFromTop));
-        _layerJson->addChild(_clock, kClockZ);
-        _clock->showClock(false);
-    }
+    _clock = Clock::addToCorner(_layerJson, kClockTurn, kClockZ);
     initLayer();
 }
 

@@ -25,8 +25,6 @@ constexpr const char* kPenFile = "game/k06_unit/b_pare.png";
 constexpr eGameType kKiwiDish = 72;
 
 constexpr float kClockTurn = 50;
-constexpr float kClockFromLeft = 200;
-constexpr float kClockFromTop = 100;
 constexpr int kClockZ = 100;
 constexpr int kAboveFruit = 10;
 constexpr int kPeelZ = 999999;
@@ -63,13 +61,7 @@ void M029::initGame() {
     _layerJson = GXLayerJson::create(kLayoutFile);
     if (!_layerJson) return;
     addChild(_layerJson, 0);
-    _clock = Clock::create(_layerJson, kClockTurn);
-    if (_clock) {
-        const Vec2 origin = _layerJson->convertToNodeSpace(Director::instance().getVisibleOrigin());
-        _clock->setPosition(Vec2(origin.x + kClockFromLeft, _layerJson->getContentSize().height - kClockFromTop));
-        _layerJson->addChild(_clock, kClockZ);
-        _clock->showClock(false);
-    }
+    _clock = Clock::addToCorner(_layerJson, kClockTurn, kClockZ);
     _knife = _layerJson->getSubLayer("knifeLayer");
     if (_knife) {
         _phy = _knife->getChildByName("phy");

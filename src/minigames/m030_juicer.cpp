@@ -8,7 +8,6 @@
 #include "engine/nodes/particle_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/clipping_node.h"
-#include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
@@ -70,8 +69,6 @@ bool isIce(eGameType dish) { return dish == 73 || dish == 74; }
 constexpr eGameType kChocolateDish = 73;
 
 constexpr float kClockTurn = 35;
-constexpr float kClockFromLeft = 200;
-constexpr float kClockFromTop = 100;
 
 // The pieces fall hard; the game steps the world itself.
 constexpr Vec2 kDropGravity{0, -2000};
@@ -141,13 +138,7 @@ void M030::initGame() {
         _layerJson->addChild(_gauge, widgetZ);
         _gauge->setVisible(false);
     }
-    _clock = Clock::create(_layerJson, kClockTurn);
-    if (_clock) {
-        const Vec2 origin = _layerJson->convertToNodeSpace(Director::instance().getVisibleOrigin());
-        _clock->setPosition(Vec2(origin.x + kClockFromLeft, _layerJson->getContentSize().height - kClockFromTop));
-        _layerJson->addChild(_clock, widgetZ);
-        _clock->showClock(false);
-    }
+    _clock = Clock::addToCorner(_layerJson, kClockTurn, widgetZ);
 
     _juicerLayer = _layerJson->getSubLayer("a001_juicerLayer");
     _fruitLayer = _layerJson->getSubLayer("fruitLayer");

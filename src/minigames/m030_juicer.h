@@ -58,6 +58,10 @@ public:
     // ---- Shaking, lid and end ----
     void capIn(CallFunc* then);
     void updateRate(float seconds);
+    /// The level value while held: the seconds held.
+    void addV(float seconds);
+    /// The level value after a release: it falls by the ticks counted since, never below 0.
+    void subV(float amount);
     /// 1 to 3 by the seconds held, 4 from 6 s on.
     static int getShackLevel(float value);
     void playShackAnimation(int level);

@@ -167,11 +167,11 @@ void M030::updateRate(float /*seconds*/) {
     if (_finished) return;
     _holdTicks += 1;
     if (!_pressing) {
-        _levelValue = std::max(0.0f, _levelValue - _holdTicks);
+        subV(_holdTicks);
         playShackAnimation(_levelValue == 0 ? 0 : getShackLevel(_levelValue));
         return;
     }
-    _levelValue = _holdTicks * kTick;
+    addV(_holdTicks * kTick);
     const int level = getShackLevel(_levelValue);
     if (level == kLidOffLevel) {
         _lidOff = true;
@@ -190,6 +190,10 @@ void M030::updateRate(float /*seconds*/) {
     moveFurit();
     if (_gauge) _gauge->runProcess();
 }
+
+void M030::addV(float seconds) { _levelValue = seconds; }
+
+void M030::subV(float amount) { _levelValue = std::max(0.0f, _levelValue - amount); }
 
 int M030::getShackLevel(float value) {
     if (value < kLevel2From) return 1;
