@@ -52,9 +52,10 @@ CAP = TOMATO
 
 # The juice of each kind: grapefruit, pineapple, kiwi, chocolate, crushed ice, pumpkin soup, corn soup.
 JUICES = ["#ff6270", "#ffc61a", "#7cc242", "#7a3e24", "#aee3f5", "#f28a1a", "#f5c92e"]
-# A tile is wider than the clipping box's mouth and tall enough to fill the jar when the gauge is full.
+# A tile is wider than the clipping box and twice the jar's height: the juice's surface, at the gauge's share of the
+# tile's height, shows above the glass's bottom from a quarter of the gauge and fills the jar at three quarters.
 TILE_W = 400
-TILE_H = int(1.5 * JAR_H) + 12
+TILE_H = 2 * JAR_H
 WAVE = 50  # the tile's width holds a whole number of waves, so that two tiles join without a seam
 
 # The jar's inside, which the pieces fall into and lie on, y down on the screen.
@@ -349,14 +350,14 @@ def wrong_rig():
 def release_rig():
     """A hand lifting off the button, with two little arrows pointing up: let go now."""
     rig = Rig("m030/hint_release")
-    rig.bone("hand")
-    rig.bone("arrows", at=(-70, -40))
+    rig.bone("hand", rotation=-80)  # it comes from the right, its finger on the button
+    rig.bone("arrows", at=(90, -80))
     rig.slot("hand", bone="hand", drawing=hint_finger())
     arrow = centred(solid("M0 -26L20 0H8V22H-8V0H-20Z", YOLK, gleam("M-4 -10l4 -8", 3), depth=3, edge=3), 50, 60)
     rig.slot("arrows", bone="arrows", drawing=arrow)
     idle = rig.animation("aniIdle")
-    idle.move("hand", [(0, (0, 0), "quad_out"), (0.4, (0, -40), "quad_in"), (0.8, (0, 0))])
-    idle.move("arrows", [(0, (-70, -40), "quad_out"), (0.4, (-70, -70)), (0.8, (-70, -40))])
+    idle.move("hand", [(0, (0, 0), "quad_out"), (0.4, (40, -20), "quad_in"), (0.8, (0, 0))])
+    idle.move("arrows", [(0, (90, -80), "quad_out"), (0.4, (90, -110)), (0.8, (90, -80))])
     return rig
 
 
@@ -416,7 +417,7 @@ def screen():
                           crop=False, moved_by_code=True))
     juicer.add(ParticleNode("ka_position", "particles/m030_ka.plist", at=near(JAR_AT[0], LID_REST[1])))
     juicer.add(SkeletonNode("hint_release", "game/skeleton/m030/hint_release.json",
-                            at=near(BUTTON_AT[0] + 130, BUTTON_AT[1] - 50), animation="aniIdle", visible=False))
+                            at=near(BUTTON_AT[0] + 56, BUTTON_AT[1] - 4), animation="aniIdle", visible=False))
     juicer.add(SkeletonNode("hint_wrong", "game/skeleton/m030/hint_wrong.json", at=near(JAR_AT[0] + 190, 170),
                             animation="", visible=False))
     juicer.add(Group("finger_start", at=near(LID_DOWN[0] + 20, LID_DOWN[1] + 10)))

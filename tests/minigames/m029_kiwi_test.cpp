@@ -60,6 +60,7 @@ TEST_F(M029Test, OnlyTheKnifeDrawnDownwardsTakesTheSkinAway) {
     EXPECT_EQ(RVRender::getNotAlphaPixelCount(game->getSkin(0)), whole);
 
     stroke(game, middle + Vec2(0, reach), middle - Vec2(0, reach));
+    shoot("m029_one_stroke", 1, 1, 1);
     const int left = RVRender::getNotAlphaPixelCount(game->getSkin(0));
     EXPECT_LT(left, whole * 0.95);
     EXPECT_GT(left, whole * 0.7);
