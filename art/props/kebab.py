@@ -158,7 +158,7 @@ def _coat(face, food, state, seed):
             solid(f"M{x - 7} 10h14v{h}a7 7 0 0 1 -14 0Z", colour, depth=0, edge=0)
             for x, h in ((rng.uniform(-26, -12), rng.uniform(14, 24)), (rng.uniform(8, 24), rng.uniform(10, 20))))
         cover = "M-60 -6Q-30 6 0 -4Q30 6 60 -6V70H-60Z" if food in FRUIT else "M-60 -60H60V70H-60Z"
-        glaze = clipped(face, flat(cover, colour, 0.9 if food in FRUIT else 0.6) + drips)
+        glaze = clipped(face, flat(cover, colour, 0.9 if food in FRUIT else 0.5) + drips)
         out += glaze + gleam("M-22 -8q10 -6 22 -4", 5) + gleam("M8 18q8 -2 12 -8", 4)
     return out
 
