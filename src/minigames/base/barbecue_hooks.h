@@ -16,6 +16,11 @@ public:
     virtual void setM014FoodIdxVec(std::vector<std::vector<int>> lists) = 0;
     virtual std::string getLastModulePicName() const = 0;
     virtual void setLastModulePicName(std::string path) = 0;
+
+    /// Three skewers of six random food indexes, 0 to 5: what a skewer game gets before any skewering.
+    static std::vector<std::vector<int>> randomSkewers();
+    /// The skewers of the scene, or random ones when the scene keeps none.
+    static std::vector<std::vector<int>> skewersOf(const SkewerScene* scene);
 };
 
 }  // namespace marevo
