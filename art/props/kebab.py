@@ -23,6 +23,7 @@ from kit.brush import (
     mix,
     oval,
     polar,
+    put,
     shadow,
     solid,
 )
@@ -198,6 +199,15 @@ def metal_skewer(length=620):
     edge = limb(f"M{-length / 2 + 40:g} 0H{length / 2 - 20:g}", darker(STEEL, 0.4), 16)
     return centred(at(4, 8, line(f"M{-length / 2 + 40:g} 0H{length / 2 - 20:g}", "#000", 10, 0.12)) + edge + stick
                    + shine + tip + ring, length + 20, 60)
+
+
+def skewer_icon(state="raw"):
+    """A little full skewer on a white badge: one skewer still to fill, or to dip."""
+    stick = put(metal_skewer(170), 0, 0, scale=0.5)
+    pieces = "".join(put(piece(food, state, "front"), x, 0, scale=0.3)
+                     for x, food in ((-20, "beef"), (2, "pepper"), (24, "tomato")))
+    badge = at(3, 6, shadow(oval(0, 0, 50))) + solid(oval(0, 0, 50), WHITE, depth=4)
+    return centred(badge + stick + pieces, 112, 112)
 
 
 def food_of(kind, index):

@@ -2,7 +2,7 @@
 vegetables (or fruit) fly over it in high arcs from beside the screen; a tap thrusts the skewer up, and the pieces
 its tip meets slide down onto it. Left, the three skewers still to fill; right, the piece that comes and a star for
 each piece on the skewer."""
-from kit.brush import LEAF, WHITE, YOLK, at, centred, darker, flat, gleam, line, oval, put, shadow, solid, star
+from kit.brush import WHITE, YOLK, at, centred, darker, flat, gleam, line, oval, put, shadow, solid, star
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.picture import picture_job
@@ -28,14 +28,6 @@ def upright(drawing):
     """A drawing turned a quarter to the left: the skewer's point, drawn to the right, looks up."""
     return centred(put(drawing, 0, 0, turn=-90), drawing.height, drawing.width)
 
-
-def skewer_icon():
-    """A little full skewer on a white badge: one skewer still to fill."""
-    stick = put(kebab.metal_skewer(170), 0, 0, scale=0.5)
-    pieces = "".join(put(kebab.piece(food, "raw", "front"), x, 0, scale=0.3)
-                     for x, food in ((-20, "beef"), (2, "pepper"), (24, "tomato")))
-    badge = at(3, 6, shadow(oval(0, 0, 50))) + solid(oval(0, 0, 50), WHITE, depth=4)
-    return centred(badge + stick + pieces, 112, 112)
 
 
 def bubble():
@@ -71,7 +63,7 @@ def screen():
 
     icons = layout.add(Group("layer_prod_icon", at=ICONS, size=COLUMN, moved_by_code=True))
     for n in range(1, 4):
-        icons.add(Sprite(f"prod_icon_{n:02d}", skewer_icon(), at=(55, 70 + (n - 1) * 120),
+        icons.add(Sprite(f"prod_icon_{n:02d}", kebab.skewer_icon("raw"), at=(55, 70 + (n - 1) * 120),
                          picture="game/m014/prod_icon.png"))
 
     tips = layout.add(Group("layer_tips", at=TIPS, size=COLUMN, moved_by_code=True))

@@ -3,9 +3,8 @@ down a slanting rail into it; swiped up at the right moment it comes out glazed,
 sauce glossy and dark. A little sauce drop pops up with a bubble when the swipe came too soon or not at all. The
 three dipped skewers are photographed on a plate at the end."""
 from kit import motion
-from kit.brush import (LEAF, SEA, TOMATO, WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter, limb, line,
+from kit.brush import (SEA, TOMATO, WHITE, YOLK, at, centred, darker, flat, gleam, lighter, limb, line,
                        oval, put, shadow, solid)
-from kit.drawing import Drawing
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.picture import picture_job
 from kit.skeleton import Rig
@@ -138,7 +137,7 @@ def screen():
     # The group stands by its lower-left corner: that is the rail's end.
     layout.add(Group("tipArea", at=(330, 300), size=(100, 170)))
     for n in range(1, 4):
-        layout.add(Sprite(f"prod_icon{n:02d}", skewer_icon(), at=(900 + (n - 1) * 110, 70),
+        layout.add(Sprite(f"prod_icon{n:02d}", kebab.skewer_icon("suace"), at=(900 + (n - 1) * 110, 70),
                           picture="game/m015/prod_icon.png"))
 
     tips = layout.add(Group("bubbletips", at=(1030, 430), scale=0.9))
@@ -163,13 +162,6 @@ def screen():
         motion.shake(bowl_part, 34, 30, distance=8, times=3)
     return layout
 
-
-def skewer_icon():
-    stick = put(kebab.metal_skewer(170), 0, 0, scale=0.5)
-    pieces = "".join(put(kebab.piece(food, "suace", "front"), x, 0, scale=0.3)
-                     for x, food in ((-20, "beef"), (2, "pepper"), (24, "tomato")))
-    badge = at(3, 6, shadow(oval(0, 0, 50))) + solid(oval(0, 0, 50), WHITE, depth=4)
-    return centred(badge + stick + pieces, 112, 112)
 
 
 def jobs():

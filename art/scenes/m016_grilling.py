@@ -5,16 +5,15 @@ plate for the dish's photograph."""
 import math
 import random
 
-from kit.brush import (LEAF, SEA, WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter, limb, line, oval, put,
+from kit.brush import (WHITE, YOLK, at, box, centred, flat, gleam, limb, line, oval, put,
                        shadow, soft, solid)
-from kit.drawing import Drawing
 from kit.layout import Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.picture import picture_job
 from kit.skeleton import Rig
 from props import kebab, meats, tools, vessels
 from props.grounds import ground
-from props.particles import dot, salt_grain, smoke_puff, sparkle, steam_wisp
+from props.particles import dot, sparkle, steam_wisp
 
 GRILL_AT = (570, 440)
 GRILL_SIZE = (760, 420)

@@ -14,9 +14,9 @@
 #include "minigames/base/barbecue_hooks.h"
 #include "minigames/base/mg_widget.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace marevo {
 namespace {
@@ -115,12 +115,6 @@ constexpr std::array<Wave, 6> kWaves{{
     {5, 0, 5, 0.4f, 0.7f},
 }};
 
-std::string numbered(const char* format, int number) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
-
 /// The three pictures of a piece: flying (back), on the stick (front), and its icon.
 struct PiecePictures {
     std::string back, front, icon;
@@ -129,13 +123,13 @@ struct PiecePictures {
 PiecePictures picturesOf(int kind, int food) {
     const int n = food + 1;
     if (kind == 2)
-        return {numbered("game/k05_fruit/food%02d_raw_back.png", n),
-                numbered("game/k05_fruit/food%02d_raw_front.png", n),
-                numbered("game/k01_ui/fruitIcon/food%02d_icon.png", n)};
+        return {fmt::format("game/k05_fruit/food{:02d}_raw_back.png", n),
+                fmt::format("game/k05_fruit/food{:02d}_raw_front.png", n),
+                fmt::format("game/k01_ui/fruitIcon/food{:02d}_icon.png", n)};
     const char* folder = food <= 2 ? "k03_meat" : "k04_veg";
-    return {numbered(("game/" + std::string(folder) + "/food%02d_raw_back.png").c_str(), n),
-            numbered(("game/" + std::string(folder) + "/food%02d_raw_front.png").c_str(), n),
-            numbered("game/k01_ui/meatvegIcon/food%02d_icon.png", n)};
+    return {fmt::format("game/{}/food{:02d}_raw_back.png", folder, n),
+            fmt::format("game/{}/food{:02d}_raw_front.png", folder, n),
+            fmt::format("game/k01_ui/meatvegIcon/food{:02d}_icon.png", n)};
 }
 
 void setTexture(Node* node, const std::string& file) {
@@ -201,7 +195,7 @@ void M014::initJson() {
     _thrustPoint = positionOf("skewerMovedPos");
     _heightPoint = positionOf("maxHighPos");
     for (int i = 1; i <= kPiecesPerSkewer; ++i) {
-        Node* slot = _layerJson->getSubNode(numbered("food%02d_back", i));
+        Node* slot = _layerJson->getSubNode(fmt::format("food{:02d}_back", i));
         if (!slot) continue;
         if (GXBase* base = GXBase::convertToGXBase(slot)) {
             base->saveCurrentPosition();
@@ -212,7 +206,7 @@ void M014::initJson() {
     }
     _skewerSprites.clear();
     for (int i = 1; i <= kPiecesPerSkewer; ++i)
-        if (Node* tip = _layerJson->getSubNode(numbered("tips_get%02d", i))) tip->setVisible(false);
+        if (Node* tip = _layerJson->getSubNode(fmt::format("tips_get{:02d}", i))) tip->setVisible(false);
     _pointer = _layerJson->getSubNode("layer_pointout");
     _touchArea = _layerJson->getSubNode("layer_prod_touch");
     _foodIcon = _layerJson->getSubNode("food_icon");
@@ -232,7 +226,7 @@ void M014::initNextSkewer() {
         moduleFinish();
         return;
     }
-    if (Node* icon = _layerJson->getSubNode(numbered("prod_icon_%02d", _skewerNumber + 1))) {
+    if (Node* icon = _layerJson->getSubNode(fmt::format("prod_icon_{:02d}", _skewerNumber + 1))) {
         const float scale = icon->getScale();
         FiniteTimeAction* pulse =
             Sequence::create({ScaleTo::create(kPulseHalf, scale * kPulseScale), ScaleTo::create(kPulseHalf, scale)});
@@ -249,7 +243,7 @@ void M014::initNextSkewer() {
                         ScaleTo::create(kSkewerEntrySeconds, 1), RotateTo::create(kSkewerEntrySeconds, 0)}),
          CallFunc::create([this] { initNextSkewerDone(); })}));
     for (int i = 1; i <= kPiecesPerSkewer; ++i)
-        if (Node* tip = _layerJson->getSubNode(numbered("tips_get%02d", i))) tip->setVisible(false);
+        if (Node* tip = _layerJson->getSubNode(fmt::format("tips_get{:02d}", i))) tip->setVisible(false);
 }
 
 void M014::initNextSkewerDone() {
@@ -352,7 +346,7 @@ void M014::catchPiece(GXSprite* piece) {
     ++_caughtThisWave;
     ++_onSkewer;
     if (_onSkewer == kPiecesPerSkewer) _skewer->stopAllActions();
-    if (Node* tip = _layerJson->getSubNode(numbered("tips_get%02d", _onSkewer))) tip->setVisible(true);
+    if (Node* tip = _layerJson->getSubNode(fmt::format("tips_get{:02d}", _onSkewer))) tip->setVisible(true);
     throwActionDone(nullptr);
 }
 

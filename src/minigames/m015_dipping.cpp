@@ -14,10 +14,11 @@
 #include "framework/utils/gx_utils.h"
 #include "minigames/base/barbecue_hooks.h"
 #include "minigames/base/clock.h"
+#include "minigames/base/dish_photo.h"
 #include "minigames/base/mg_widget.h"
 
+#include <fmt/format.h>
 #include <cmath>
-#include <cstdio>
 
 namespace marevo {
 namespace {
@@ -98,12 +99,6 @@ constexpr const char* kLiftSound = "P040:008";
 constexpr const char* kTouchTimeKey = "touchTime";
 constexpr const char* kSauceTestKey = "m015_sauce";
 
-std::string numbered(const char* format, int number) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
-
 /// The four pictures of a slot: cooked (fruit: raw) front and back, and sauced front and back.
 struct SlotPictures {
     std::string front, back, sauceFront, sauceBack;
@@ -111,10 +106,10 @@ struct SlotPictures {
 SlotPictures slotPictures(int kind, int food) {
     const int n = food + 1;
     if (kind == 2) {
-        const std::string base = numbered("game/k05_fruit/food%02d", n);
+        const std::string base = fmt::format("game/k05_fruit/food{:02d}", n);
         return {base + "_raw_front.png", base + "_raw_back.png", base + "_suace_front.png", base + "_suace_back.png"};
     }
-    const std::string base = numbered(food <= 2 ? "game/k03_meat/food%02d" : "game/k04_veg/food%02d", n);
+    const std::string base = fmt::format("game/{}/food{:02d}", food <= 2 ? "k03_meat" : "k04_veg", n);
     return {base + "_cook_front.png", base + "_cook_back.png", base + "_suace_front.png", base + "_suace_back.png"};
 }
 
@@ -231,7 +226,7 @@ void M015::beginGame() {
 
 void M015::initNextDipSkewer() {
     _errors = 0;
-    if (Node* icon = _layerJson->getSubNode(numbered("prod_icon%02d", _skewerNumber + 1))) {
+    if (Node* icon = _layerJson->getSubNode(fmt::format("prod_icon{:02d}", _skewerNumber + 1))) {
         const float scale = icon->getScale();
         FiniteTimeAction* pulse =
             Sequence::create({ScaleTo::create(kPulseHalf, scale * kPulseScale), ScaleTo::create(kPulseHalf, scale)});
@@ -256,10 +251,10 @@ void M015::initSkewerFoods() {
     const std::vector<int>& list =
         _skewerNumber < static_cast<int>(_foodLists.size()) ? _foodLists[static_cast<size_t>(_skewerNumber)] : none;
     for (int i = 1; i <= kSlots; ++i) {
-        GXSprite* back = sprite(_rail->getChildByName(numbered("back_%02d", i)));
-        GXSprite* front = sprite(_rail->getChildByName(numbered("front_%02d", i)));
-        GXSprite* backDip = sprite(_rail->getChildByName(numbered("back_%02d_dip", i)));
-        GXSprite* frontDip = sprite(_rail->getChildByName(numbered("front_%02d_dip", i)));
+        GXSprite* back = sprite(_rail->getChildByName(fmt::format("back_{:02d}", i)));
+        GXSprite* front = sprite(_rail->getChildByName(fmt::format("front_{:02d}", i)));
+        GXSprite* backDip = sprite(_rail->getChildByName(fmt::format("back_{:02d}_dip", i)));
+        GXSprite* frontDip = sprite(_rail->getChildByName(fmt::format("front_{:02d}_dip", i)));
         // A shorter list leaves the last places of the skewer bare.
         const bool filled = i - 1 < static_cast<int>(list.size());
         for (GXSprite* slot : {back, front, backDip, frontDip})
@@ -321,8 +316,8 @@ void M015::stopWaves() {
 void M015::skewerDownUpdate(float /*dt*/) {
     if (!_rail) return;
     for (int i = 1; i <= kSlots; ++i) {
-        GXSprite* backDip = sprite(_rail->getChildByName(numbered("back_%02d_dip", i)));
-        GXSprite* frontDip = sprite(_rail->getChildByName(numbered("front_%02d_dip", i)));
+        GXSprite* backDip = sprite(_rail->getChildByName(fmt::format("back_{:02d}_dip", i)));
+        GXSprite* frontDip = sprite(_rail->getChildByName(fmt::format("front_{:02d}_dip", i)));
         if (!backDip || !frontDip || !backDip->isVisible()) continue;
         const Vec2 place = _layerJson->convertToNodeSpace(_rail->convertToWorldSpace(backDip->getPosition()));
         if (place.y > _sauceLine.y || (backDip->getOpacity() >= kOpaque && frontDip->getOpacity() >= kOpaque)) continue;
@@ -335,8 +330,8 @@ void M015::skewerDownUpdate(float /*dt*/) {
 bool M015::isDipFinish() const {
     if (!_rail) return false;
     for (int i = 1; i <= kSlots; ++i) {
-        GXSprite* backDip = sprite(_rail->getChildByName(numbered("back_%02d_dip", i)));
-        GXSprite* frontDip = sprite(_rail->getChildByName(numbered("front_%02d_dip", i)));
+        GXSprite* backDip = sprite(_rail->getChildByName(fmt::format("back_{:02d}_dip", i)));
+        GXSprite* frontDip = sprite(_rail->getChildByName(fmt::format("front_{:02d}_dip", i)));
         if (!backDip || !frontDip || !backDip->isVisible()) continue;
         if (backDip->getOpacity() < kOpaque && frontDip->getOpacity() < kOpaque) return false;
     }
@@ -419,8 +414,9 @@ void M015::liftedBadly() {
 void M015::clearSkewerDip() {
     if (!_rail) return;
     for (int i = 1; i <= kSlots; ++i)
-        for (const char* side : {"back_%02d_dip", "front_%02d_dip"})
-            if (Node* dip = _rail->getChildByName(numbered(side, i))) dip->runAction(FadeTo::create(kWipeSeconds, 0));
+        for (const char* side : {"back", "front"})
+            if (Node* dip = _rail->getChildByName(fmt::format("{}_{:02d}_dip", side, i)))
+                dip->runAction(FadeTo::create(kWipeSeconds, 0));
 }
 
 void M015::showErrorTips(int kind) {
@@ -428,7 +424,7 @@ void M015::showErrorTips(int kind) {
     ++_errors;
     if (!_errorBubble) return;
     _errorBubble->setVisible(true);
-    const std::string shown = numbered("%02d", kind);
+    const std::string shown = fmt::format("{:02d}", kind);
     for (Node* child : _errorBubble->getChildren()) child->setVisible(child->getName() == shown);
     GXSkeletonAnimation* figure = _tipFigure;
     _errorBubble->runAction(Sequence::create(
@@ -496,32 +492,11 @@ void M015::moduleFinish() {
     }
     endGame();
     addScore(_points);
-    std::string path;
-    if (_displayLayer) {
-        _displayLayer->setVisible(true);
-        for (int i = 1; i <= static_cast<int>(_clones.size()); ++i) {
-            Node* clone = _clones[static_cast<size_t>(i - 1)];
-            Node* place = _displayLayer->getChildByName(numbered("f_food%02d", i));
-            if (!place) continue;
-            clone->setLocalZOrder(place->getLocalZOrder());
-            clone->setScaleX(place->getScaleX());
-            clone->setScaleY(place->getScaleY());
-            clone->setRotation(place->getRotation());
-            clone->setPosition(place->getPosition());
-            place->setVisible(false);
-        }
-        const Size size = _displayLayer->getContentSize();
-        path = GXUtils::getTemporaryFolderPath() + numbered("P%02d0_", static_cast<int>(_gameType) / 10) +
-               numbered("%02d.png", static_cast<int>(_gameType) % 10 + 1);
-        if (!GXUtils::captureScreen(_displayLayer, Rect(0, 0, size.width, size.height), false) ||
-            !GXUtils::saveLastScreenShot(path, false, true))
-            path.clear();
-    }
+    const std::string path = photographOnPlate(_displayLayer, _clones, _gameType);
     if (auto* scene = dynamic_cast<SkewerScene*>(getParent()); scene && !path.empty())
         scene->setLastModulePicName(path);
     for (Node* clone : _clones) clone->removeFromParent();
     _clones.clear();
-    if (_displayLayer) _displayLayer->setVisible(false);
     raiseComplete();
 }
 

@@ -14,7 +14,7 @@
 #include "framework/utils/gx_utils.h"
 #include "minigames/base/mg_widget.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 
 namespace marevo {
 namespace {
@@ -78,12 +78,6 @@ constexpr const char* kBoardSound = "Common:001";
 constexpr const char* kPickUpSound = "Common:000";
 constexpr const char* kPutBackSound = "Common:006";
 
-std::string numbered(const char* format, int number) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
-
 const char* orbPicture(int state) {
     switch (state) {
         case M016::kRaw: return "game/k01_ui/orb_brush.png";
@@ -99,7 +93,7 @@ struct SlotPictures {
 };
 SlotPictures slotPictures(int food) {
     const char* folder = food <= 2 ? "game/k03_meat/" : "game/k04_veg/";
-    const std::string base = std::string(folder) + numbered("food%02d", food + 1);
+    const std::string base = std::string(folder) + fmt::format("food{:02d}", food + 1);
     return {base + "_raw_front.png", base + "_raw_back.png", base + "_cook"};
 }
 
@@ -220,7 +214,7 @@ void M016::initFlavouring() {
 
 void M016::initSkewerLayer() {
     for (int i = 1; i <= kItems; ++i) {
-        GXLayer* item = _layerJson->getSubLayer(numbered("skewer%02d", i));
+        GXLayer* item = _layerJson->getSubLayer(fmt::format("skewer{:02d}", i));
         if (!item) continue;
         item->setUserTag(kRaw);
         item->setTag(i - 1);
@@ -233,8 +227,8 @@ void M016::initSkewerLayer() {
             const bool shell = _variant == kShells;
             GXSprite* food = sprite(item->getChildByName(shell ? "prod_item_shell" : "prod_item_fish"));
             for (int j = 1; j <= kSlots; ++j)
-                for (const char* side : {"front%02d", "back%02d"})
-                    if (Node* slot = item->getChildByName(numbered(side, j))) slot->setVisible(false);
+                for (const char* side : {"front", "back"})
+                    if (Node* slot = item->getChildByName(fmt::format("{}{:02d}", side, j))) slot->setVisible(false);
             if (!food) continue;
             food->loadSpriteTexture(shell ? "game/k03_meat/shell_back_raw.png" : "game/k03_meat/fish/fish_raw.png",
                                     false, true);
@@ -254,8 +248,8 @@ void M016::initSkewerLayer() {
         _currentList =
             i - 1 < static_cast<int>(_foodLists.size()) ? _foodLists[static_cast<size_t>(i - 1)] : std::vector<int>{};
         for (int j = 1; j <= kSlots; ++j) {
-            GXSprite* front = sprite(item->getChildByName(numbered("front%02d", j)));
-            GXSprite* back = sprite(item->getChildByName(numbered("back%02d", j)));
+            GXSprite* front = sprite(item->getChildByName(fmt::format("front{:02d}", j)));
+            GXSprite* back = sprite(item->getChildByName(fmt::format("back{:02d}", j)));
             const bool filled = j - 1 < static_cast<int>(_currentList.size());
             for (GXSprite* side : {front, back})
                 if (side) side->setVisible(filled);
@@ -329,7 +323,7 @@ void M016::updateOffer(float dt) {
         GXLayer* drawn = _items[static_cast<size_t>(GXUtils::randomInt(kItems))];
         if (itemState(drawn) == kRaw) item = drawn;
     }
-    if (Node* place = variantPlace("tipPosLayer", numbered("arrowPos%02d", item->getTag() + 1)))
+    if (Node* place = variantPlace("tipPosLayer", fmt::format("arrowPos{:02d}", item->getTag() + 1)))
         _arrowLayer->setPosition(getNodePosInJson(place));
     showTipArrow(item);
     _arrowLayer->setUserObject(item);
@@ -357,7 +351,7 @@ void M016::showTipArrow(GXLayer* item) {
     const char* picture = orbPicture(static_cast<int>(item->getUserTag()));
     GXSprite* icon = _layerJson->getSubSprite("brush_icon");
     GXBase* orb = _layerJson->getSubBase("layer_orb");
-    Node* place = variantPlace("tipPosLayer", numbered("tipPos%02d", item->getTag() + 1));
+    Node* place = variantPlace("tipPosLayer", fmt::format("tipPos{:02d}", item->getTag() + 1));
     Node* items = _layerJson->getSubNode("skewer_layer");
     if (!picture || !icon || !orb || !place || !items) return;
     icon->loadSpriteTexture(picture, false, true);
@@ -415,8 +409,8 @@ void M016::updateSkewer(GXLayer* item, int opacity, bool addCooked) {
         return;
     }
     for (int j = 1; j <= kSlots; ++j) {
-        GXSprite* front = sprite(item->getChildByName(numbered("front%02d", j)));
-        GXSprite* back = sprite(item->getChildByName(numbered("back%02d", j)));
+        GXSprite* front = sprite(item->getChildByName(fmt::format("front{:02d}", j)));
+        GXSprite* back = sprite(item->getChildByName(fmt::format("back{:02d}", j)));
         if (!front || !back || !front->isVisible()) continue;
         front->runAction(FadeTo::create(kCookFade, alpha));
         back->runAction(FadeTo::create(kCookFade, alpha));
@@ -441,7 +435,8 @@ bool M016::onBrushWillMoveTo(Node* /*node*/, GXTouchEvent* /*event*/) {
         return false;
     }
     auto* target = _arrowLayer ? dynamic_cast<GXLayer*>(_arrowLayer->getUserObject()) : nullptr;
-    Node* rectangle = target ? variantPlace("tipPosLayer", numbered("brushRect%02d", target->getTag() + 1)) : nullptr;
+    Node* rectangle =
+        target ? variantPlace("tipPosLayer", fmt::format("brushRect{:02d}", target->getTag() + 1)) : nullptr;
     const bool over = isNodeInOtherNode(_brush, rectangle, kNarrowWidth, kNarrowHeight, 1);
     if (over) {
         if (!Common::sound.isPlaying(kBrushSound)) playSoundKey(kBrushSound);

@@ -95,7 +95,9 @@ private:
     bool shakerTouchAble(const Shaker& shaker, GXTouchEvent* event);
     void shakerWillMoveTo(const Shaker& shaker, bool cumin);
     void shakerTouchEnd(const Shaker& shaker, bool cumin);
-    void addShakeParticle(GXSprite* bottle, const char* particle);
+    /// The grains that fall from a shaker, salt or cumin.
+    void addSaltParticle(GXSprite* bottle, const char* particle);
+    void playSlatSound();
     void saltRotateDone(GXLayer* item);
     void cuminRotateDone(GXLayer* item);
     void playSmokeParitcle(GXLayer* item);

@@ -10,10 +10,11 @@
 #include "framework/touch/gx_touch_event.h"
 #include "framework/utils/gx_utils.h"
 #include "minigames/base/barbecue_hooks.h"
+#include "minigames/base/dish_photo.h"
 #include "minigames/base/mg_widget.h"
 #include "minigames/m016_grilling.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 
 namespace marevo {
 namespace {
@@ -49,12 +50,6 @@ constexpr const char* kGrillLoop = "P040:006";
 constexpr const char* kPickUpSound = "Common:000";
 constexpr const char* kPutBackSound = "Common:006";
 constexpr const char* kBoardSound = "Common:001";
-
-std::string numbered(const char* format, int number) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
 
 }  // namespace
 
@@ -115,8 +110,8 @@ void M016::shakerWillMoveTo(const Shaker& shaker, bool cumin) {
                 saltRotateDone(item);
         }
         *shaker.shaking = true;
-        addShakeParticle(bottle, shaker.particle);
-        playSoundKey(kShakeSound);
+        addSaltParticle(bottle, shaker.particle);
+        playSlatSound();
         bool* shaking = shaker.shaking;
         bottle->runAction(Sequence::create(
             {MoveBy::create(kShakeHalf, Vec2(0, -kShakeDrop)), MoveBy::create(kShakeHalf, Vec2(0, kShakeDrop)),
@@ -124,7 +119,7 @@ void M016::shakerWillMoveTo(const Shaker& shaker, bool cumin) {
     }
 }
 
-void M016::addShakeParticle(GXSprite* bottle, const char* particle) {
+void M016::addSaltParticle(GXSprite* bottle, const char* particle) {
     Node* place = bottle->getChildByName("particlePos");
     ParticleSystemQuadEx* grains = ParticleSystemQuadEx::create(particle, false);
     if (!grains || !place) return;
@@ -135,6 +130,8 @@ void M016::addShakeParticle(GXSprite* bottle, const char* particle) {
     bottle->addChild(grains, kGrainsZ);
     grains->runAction(Sequence::create({DelayTime::create(kGrainsStay), RemoveSelf::create()}));
 }
+
+void M016::playSlatSound() { playSoundKey(kShakeSound); }
 
 void M016::saltRotateDone(GXLayer* item) {
     _saltBottle->setTag(0);
@@ -170,7 +167,7 @@ void M016::cuminRotateDone(GXLayer* item) {
 }
 
 void M016::playSmokeParitcle(GXLayer* item) {
-    Node* place = variantPlace("smokeLayer", numbered("smokePos%02d", item->getTag() + 1));
+    Node* place = variantPlace("smokeLayer", fmt::format("smokePos{:02d}", item->getTag() + 1));
     if (!place) return;
     place->setLocalZOrder(kTopZ);
     GameUtils::onPlayParticle2(place, _variant == kShells ? "smoke09" : "smoke01", Vec2(), "finishSmoke", kTopZ);
@@ -178,7 +175,7 @@ void M016::playSmokeParitcle(GXLayer* item) {
 
 void M016::playCorrect03Particle(GXLayer* item) {
     const bool shells = _variant == kShells;
-    Node* place = variantPlace("tipPosLayer", numbered("finishPos%02d", item->getTag() + 1));
+    Node* place = variantPlace("tipPosLayer", fmt::format("finishPos{:02d}", item->getTag() + 1));
     ParticleSystemQuadEx* burst =
         ParticleSystemQuadEx::create(shells ? "particles/correct01.plist" : "particles/correct03.plist", false);
     playSoundKey(shells ? "Effect:correct01" : "Effect:correct03");
@@ -224,34 +221,15 @@ void M016::moduleFinish() {
     addScore(0);
     if (Common::sound.isPlaying(kGrillLoop)) stopSoundKey(kGrillLoop);
     boardRunOutAction();
-    if (!_displayLayer) {
-        raiseComplete();
-        return;
-    }
-    _displayLayer->setVisible(true);
     std::vector<Node*> clones;
-    for (int i = 1; i <= static_cast<int>(_items.size()); ++i) {
-        GXBase* copy = _items[static_cast<size_t>(i - 1)]->cloneToNode(_displayLayer, kKeepZ, false, true);
-        Node* clone = copy ? copy->nodeInstance() : nullptr;
-        Node* place = _displayLayer->getChildByName(numbered("f_food%02d", i));
-        if (!clone || !place) continue;
-        clone->setLocalZOrder(place->getLocalZOrder());
-        clone->setScaleX(place->getScaleX());
-        clone->setScaleY(place->getScaleY());
-        clone->setRotation(place->getRotation());
-        clone->setPosition(place->getPosition());
-        place->setVisible(false);
-        clones.push_back(clone);
-    }
+    for (GXLayer* item : _items)
+        if (GXBase* copy = _displayLayer ? item->cloneToNode(_displayLayer, kKeepZ, false, true) : nullptr)
+            clones.push_back(copy->nodeInstance());
     if (GXSprite* plate = _layerJson->getSubSprite("f_plate"); plate && plate->getTexture())
         plate->getTexture()->setAntiAliasTexParameters();
-    const Size size = _displayLayer->getContentSize();
-    const std::string path = GXUtils::getTemporaryFolderPath() + numbered("P%02d0_", static_cast<int>(_gameType) / 10) +
-                             numbered("%02d.png", static_cast<int>(_gameType) % 10 + 1);
-    const bool saved = GXUtils::captureScreen(_displayLayer, Rect(0, 0, size.width, size.height), false) &&
-                       GXUtils::saveLastScreenShot(path, false, true);
-    _displayLayer->setVisible(false);
-    if (auto* scene = dynamic_cast<SkewerScene*>(getParent()); scene && saved) scene->setLastModulePicName(path);
+    const std::string path = photographOnPlate(_displayLayer, clones, _gameType);
+    if (auto* scene = dynamic_cast<SkewerScene*>(getParent()); scene && !path.empty())
+        scene->setLastModulePicName(path);
     runAction(
         Sequence::create({DelayTime::create(kCompleteAfterPicture), CallFunc::create([this] { raiseComplete(); })}));
 }
