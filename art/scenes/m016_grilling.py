@@ -17,7 +17,9 @@ from props.particles import dot, sparkle, steam_wisp
 
 GRILL_AT = (570, 440)
 GRILL_SIZE = (760, 420)
-ITEM_YS = (320, 440, 560)
+ITEM_YS = (290, 440, 590)
+# On the grill an item is drawn smaller, so that its pieces keep clear of the next item's.
+ITEM_SCALE = 0.85
 ITEM_BOX = (600, 120)
 SLOT_GAP = 80
 BOARD_AT = (1233, 384)  # the code puts it 130 left of the visible right edge
@@ -99,9 +101,11 @@ def photo_plate():
 
 
 def item_group(number, y):
-    # Placed by its top-left corner: a layer's position is its lower-left corner, which the photograph's places
-    # take over.
-    item = Group(f"skewer{number:02d}", at=(GRILL_AT[0] - ITEM_BOX[0] / 2, y - ITEM_BOX[1] / 2), size=ITEM_BOX)
+    # Placed by its top-left corner and scaled about its lower-left one, which is its position: the photograph's
+    # places take that over.
+    left = GRILL_AT[0] - ITEM_BOX[0] * ITEM_SCALE / 2
+    top = y + ITEM_BOX[1] * ITEM_SCALE / 2 - ITEM_BOX[1]
+    item = Group(f"skewer{number:02d}", at=(left, top), size=ITEM_BOX, scale=ITEM_SCALE)
     middle = (ITEM_BOX[0] / 2, ITEM_BOX[1] / 2)
     item.add(Sprite("prod_item", kebab.metal_skewer(620), at=middle, picture="game/m016/skewer_stick.png"))
     item.add(Sprite("prod_item_shell", meats.scallop("raw"), at=middle, picture="game/k03_meat/shell_back_raw.png"))
@@ -143,7 +147,7 @@ def screen():
                               picture="game/m016/mark.png"))
             places.add(Sprite(f"finishPos{number:02d}", dot(), at=(GRILL_AT[0], y), visible=False,
                               picture="game/m016/mark.png"))
-            places.add(Group(f"brushRect{number:02d}", at=(GRILL_AT[0] - 250, y - 50), size=(500, 100)))
+            places.add(Group(f"brushRect{number:02d}", at=(GRILL_AT[0] - 230, y - 45), size=(460, 90)))
             puffs.add(Group(f"smokePos{number:02d}", at=(GRILL_AT[0], y - 30)))
 
     orb_layer = layout.add(Group("layer_orb", at=(-600, -600), template=True))

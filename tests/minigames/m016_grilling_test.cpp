@@ -10,6 +10,8 @@ namespace {
 const std::vector<std::vector<int>> kLists{{0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {0, 0, 3, 3, 5, 5}};
 // The board is in and the first item is offered: 0.5 s, 0.5 s of sliding, at most 2 s.
 constexpr float kFirstOffer = 3.2f;
+// Oiled food is ready for salt 2 to 3 s later.
+constexpr float kSaltWait = 3.2f;
 
 class M016Test : public test::MgStage {
 protected:
@@ -29,7 +31,37 @@ protected:
         touchEnd(1, food.center());
         step();
     }
+    /// Oils the first item offered and waits until it is ready for salt.
+    GXLayer* readyForSalt(M016* mini) {
+        seconds(kFirstOffer);
+        GXLayer* item = offered(mini);
+        if (!item) return nullptr;
+        brush(mini, item, 201);
+        seconds(kSaltWait);
+        return item;
+    }
+    /// Takes the salt shaker and holds its cap over the middle of `over`, one move each `every` frames, `moves`
+    /// times; the shaker stays in the hand.
+    void shakeOver(M016* mini, Node* over, int moves, int every) {
+        GXSprite* bottle = mini->getSaltBottle();
+        Node* cap = bottle->getChildByName("checkPos");
+        if (!_holding) {
+            _finger = bottle->getPositionWorld();
+            touchBegin(2, _finger);
+            seconds(0.3f);
+            _holding = true;
+        }
+        const Rect food = GXBase::convertToGXBase(over)->getContentRectInWorld();
+        for (int i = 0; i < moves; ++i) {
+            const Vec2 capAt = bottle->convertToWorldSpace(cap->getPosition());
+            _finger += food.center() - capAt + Vec2(0, i % 2 ? 2.f : -2.f);
+            touchMove(2, _finger);
+            step(every);
+        }
+    }
     int _completed = 0;
+    bool _holding = false;
+    Vec2 _finger;
 };
 
 TEST_F(M016Test, TheDishChoosesSkewersShellsOrFish) {
@@ -81,6 +113,26 @@ TEST_F(M016Test, AfterTheThirdItemIsOiledNoOfferComes) {
     seconds(kFirstOffer);
     EXPECT_FALSE(mini->isUpdateOn());
     EXPECT_EQ(offered(mini), nullptr);
+}
+
+// A shake starts at most once a second, however fast the shaker moves; over food that is not ready it does nothing;
+// the third shake seasons the ready item.
+TEST_F(M016Test, ThreeShakesASecondApartSaltTheReadyItem) {
+    M016* mini = game(40);
+    GXLayer* ready = readyForSalt(mini);
+    ASSERT_NE(ready, nullptr);
+    ASSERT_EQ(mini->stateOf(ready->getTag()), M016::kReadyForSalt);
+    GXLayer* raw = nullptr;
+    for (GXLayer* item : mini->getItems())
+        if (mini->stateOf(item->getTag()) == M016::kRaw) raw = item;
+    ASSERT_NE(raw, nullptr);
+    shakeOver(mini, raw, 30, 2);
+    EXPECT_EQ(mini->getSaltBottle()->getTag(), 0);
+    shakeOver(mini, ready, 25, 2);
+    EXPECT_EQ(mini->getSaltBottle()->getTag(), 1);
+    shakeOver(mini, ready, 40, 2);
+    EXPECT_EQ(mini->stateOf(ready->getTag()), M016::kSalted);
+    EXPECT_EQ(mini->getSaltBottle()->getTag(), 0);
 }
 
 }  // namespace
