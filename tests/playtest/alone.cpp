@@ -56,7 +56,8 @@ AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::str
     Player player(session, style);
     Scene* scene = Scene::create();
     MBase* game = make();
-    scene->addChild(game);
+    Node* host = stage.host ? stage.host(scene) : scene;
+    host->addChild(game);
     game->setVisible(false);
     game->initGame();
     if (stage.prepare) stage.prepare(game);

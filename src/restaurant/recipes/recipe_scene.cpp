@@ -81,7 +81,7 @@ MBase* RecipeScene::buildGame(int step) {
     if (_building == Building::UpFront) {
         addChild(game, 0);
         game->setVisible(false);
-        game->initGame();
+        if (initsGameAtOnce(step)) game->initGame();
         wireGame(game, step);
     } else {
         wireGame(game, step);
