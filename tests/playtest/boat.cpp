@@ -173,16 +173,7 @@ int playBoat(const Options& options) {
     line.add("boat", static_cast<long>(1)).add("player", options.player).add("stage", boat.stage());
     line.add("dishes", static_cast<long>(boat.dishes())).add("coins", static_cast<long>(saved->getGoldNum()));
     line.add("pig_level", static_cast<long>(saved->getPiglevel()));
-    line.add("seconds", session.gameSeconds(), 1);
-    if (options.player == "toddler") line.add("mashes", static_cast<long>(player.mashes()));
-    const std::string sheet = session.writeContactSheet("boat-" + options.player);
-    if (!sheet.empty()) line.add("sheet", sheet);
-    if (!stuck.empty()) line.add("stuck", stuck);
-    line.add("errors", static_cast<long>(session.errors()));
-    session.addDrawFigures(line);
-    std::printf("%s\n", line.str().c_str());
-    std::fflush(stdout);
-    return stuck.empty() && session.errors() == 0 ? 0 : kRunFailed;
+    return session.finishRun(line, player.mashes(), "boat-" + options.player, stuck);
 }
 
 }  // namespace marevo::playtest

@@ -16,11 +16,6 @@ namespace {
 constexpr int kPracticeSteps = 2;
 constexpr const char* kPracticeStepNames[kPracticeSteps] = {"serve", "photograph"};
 
-void printLine(const JsonLine& line) {
-    std::printf("%s\n", line.str().c_str());
-    std::fflush(stdout);
-}
-
 std::vector<int> readScores(const std::string& shown) {
     std::vector<int> scores;
     std::istringstream in(shown);
@@ -70,15 +65,7 @@ int playPractice(const Options& options, const std::string& fault) {
     int total = 0;
     for (int score : scores) total += score;
     line.add("steps", steps).add("scores", scores).add("score", static_cast<long>(total));
-    line.add("seconds", session.gameSeconds(), 1);
-    if (options.player == "toddler") line.add("mashes", static_cast<long>(player.mashes()));
-    const std::string sheet = session.writeContactSheet("practice-" + options.player);
-    if (!sheet.empty()) line.add("sheet", sheet);
-    if (!stuck.empty()) line.add("stuck", stuck);
-    line.add("errors", static_cast<long>(session.errors()));
-    session.addDrawFigures(line);
-    printLine(line);
-    return stuck.empty() && session.errors() == 0 ? 0 : kRunFailed;
+    return session.finishRun(line, player.mashes(), "practice-" + options.player, stuck);
 }
 
 int playGame(const Options&, int game) { return cannotRun("mini-game " + std::to_string(game)); }

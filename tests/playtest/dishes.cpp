@@ -268,16 +268,7 @@ int cookDish(const Options& options, int dish) {
     line.add("grade", static_cast<long>(result ? result->grade : kScoreNone));
     line.add("picture", result ? result->fileName : std::string());
     if (result && !options.shots.empty()) keepPhotograph(result->fileName, options.shots, dish);
-    line.add("seconds", session.gameSeconds(), 1);
-    if (options.player == "toddler") line.add("mashes", static_cast<long>(player.mashes()));
-    const std::string sheet = session.writeContactSheet(fmt::format("dish{}-{}", dish, options.player));
-    if (!sheet.empty()) line.add("sheet", sheet);
-    if (!stuck.empty()) line.add("stuck", stuck);
-    line.add("errors", static_cast<long>(session.errors()));
-    session.addDrawFigures(line);
-    std::printf("%s\n", line.str().c_str());
-    std::fflush(stdout);
-    return stuck.empty() && session.errors() == 0 ? 0 : kRunFailed;
+    return session.finishRun(line, player.mashes(), fmt::format("dish{}-{}", dish, options.player), stuck);
 }
 
 }  // namespace

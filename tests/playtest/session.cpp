@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "commands.h"
 #include "contact_sheet.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
@@ -227,6 +228,19 @@ void Session::addMemoryFigures(JsonLine& line) const {
     std::vector<int> nodes, megabytes;
     for (const Memory& m : _memory) nodes.push_back(m.nodes), megabytes.push_back(static_cast<int>(m.textureMb + 0.5));
     line.add("nodes_alive", nodes).add("texture_mb", megabytes);
+}
+
+int Session::finishRun(JsonLine& line, int mashes, const std::string& runName, const std::string& stuck) {
+    line.add("seconds", gameSeconds(), 1);
+    if (_options.player == "toddler") line.add("mashes", static_cast<long>(mashes));
+    const std::string sheet = writeContactSheet(runName);
+    if (!sheet.empty()) line.add("sheet", sheet);
+    if (!stuck.empty()) line.add("stuck", stuck);
+    line.add("errors", static_cast<long>(errors()));
+    addDrawFigures(line);
+    std::printf("%s\n", line.str().c_str());
+    std::fflush(stdout);
+    return stuck.empty() && errors() == 0 ? 0 : kRunFailed;
 }
 
 void Session::addDrawFigures(JsonLine& line) {

@@ -79,6 +79,9 @@ public:
     void noteLoadMilliseconds(double ms) { _loadMs.push_back(ms); }
     /// Adds the figures of `--draw` to the run's line; nothing without it.
     void addDrawFigures(JsonLine& line);
+    /// Ends a run's line the same way for every command: its game time, the toddler's mashes, the contact sheet,
+    /// where it got stuck, the error lines and the figures of `--draw`; prints it and answers the exit status.
+    int finishRun(JsonLine& line, int mashes, const std::string& runName, const std::string& stuck);
 
 private:
     void capture(const std::string& label);

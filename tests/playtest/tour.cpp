@@ -169,16 +169,7 @@ int playTour(const Options& options) {
     line.add("chef", std::string(girl ? "girl" : "boy"));
     line.add("story", std::string(visit.skipped ? "skipped" : "played"));
     line.add("dialog", static_cast<long>(visit.dialogClosed ? 1 : 0)).add("music", static_cast<long>(visit.musicTaps));
-    line.add("seconds", session.gameSeconds(), 1);
-    if (options.player == "toddler") line.add("mashes", static_cast<long>(player.mashes()));
-    const std::string sheet = session.writeContactSheet("tour-" + options.player);
-    if (!sheet.empty()) line.add("sheet", sheet);
-    if (!stuck.empty()) line.add("stuck", stuck);
-    line.add("errors", static_cast<long>(session.errors()));
-    session.addDrawFigures(line);
-    std::printf("%s\n", line.str().c_str());
-    std::fflush(stdout);
-    return stuck.empty() && session.errors() == 0 ? 0 : kRunFailed;
+    return session.finishRun(line, player.mashes(), "tour-" + options.player, stuck);
 }
 
 }  // namespace marevo::playtest

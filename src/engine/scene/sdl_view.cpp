@@ -147,6 +147,9 @@ struct DriverAllocations {
 std::unique_ptr<View> View::create(const Options& options) {
     [[maybe_unused]] DriverAllocations driver;
     if (options.offscreen && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Nobody closes a view off the screen: an interrupt or a termination ends the process at once instead of
+    // becoming a quit event that no test reads.
+    if (options.offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logError("View: no video: {}", SDL_GetError());
         return nullptr;

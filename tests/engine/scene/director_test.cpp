@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -159,6 +161,21 @@ TEST_F(DirectorTest, NoBorderPolicyCoversTheFrameAndCropsTheRest) {
     EXPECT_NEAR(other->toDesign(Vec2(500, 500)).x, 1363 / 2.f, 0.01f);
     EXPECT_NEAR(other->toDesign(Vec2(500, 500)).y, 768 / 2.f, 0.01f);
     director().getView()->makeCurrent();
+}
+
+TEST(ViewSignalsTest, ATerminationEndsAProcessWhoseViewIsOffTheScreen) {
+    // Nobody closes such a view: a runner that stops it must not be left waiting on a quit event nobody reads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            View::Options options;
+            options.offscreen = true;
+            std::unique_ptr<View> view = View::create(options);
+            if (!view) std::_Exit(2);
+            std::raise(SIGTERM);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
 }
 
 TEST_F(DirectorTest, StoppedLoopDoesNothingAndPausedGameOnlyDraws) {

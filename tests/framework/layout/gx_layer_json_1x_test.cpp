@@ -71,11 +71,6 @@ TEST_F(Layout1xTest, AWidgetTreeMakesTheOlderFormatAndPositionsCountFromTheParen
 }
 
 TEST_F(Layout1xTest, AnimationsStepFromFrameToFrameWithTheirEasingAndDefaults) {
-#if defined(__SANITIZE_ADDRESS__)
-    // Run by CTest under the address sanitizer, this one program's exit brings the leak checker's own scan down
-    // (the checker, not the test, fails); it passes when started by hand. Its steps run in the other builds.
-    GTEST_SKIP() << "the leak checker fails by itself at this test's exit";
-#endif
     GXLayerJson1x* layer = load(file1x({panelWithPicture()}, kHop));
     EXPECT_FLOAT_EQ(layer->getAnimationDuration("hop"), 3) << "frames 0, 10, 30 at 0.1 s";
     EXPECT_FALSE(layer->isAnimationLoop("hop"));

@@ -3,7 +3,6 @@
 
 #include "core/base_popup.h"
 #include "core/game_save_data.h"
-#include "core/page_stage.h"
 #include "engine/io/settings.h"
 #include "engine/nodes/label.h"
 #include "engine/scene/director.h"
@@ -12,6 +11,8 @@
 #include "framework/skeleton/gx_skeleton_animation.h"
 #include "restaurant/island/map_manager.h"
 #include "restaurant/recipes/p010.h"
+
+#include "restaurant/island_stage.h"
 
 #include <gmock/gmock.h>
 
@@ -23,22 +24,8 @@ constexpr int kOpeningFrames = 150;  // the flower, the scroll, the photograph, 
 constexpr int kLoadingFrames = 240;  // the loading scene's fade and its shortest stay
 
 /// The recipe book and the dish page over a scene of their own, on a fresh installation's saved progress.
-class BookTest : public test::PageStage {
+class BookTest : public test::IslandStage {
 protected:
-    void SetUp() override {
-        PageStage::SetUp();
-        Settings::instance().open((_folder.path() / "settings.json").string());
-        _saved = GameSaveData::getInstance();
-        _saved->init();
-        _layer = GXLayer::create();
-        scene()->addChild(_layer);
-        MapManager::getInstance()->init(_layer);
-    }
-    void TearDown() override {
-        MapManager::destroyInstance();
-        GameSaveData::destroy();
-        PageStage::TearDown();
-    }
     static Vec2 middleOf(Node* node) {
         const Size size = node->getContentSize();
         return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
@@ -63,9 +50,6 @@ protected:
         return nullptr;
     }
     static bool shows(Node* picture, const char* child) { return picture->getChildByName(child)->isVisible(); }
-
-    GameSaveData* _saved = nullptr;
-    GXLayer* _layer = nullptr;
 };
 
 TEST_F(BookTest, EachPictureShowsItsDishsStateFromTheSavedRecords) {

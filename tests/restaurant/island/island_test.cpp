@@ -2,7 +2,6 @@
 
 #include "core/common.h"
 #include "core/game_save_data.h"
-#include "core/page_stage.h"
 #include "engine/io/settings.h"
 #include "framework/layout/gx_action_timeline.h"
 #include "framework/layout/gx_layer_json.h"
@@ -13,6 +12,8 @@
 #include "restaurant/island/map_manager.h"
 #include "restaurant/people/guest.h"
 
+#include "restaurant/island_stage.h"
+
 #include <gmock/gmock.h>
 
 namespace marevo {
@@ -22,22 +23,8 @@ constexpr int kMenuReadyFrames = 130;  // the five polaroids unfold over 2 s
 constexpr int kSnapFrames = 45;        // the rubber edge's 0.5 s
 
 /// The island and the restaurant's overlays over a scene of their own, on a fresh installation's saved progress.
-class IslandTest : public test::PageStage {
+class IslandTest : public test::IslandStage {
 protected:
-    void SetUp() override {
-        PageStage::SetUp();
-        Settings::instance().open((_folder.path() / "settings.json").string());
-        _saved = GameSaveData::getInstance();
-        _saved->init();
-        _layer = GXLayer::create();
-        scene()->addChild(_layer);
-        MapManager::getInstance()->init(_layer);
-    }
-    void TearDown() override {
-        MapManager::destroyInstance();
-        GameSaveData::destroy();
-        PageStage::TearDown();
-    }
     Island* island() {
         Island* made = Island::create();
         made->setIgnoreAnchorPointForPosition(false);
@@ -51,9 +38,6 @@ protected:
     }
     /// Drags the island sideways by `dx` from the screen's middle, in small steps as a finger moves.
     void dragBy(float dx) { drag(1, Vec2(681, 300), Vec2(681 + dx, 300), 20); }
-
-    GameSaveData* _saved = nullptr;
-    GXLayer* _layer = nullptr;
 };
 
 TEST_F(IslandTest, TheSceneryIsAboutTwoThousandEightHundredWideAndSetsTheScrollLimits) {
