@@ -1,6 +1,6 @@
 """The pieces that go on a barbecue skewer, seen from the side as they hang on the stick, and the skewer itself.
 
-Six pieces of meat and vegetables (beef, chicken, sausage, green pepper, mushroom, cherry tomato) and six of fruit
+Six pieces of meat and vegetables (beef, shrimp, sausage, green pepper, mushroom, cherry tomato) and six of fruit
 (strawberry, pineapple, banana, kiwi, grape, orange). Each is one drawing whose states are arguments: "raw",
 "cook" (browned, with grill marks) and "suace" (glazed with sauce; fruit with chocolate). A piece has two sides: its
 "back", the whole piece with its far side, which flies through the air and lies behind the stick, and its "front",
@@ -31,7 +31,7 @@ from props.common import check, grill_marks
 
 STATES = ("raw", "cook", "suace")
 SIDES = ("front", "back")
-MEAT_AND_VEG = ("beef", "chicken", "sausage", "pepper", "mushroom", "tomato")
+MEAT_AND_VEG = ("beef", "shrimp", "sausage", "pepper", "mushroom", "tomato")
 FRUIT = ("strawberry", "pineapple", "banana", "kiwi", "grape", "orange")
 PIECE_BOX = 130
 BBQ_SAUCE = "#b8361c"
@@ -53,11 +53,15 @@ def _beef(state):
     return face, colour, marbling
 
 
-def _chicken(state):
-    colour = _browned("#f7c6a8", state)
-    face = blob((-36, -22), (-8, -36), (34, -26), (38, 22), (4, 36), (-34, 26))
-    grain = "".join(line(f"M{x} -22q6 22 0 44", darker(colour, 0.12), 3, 0.6) for x in (-18, 0, 18))
-    return face, colour, grain
+def _shrimp(state):
+    """A peeled shrimp curled into a thick C, its tail fanned at the top: pink raw, coral once cooked. The stir-fry
+    wok and the salad bowl show the same picture."""
+    colour = "#f4b6c2" if state == "raw" else "#ff8a5c"
+    face = "M26 -30Q-42 -44 -36 8Q-30 42 22 36L16 18Q-14 24 -17 4Q-18 -18 22 -12Z"
+    tail = flat("M20 -28L38 -44L46 -24L30 -12Z", darker(colour, 0.18))
+    bands = "".join(line(path, darker(colour, 0.2), 3, 0.7) for path in
+                    ("M-8 -24q-4 10 2 16", "M-24 -10q8 4 8 14", "M-26 14q10 -2 12 8", "M-6 26q4 -8 12 -6"))
+    return face, colour, tail + bands + line("M-28 2q0 -20 20 -26", lighter(colour, 0.45), 4, 0.8)
 
 
 def _sausage(state):
@@ -141,7 +145,7 @@ def _orange(_state):
 
 
 SHAPES = {
-    "beef": _beef, "chicken": _chicken, "sausage": _sausage, "pepper": _pepper, "mushroom": _mushroom,
+    "beef": _beef, "shrimp": _shrimp, "sausage": _sausage, "pepper": _pepper, "mushroom": _mushroom,
     "tomato": _tomato, "strawberry": _strawberry, "pineapple": _pineapple, "banana": _banana, "kiwi": _kiwi,
     "grape": _grape, "orange": _orange,
 }
