@@ -59,7 +59,8 @@ AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::str
     // As every scene of the game has, for the games whose pieces fall and bounce.
     scene->setPhysics(PhysicsWorld::create());
     MBase* game = make();
-    scene->addChild(game);
+    Node* host = stage.host ? stage.host(scene) : scene;
+    host->addChild(game);
     game->setVisible(false);
     game->initGame();
     if (stage.prepare) stage.prepare(game);
