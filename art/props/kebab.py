@@ -211,13 +211,12 @@ def metal_skewer(length=620):
                    + shine + tip + ring, length + 20, 60)
 
 
-def skewer_icon(state="raw"):
-    """A little full skewer on a white badge: one skewer still to fill, or to dip."""
-    stick = put(metal_skewer(170), 0, 0, scale=0.5)
-    pieces = "".join(put(piece(food, state, "front"), x, 0, scale=0.3)
-                     for x, food in ((-20, "beef"), (2, "pepper"), (24, "tomato")))
+def skewer_icon():
+    """A shiny empty skewer on a white badge: one skewer still to fill, or to dip, whatever goes on it."""
+    stick = put(metal_skewer(170), 0, 0, scale=0.55, turn=-30)
     badge = at(3, 6, shadow(oval(0, 0, 50))) + solid(oval(0, 0, 50), WHITE, depth=4)
-    return centred(badge + stick + pieces, 112, 112)
+    ring = line(oval(0, 0, 42), "#ffd23a", 6)
+    return centred(badge + ring + stick, 112, 112)
 
 
 def food_of(kind, index):
