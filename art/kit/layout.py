@@ -388,7 +388,8 @@ class Layout(Group):
     def _check(self):
         seen = {}
         for node in self.nodes():
-            if not re.fullmatch(r"[A-Za-z0-9_]+", node.name):
+            # A few names that the games look up begin with a blank, as the editor let them.
+            if not re.fullmatch(r" ?[A-Za-z0-9_]+", node.name):
                 raise BakeError(node.origin, f"node name {node.name!r}: use letters, digits and underscores")
             # Under different parents a name may repeat (a list of alike items, each with its "icon" and "score"):
             # the game finds those through their parent. Beside each other, two nodes of one name are a mistake.

@@ -2,6 +2,7 @@
 // moment it begins until its player sees the goal reached and the game has settled.
 #pragma once
 
+#include "engine/scene/scene.h"
 #include "minigames/base/m_base.h"
 #include "player.h"
 
@@ -36,6 +37,8 @@ struct AloneStage {
     std::function<void(MBase*)> prepare;
     std::function<void(MBase*)> enter;
     std::function<void(MBase*)> next;
+    /// The node that holds the game as its recipe scene would, made on the run's scene; the scene itself when unset.
+    std::function<Node*(Scene*)> host;
 };
 
 /// Makes the game with `make` once the run's view exists, initialises and begins it as a recipe scene would, and

@@ -1,6 +1,7 @@
 #include "support/engine_stage.h"
 
 #include "engine/base/ref.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/view.h"
 
 namespace marevo::test {
@@ -12,6 +13,10 @@ void EngineStage::SetUp() {
     std::unique_ptr<View> view = View::create(options);
     ASSERT_NE(view, nullptr) << "no off-screen GL ES 2 context";
     Director::instance().setView(std::move(view));
+    // Frames are drawn as playtest draws them without `--draw`: every command is made and sorted, and only what
+    // is captured or drawn into a render texture is rasterised. What a test reads of the screen is the same, and a
+    // minute of play takes moments rather than minutes on a software rasteriser.
+    Director::instance().getRenderer().setRasterizing(false);
     _scene = Scene::create();
     Director::instance().runWithScene(_scene.get());
 }

@@ -73,7 +73,7 @@ MBase* RecipeScene::getGame(int step) const {
 
 MBase* RecipeScene::buildGame(int step) {
     if (!supports(step)) return nullptr;
-    MBase* game = RecipeGames::make(static_cast<eM_GameStep>(step), getGameType());
+    MBase* game = RecipeGames::make(static_cast<eM_GameStep>(step), getGameType(), this);
     if (!game) {
         logError("step {} of dish {} has no game", step, getGameType());
         return nullptr;
@@ -81,7 +81,7 @@ MBase* RecipeScene::buildGame(int step) {
     if (_building == Building::UpFront) {
         addChild(game, 0);
         game->setVisible(false);
-        game->initGame();
+        if (initsGameAtOnce(step)) game->initGame();
         wireGame(game, step);
     } else {
         wireGame(game, step);

@@ -65,6 +65,9 @@ protected:
     /// One at a time: whether a new game is hidden and given its `initGame`; the others are made ready by their
     /// maker and placed by the slide. Up-front scenes prepare every game.
     virtual bool preparesGame(int /*step*/) const { return false; }
+    /// Up-front scenes: whether a new game gets its `initGame` as soon as it is made; a scene that builds one game's
+    /// layout later calls it itself.
+    virtual bool initsGameAtOnce(int /*step*/) const { return true; }
     /// Sets the game's callbacks as the scene's table says for its step.
     virtual void wireGame(MBase* game, int step) = 0;
     /// Up-front scenes: what happens between the finished game and the new current one.

@@ -27,6 +27,11 @@ private:
 
 class GLESDebugDrawTest : public EngineStage {
 protected:
+    // The debug drawing goes straight to GL as the frame is drawn, so the screen is rasterised.
+    void SetUp() override {
+        EngineStage::SetUp();
+        Director::instance().getRenderer().setRasterizing(true);
+    }
     std::array<uint8_t, 4> screenAt(int x, int y) {
         auto screen = Director::instance().captureScreen();
         EXPECT_TRUE(screen);
