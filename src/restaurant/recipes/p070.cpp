@@ -5,7 +5,7 @@
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
 #include "framework/nodes/gx_sprite.h"
-#include "minigames/base/drink_hooks.h"
+#include "minigames/base/scene_hooks.h"
 #include "minigames/base/json_transition_slide_in.h"
 #include "minigames/base/rv_clipping_node.h"
 #include "minigames/m032_drink_decorating.h"
@@ -58,7 +58,7 @@ void P070::beginGame() {
     }
     game->beginGame();
     if (getCurrentStep() == kKiwi)
-        if (auto* hand = dynamic_cast<HandIntro*>(game)) hand->moveInHand(kHandSeconds);
+        if (auto* hand = dynamic_cast<HandMoveIn*>(game)) hand->moveInHand(kHandSeconds);
 }
 
 void P070::endGame() {
