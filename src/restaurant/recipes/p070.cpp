@@ -11,6 +11,7 @@
 #include "minigames/m032_drink_decorating.h"
 #include "minigames/m041_cup_belt.h"
 #include "minigames/m042_drink_mixing.h"
+#include "restaurant/recipes/recipe_games.h"
 
 #include <cstdio>
 
@@ -32,7 +33,9 @@ P070::P070()
                   {kChocolate, kKiwi, kJuicer, kDecorating, kCupBelt, kMixing, kPineapple, kFruitCutting}) {}
 
 void P070::asyncLoadSceneResource() {
-    preloadGames({kChocolate, kKiwi, kJuicer, kDecorating, kCupBelt, kMixing, kPineapple, kFruitCutting});
+    // Only the layouts of games that the build has: a drink is cooked from its own steps alone.
+    for (int step : {kChocolate, kKiwi, kJuicer, kDecorating, kCupBelt, kMixing, kPineapple, kFruitCutting})
+        if (RecipeGames::has(static_cast<eM_GameStep>(step))) preloadGames({step});
 }
 
 void P070::wireGame(MBase* game, int step) {
