@@ -5,15 +5,15 @@ sizzles in the wok."""
 import math
 import random
 
-from kit.brush import (CARROT, INK, STEEL, TOMATO, WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter, limb,
-                       line, mix, oval, put, shadow, solid)
-from kit.layout import Button, Group, Layout, SkeletonNode, Sprite
+from kit.brush import STEEL, TOMATO, WHITE, at, box, centred, darker, flat, gleam, limb, line, mix, oval, put, solid
+from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.picture import picture_job
 from kit.shapes import Fixture, ShapeFile, ring
 from kit.skeleton import Rig
 from props import fruit, grains, meats, tools, vegetables as veg, vessels
 from props.grounds import ground
+from props.stove_switch import add_stove
 from props.particles import dot, smoke_puff
 from props.verdicts import verdict_rig, wrong_rig
 from scenes.m050_frying_noodles import piece as noodle_piece
@@ -317,12 +317,7 @@ def icon(drawing):
 def screen():
     layout = Layout("m011")
     layout.add(Sprite("ground", ground("rice"), at=(681.5, 384), crop=False))
-    layout.add(Sprite("stove", tools.stove(600, 620, WOK_RADIUS + 10), at=STOVE_AT))
-    lit = layout.add(Button("Button_on", tools.stove_button(on=True), at=SWITCH_AT, user_data="on", visible=False))
-    corner = (70, 70)
-    lit.add(Sprite("flames", tools.flames(WOK_RADIUS + 10, on=True),
-                   at=(corner[0] + WOK_AT[0] - SWITCH_AT[0], corner[1] + WOK_AT[1] - SWITCH_AT[1])))
-    layout.add(Button("Button_off", tools.stove_button(on=False), at=SWITCH_AT, user_data="off"))
+    add_stove(layout, STOVE_AT, (600, 620), WOK_RADIUS + 10, SWITCH_AT, WOK_AT)
     layout.add(Sprite("a001_wok", vessels.wok(WOK_RADIUS), at=WOK_AT))
     layout.add(SkeletonNode(" wok_oil", "game/skeleton/m011/wok_oil.json", at=WOK_AT, animation="", auto_play=False,
                             visible=False))
