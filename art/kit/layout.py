@@ -186,11 +186,11 @@ class Sprite(Node):
         self.flip_x, self.flip_y = flip_x, flip_y
 
     def child_place(self, at, crops):
-        box = crops[self.name]
+        box = crops[self.picture]
         return at[0] - box.x, box.y + box.height - at[1]
 
     def anchor(self, crops):
-        return crops[self.name].anchor(self.drawing)
+        return crops[self.picture].anchor(self.drawing)
 
     def keyed_picture(self, frame):
         return self.picture.replace(".png", f"_{frame}.png")

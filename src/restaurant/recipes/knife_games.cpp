@@ -1,5 +1,6 @@
 // The knife games, which several dish families share, entered under their step numbers once for every scene.
 #include "minigames/m007_slicing.h"
+#include "minigames/m008_vegetable_plate.h"
 #include "minigames/m009_chopping.h"
 #include "minigames/m010_steaming.h"
 #include "minigames/m011_stir_frying.h"
@@ -22,6 +23,8 @@ MBase* makeSlicing(eGameType dish) {
 }
 
 const RecipeGames kSlicing(static_cast<eM_GameStep>(7), &makeSlicing);
+const RecipeGames kVegetablePlate(static_cast<eM_GameStep>(8),
+                                  [](eGameType dish) -> MBase* { return M008::create(dish); });
 const RecipeGames kChopping(static_cast<eM_GameStep>(9), [](eGameType dish) -> MBase* { return M009::create(dish); });
 const RecipeGames kBoiling(static_cast<eM_GameStep>(12), [](eGameType dish) -> MBase* { return M012::create(dish); });
 const RecipeGames kOven(static_cast<eM_GameStep>(13), [](eGameType dish) -> MBase* { return M013::create(dish); });

@@ -31,9 +31,11 @@ int P020::stepAt(int index) const {
     return index >= 0 && index < static_cast<int>(steps.size()) ? steps[static_cast<size_t>(index)] : 0;
 }
 
+MBase* P020::getMBaseByType(int step) const { return supports(step) ? getGame(step) : nullptr; }
+
 void P020::getCurMBase() {
-    _current = stepAt(_index) ? getGame(stepAt(_index)) : nullptr;
-    _next = stepAt(_index + 1) ? getGame(stepAt(_index + 1)) : nullptr;
+    _current = getMBaseByType(stepAt(_index));
+    _next = getMBaseByType(stepAt(_index + 1));
 }
 
 void P020::beginGame() {
@@ -64,7 +66,7 @@ void P020::preparePlating() {
     // The steaming game one or two places before the step that has just ended.
     const int steamingAt = _index > 1 ? _index - 2 : _index > 0 ? _index - 1 : -1;
     if (stepAt(steamingAt) == kSteamingStep)
-        if (auto* steaming = dynamic_cast<M010*>(getGame(kSteamingStep)))
+        if (auto* steaming = dynamic_cast<M010*>(getMBaseByType(kSteamingStep)))
             plating->setP020RiceState(static_cast<P020RiceState>(steaming->getState()));
     plating->initGame();
     if (stepAt(_index) == kDeepFryingStep)
@@ -99,7 +101,7 @@ void P020::endGame() {
 std::string P020::getDishPicture() {
     const int last = stepAt(static_cast<int>(getGameTypeList().size()) - 1);
     if (last == kPlatingStep || last == kShowcaseStep)
-        if (auto* capture = dynamic_cast<DishCapture*>(getGame(last))) return capture->getCaptureFullPath();
+        if (auto* capture = dynamic_cast<DishCapture*>(getMBaseByType(last))) return capture->getCaptureFullPath();
     return _pictureName;
 }
 
