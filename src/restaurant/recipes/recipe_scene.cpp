@@ -73,7 +73,7 @@ MBase* RecipeScene::getGame(int step) const {
 
 MBase* RecipeScene::buildGame(int step) {
     if (!supports(step)) return nullptr;
-    MBase* game = RecipeGames::make(static_cast<eM_GameStep>(step), getGameType());
+    MBase* game = RecipeGames::make(static_cast<eM_GameStep>(step), getGameType(), this);
     if (!game) {
         logError("step {} of dish {} has no game", step, getGameType());
         return nullptr;
