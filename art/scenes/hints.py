@@ -79,6 +79,7 @@ def tap_hint():
 def jobs():
     return (
         [picture_job("game/general/arrowSmall.png", hint_arrow())]
+        + [picture_job("game/general/arrowBend.png", tools.arrow("bend"))]
         + [picture_job(path, drawing) for path, drawing in count_pictures()]
         + tap_hint().jobs()
     )
