@@ -54,14 +54,20 @@ def _beef(state):
 
 
 def _shrimp(state):
-    """A peeled shrimp curled into a thick C, its tail fanned at the top: pink raw, coral once cooked. The stir-fry
-    wok and the salad bowl show the same picture."""
-    colour = "#f4b6c2" if state == "raw" else "#ff8a5c"
-    face = "M26 -30Q-42 -44 -36 8Q-30 42 22 36L16 18Q-14 24 -17 4Q-18 -18 22 -12Z"
-    tail = flat("M20 -28L38 -44L46 -24L30 -12Z", darker(colour, 0.18))
-    bands = "".join(line(path, darker(colour, 0.2), 3, 0.7) for path in
-                    ("M-8 -24q-4 10 2 16", "M-24 -10q8 4 8 14", "M-26 14q10 -2 12 8", "M-6 26q4 -8 12 -6"))
-    return face, colour, tail + bands + line("M-28 2q0 -20 20 -26", lighter(colour, 0.45), 4, 0.8)
+    """A peeled shrimp curled on itself, thick at its head end and narrowing to a fanned tail: pink raw, coral once
+    cooked. The stir-fry wok and the salad bowl show the same picture."""
+    colour = "#f6b3c0" if state == "raw" else "#ff8a5c"
+    body = ("M16 -22Q-30 -38 -40 -4Q-44 30 -6 40Q26 44 36 22Q38 8 24 8"
+            "Q12 24 -6 20Q-22 14 -20 -2Q-16 -16 12 -8Z")
+    tail = "M8 -14Q14 -34 26 -44Q34 -40 30 -28Q42 -36 48 -26Q42 -12 22 -8Z"
+    face = body + tail
+    bands = "".join(line(path, darker(colour, 0.22), 3, 0.8) for path in
+                    ("M-6 -28q0 10 4 16", "M-26 -20q8 6 8 14", "M-36 2q12 0 16 6", "M-30 26q8 -8 16 -6",
+                     "M-8 38q0 -10 4 -16", "M16 36q-4 -8 -2 -16"))
+    fan = line("M24 -12Q30 -28 28 -40", darker(colour, 0.25), 2.5, 0.7) + line("M26 -12Q38 -20 44 -26", darker(
+        colour, 0.25), 2.5, 0.7)
+    shine = line("M-32 0q0 -20 22 -28", lighter(colour, 0.5), 4, 0.8)
+    return face, colour, bands + fan + shine
 
 
 def _sausage(state):
@@ -205,13 +211,12 @@ def metal_skewer(length=620):
                    + shine + tip + ring, length + 20, 60)
 
 
-def skewer_icon(state="raw"):
-    """A little full skewer on a white badge: one skewer still to fill, or to dip."""
-    stick = put(metal_skewer(170), 0, 0, scale=0.5)
-    pieces = "".join(put(piece(food, state, "front"), x, 0, scale=0.3)
-                     for x, food in ((-20, "beef"), (2, "pepper"), (24, "tomato")))
+def skewer_icon():
+    """A shiny empty skewer on a white badge: one skewer still to fill, or to dip, whatever goes on it."""
+    stick = put(metal_skewer(170), 0, 0, scale=0.55, turn=-30)
     badge = at(3, 6, shadow(oval(0, 0, 50))) + solid(oval(0, 0, 50), WHITE, depth=4)
-    return centred(badge + stick + pieces, 112, 112)
+    ring = line(oval(0, 0, 42), "#ffd23a", 6)
+    return centred(badge + ring + stick, 112, 112)
 
 
 def food_of(kind, index):

@@ -237,7 +237,8 @@ def ice_pile():
     """The ice that floats on the drink: its root is where it meets the drink."""
     cubes = (at(-26, -4, drinks.ice_cube(44, 14)) + at(24, -8, drinks.ice_cube(42, -12))
              + at(0, -40, drinks.ice_cube(46, 4)))
-    return centred(cubes, 130, 120, (0.5, 0.7))
+    # Clear enough for the drink to show through.
+    return centred(f'<g opacity=".82">{cubes}</g>', 130, 120, (0.5, 0.7))
 
 
 def ice_rig():
@@ -247,7 +248,7 @@ def ice_rig():
     rig.slot("cubes", bone="ice", drawing=ice_pile())
     for name in MIXES:
         wash = rig.animation(f"aniIce_{name}")
-        wash.tint("cubes", [(0, (255, 255, 255, 255), "sine_out"), (0.3, tint(name, 0.3))])
+        wash.tint("cubes", [(0, (255, 255, 255, 255), "sine_out"), (0.3, tint(name, 0.2))])
         motion.bob(wash.on("ice"), 0, 0.6, height=4)
     return rig
 

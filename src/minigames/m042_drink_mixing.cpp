@@ -135,8 +135,8 @@ void M042::initGame() {
         _iceCup->noClickMoveEffect();
         _iceCup->saveCurrentProperties();
         _iceCup->setOnTouchAble([this](Node* node, GXTouchEvent* event) { return onCupIceTouchAble(node, event); });
-        _iceCup->setOnWillMoveTo([](Node*, GXTouchEvent*) { return false; });
-        _iceCup->setOnTouchEnded([](Node*, GXTouchEvent*) {});
+        _iceCup->setOnWillMoveTo([this](Node* node, GXTouchEvent* event) { return onCupIceWillMoveTo(node, event); });
+        _iceCup->setOnTouchEnded([this](Node* node, GXTouchEvent* event) { onCupIceTouchEnded(node, event); });
         stopTapHint(_iceCup);
         if (GXSkeletonAnimation* cup = skeletonIn(_iceCup))
             if (Node* hint = _iceCup->getChildByName("taphint"))
@@ -157,8 +157,8 @@ void M042::initGame() {
         cup->noClickMoveEffect();
         cup->saveCurrentProperties();
         cup->setOnTouchAble([this](Node* node, GXTouchEvent* event) { return onCupFruitTouchAble(node, event); });
-        cup->setOnWillMoveTo([](Node*, GXTouchEvent*) { return false; });
-        cup->setOnTouchEnded([](Node*, GXTouchEvent*) {});
+        cup->setOnWillMoveTo([this](Node* node, GXTouchEvent* event) { return onCupFruitWillMoveTo(node, event); });
+        cup->setOnTouchEnded([this](Node* node, GXTouchEvent* event) { onCupFruitTouchEnded(node, event); });
         stopTapHint(cup);
         if (GXSkeletonAnimation* jug = skeletonIn(cup)) {
             for (const std::string& child : {numbered("icon_%02d", n), std::string("taphint")})
@@ -181,7 +181,7 @@ void M042::initGame() {
             icon->setTouchOneNodeOnce(false);
             icon->setEnabled(false, true);
             icon->setOnTouchAble([this](Node* node, GXTouchEvent* event) { return onIconTouchAble(node, event); });
-            icon->setOnWillMoveTo([](Node*, GXTouchEvent*) { return false; });
+            icon->setOnWillMoveTo([this](Node* node, GXTouchEvent* event) { return onIconWillMoveTo(node, event); });
             icon->setOnTouchEnded([this](Node* node, GXTouchEvent* event) { onIconTouchEnded(node, event); });
             icon->setOpacity(0);
             stopTapHint(icon);

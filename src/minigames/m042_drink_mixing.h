@@ -39,6 +39,12 @@ public:
 
     // ---- Ice and juices ----
     bool onCupIceTouchAble(Node* node, GXTouchEvent* event);
+    /// The bucket, the jugs and the buttons never move with the finger, and a release does nothing of its own.
+    bool onCupIceWillMoveTo(Node* /*node*/, GXTouchEvent* /*event*/) { return false; }
+    void onCupIceTouchEnded(Node* /*node*/, GXTouchEvent* /*event*/) {}
+    bool onCupFruitWillMoveTo(Node* /*node*/, GXTouchEvent* /*event*/) { return false; }
+    void onCupFruitTouchEnded(Node* /*node*/, GXTouchEvent* /*event*/) {}
+    bool onIconWillMoveTo(Node* /*node*/, GXTouchEvent* /*event*/) { return false; }
     void moveInAllCupFruit();
     bool onCupFruitTouchAble(Node* node, GXTouchEvent* event);
     /// Moves a node to the target after the delay with a bounce, then runs the callback; out again with a pull.

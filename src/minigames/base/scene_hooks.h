@@ -1,6 +1,6 @@
 // What a recipe scene may ask of a game besides the protocol: the photograph of the finished dish, a tray that slides
-// in once the game has reached its place, and what the rice scene hands from the steamer to the plate. A game
-// implements only what it has.
+// in once the game has reached its place, a hand that brings the food in, and what the rice scene hands from the
+// steamer to the plate. A game implements only what it has.
 #pragma once
 
 #include <functional>
@@ -22,6 +22,13 @@ class SlaverTray {
 public:
     virtual ~SlaverTray() = default;
     virtual void moveInSlaverLayer(float seconds) = 0;
+};
+
+/// A game whose hand brings the food in once the game is on screen, after a delay that its scene chooses.
+class HandMoveIn {
+public:
+    virtual ~HandMoveIn() = default;
+    virtual void moveInHand(float delay) = 0;
 };
 
 /// The steaming game as the rice scene sees it: how the rice came out, and the way to take the scene's next button

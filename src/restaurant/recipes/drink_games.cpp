@@ -1,5 +1,4 @@
 // The mini-games of the drink scene, entered under their step numbers. The juicer serves the soups too.
-#include "minigames/base/drink_hooks.h"
 #include "minigames/m028_chocolate.h"
 #include "minigames/m029_kiwi.h"
 #include "minigames/m030_juicer.h"
@@ -12,7 +11,7 @@ namespace marevo {
 namespace {
 
 /// The kiwi's hand comes in when the drink scene says, just after the game begins.
-class KiwiPeeling final : public M029, public HandIntro {
+class KiwiPeeling final : public M029, public HandMoveIn {
 public:
     using M029::M029;
     void moveInHand(float delay) override { M029::moveInHand(delay); }

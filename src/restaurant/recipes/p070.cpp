@@ -5,12 +5,13 @@
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
 #include "framework/nodes/gx_sprite.h"
-#include "minigames/base/drink_hooks.h"
+#include "minigames/base/scene_hooks.h"
 #include "minigames/base/json_transition_slide_in.h"
 #include "minigames/base/rv_clipping_node.h"
 #include "minigames/m032_drink_decorating.h"
 #include "minigames/m041_cup_belt.h"
 #include "minigames/m042_drink_mixing.h"
+#include "restaurant/recipes/recipe_games.h"
 
 #include <cstdio>
 
@@ -32,7 +33,9 @@ P070::P070()
                   {kChocolate, kKiwi, kJuicer, kDecorating, kCupBelt, kMixing, kPineapple, kFruitCutting}) {}
 
 void P070::asyncLoadSceneResource() {
-    preloadGames({kChocolate, kKiwi, kJuicer, kDecorating, kCupBelt, kMixing, kPineapple, kFruitCutting});
+    // Only the layouts of games that the build has: a drink is cooked from its own steps alone.
+    for (int step : {kChocolate, kKiwi, kJuicer, kDecorating, kCupBelt, kMixing, kPineapple, kFruitCutting})
+        if (RecipeGames::has(static_cast<eM_GameStep>(step))) preloadGames({step});
 }
 
 void P070::wireGame(MBase* game, int step) {
@@ -58,7 +61,7 @@ void P070::beginGame() {
     }
     game->beginGame();
     if (getCurrentStep() == kKiwi)
-        if (auto* hand = dynamic_cast<HandIntro*>(game)) hand->moveInHand(kHandSeconds);
+        if (auto* hand = dynamic_cast<HandMoveIn*>(game)) hand->moveInHand(kHandSeconds);
 }
 
 void P070::endGame() {
