@@ -145,7 +145,8 @@ def screen():
     for row in (-1, 0, 1):
         layout.add(Sprite(f"ground_{row + 2}", ground("drink"), at=(681.5, 384 + row * GROUND_HEIGHT), crop=False))
 
-    belt = layout.add(Group("cupchooseLayer", at=(0, BELT_TOP), size=BELT_SIZE, moved_by_code=True))
+    # The belt waits hidden below the screen until it comes up.
+    belt = layout.add(Group("cupchooseLayer", at=(0, BELT_TOP), size=BELT_SIZE, moved_by_code=True, visible=False))
     belt.add(Sprite("beltLayer", belt_band(), at=(0, 0)))
     cups = belt.add(Group("cupLayer", at=(0, 0), size=BELT_SIZE))
     spacing = BELT_SIZE[0] / len(drinks.KINDS)
@@ -173,6 +174,7 @@ def screen():
     layout.add(Group("juicer_cup_trigger", at=(left, top), size=(width, height)))
 
     layout.animation("cupIn", 0, 60)
+    belt.key(1, visible=True)
     motion.squash(mat, 20, 40, amount=0.12)
     layout.animation("juicerIn", 70, 160)
     juicer.key(70, at=JUICER_AWAY, ease="back_out")
