@@ -5,16 +5,15 @@ sizzles in the wok."""
 import math
 import random
 
-from kit.brush import (CARROT, INK, STEEL, TOMATO, WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter, limb,
-                       line, mix, oval, put, shadow, solid)
-from kit.layout import Button, Group, Layout, SkeletonNode, Sprite
-from kit.particles import Emitter
+from kit.brush import STEEL, TOMATO, WHITE, at, box, centred, darker, flat, gleam, limb, line, mix, oval, put, solid
+from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.picture import picture_job
 from kit.shapes import Fixture, ShapeFile, ring
 from kit.skeleton import Rig
 from props import fruit, grains, meats, tools, vegetables as veg, vessels
 from props.grounds import ground
-from props.particles import dot, smoke_puff
+from props.stove_switch import add_stove
+from props.particles import dot
 from props.verdicts import verdict_rig, wrong_rig
 from scenes.m050_frying_noodles import piece as noodle_piece
 
@@ -235,8 +234,6 @@ def pieces():
                                    in_wok(veg.pepper("red", "pieces", "cooked"), 50), None),
         "game/k09_others/pasta02": (macaroni_piece("raw"), macaroni_piece("cooked"), None),
         "game/k09_others/pasta03": (penne("raw"), penne("cooked"), None),
-        "game/k03_meat/food02": (in_wok(meats.shrimp("raw", peeled=True), 62),
-                                 in_wok(meats.shrimp("cooked", peeled=True), 62), None),
     }, cooked
 
 
@@ -245,10 +242,7 @@ def piece_jobs():
     jobs = []
     for name, (raw, done, later) in table.items():
         done = done or cooked(raw)
-        if name.endswith("food02"):
-            jobs += [picture_job(name + "_raw_back.png", raw, crop=False),
-                     picture_job(name + "_cook_back.png", done, crop=False)]
-        elif name.startswith("game/k09_others/"):
+        if name.startswith("game/k09_others/"):
             jobs += [picture_job(name + "_raw.png", raw, crop=False), picture_job(name + "_cook.png", done, crop=False)]
         else:
             jobs += [picture_job(name + ".png", raw, crop=False), picture_job(name + "_02.png", done, crop=False)]
@@ -269,10 +263,12 @@ def octagon(rx, ry):
     return [[(rx * math.cos(math.pi * i / 4), ry * math.sin(math.pi * i / 4)) for i in range(8)]]
 
 
+# The shrimp (id 20) is the barbecue skewer's second piece, "game/k03_meat/food02_raw_back.png" and its cooked
+# twin, which the skewer pieces bake; its outline fits that picture.
 OUTLINES = {
     "peanut": (15, 11), "citronella": (20, 18), "carrot": (18, 18), "onion": (32, 25), "pea": (15, 15),
     "curry": (38, 28), "rice": (24, 16), "tomato": (22, 20), "cuke": (20, 20), "cashew": (17, 14), "gpepper": (22, 20),
-    "rpepper": (22, 20), "pineapple": (20, 18), "pasta02": (20, 16), "pasta03": (26, 16), "thrimp": (26, 22),
+    "rpepper": (22, 20), "pineapple": (20, 18), "pasta02": (20, 16), "pasta03": (26, 16), "thrimp": (40, 34),
 }
 
 
@@ -317,12 +313,7 @@ def icon(drawing):
 def screen():
     layout = Layout("m011")
     layout.add(Sprite("ground", ground("rice"), at=(681.5, 384), crop=False))
-    layout.add(Sprite("stove", tools.stove(600, 620, WOK_RADIUS + 10), at=STOVE_AT))
-    lit = layout.add(Button("Button_on", tools.stove_button(on=True), at=SWITCH_AT, user_data="on", visible=False))
-    corner = (70, 70)
-    lit.add(Sprite("flames", tools.flames(WOK_RADIUS + 10, on=True),
-                   at=(corner[0] + WOK_AT[0] - SWITCH_AT[0], corner[1] + WOK_AT[1] - SWITCH_AT[1])))
-    layout.add(Button("Button_off", tools.stove_button(on=False), at=SWITCH_AT, user_data="off"))
+    add_stove(layout, STOVE_AT, (600, 620), WOK_RADIUS + 10, SWITCH_AT, WOK_AT)
     layout.add(Sprite("a001_wok", vessels.wok(WOK_RADIUS), at=WOK_AT))
     layout.add(SkeletonNode(" wok_oil", "game/skeleton/m011/wok_oil.json", at=WOK_AT, animation="", auto_play=False,
                             visible=False))
@@ -368,17 +359,8 @@ def screen():
     return layout
 
 
-def smokes():
-    return [
-        # The puff of steam as food lands in the hot oil.
-        Emitter("particles/smoke04.plist", smoke_puff(), count=16, life=(1.0, 0.3), duration=0.4, angle=(90, 50),
-                speed=(90, 30), area=(120, 60), size=(70, 20), end_size=(130, 30), gravity=(0, 20),
-                colour=((255, 255, 255, 220), (0, 0, 0, 0)), end_colour=((255, 255, 255, 0), (0, 0, 0, 0))),
-    ]
-
-
 def jobs():
     pictures, fish = piece_jobs()
     rigs = [pour_rig("soy"), oil_rig(), wok_oil_rig(), verdict_rig("m011/hint"), wrong_rig("m011/hint_wrong")]
-    return (screen().jobs() + sum((r.jobs() for r in rigs), []) + sum((e.jobs() for e in smokes()), []) + pictures
+    return (screen().jobs() + sum((r.jobs() for r in rigs), []) + pictures
             + sum((f.jobs() for f in outlines(fish)), []))

@@ -63,7 +63,7 @@ def screen():
 
     icons = layout.add(Group("layer_prod_icon", at=ICONS, size=COLUMN, moved_by_code=True))
     for n in range(1, 4):
-        icons.add(Sprite(f"prod_icon_{n:02d}", kebab.skewer_icon("raw"), at=(55, 70 + (n - 1) * 120),
+        icons.add(Sprite(f"prod_icon_{n:02d}", kebab.skewer_icon(), at=(55, 70 + (n - 1) * 120),
                          picture="game/m014/prod_icon.png"))
 
     tips = layout.add(Group("layer_tips", at=TIPS, size=COLUMN, moved_by_code=True))

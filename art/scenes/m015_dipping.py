@@ -137,8 +137,8 @@ def screen():
     # The group stands by its lower-left corner: that is the rail's end.
     layout.add(Group("tipArea", at=(330, 300), size=(100, 170)))
     for n in range(1, 4):
-        layout.add(Sprite(f"prod_icon{n:02d}", kebab.skewer_icon("suace"), at=(900 + (n - 1) * 110, 70),
-                          picture="game/m015/prod_icon.png"))
+        layout.add(Sprite(f"prod_icon{n:02d}", kebab.skewer_icon(), at=(900 + (n - 1) * 110, 70),
+                          picture="game/m014/prod_icon.png"))
 
     tips = layout.add(Group("bubbletips", at=(1030, 430), scale=0.9))
     for sign in ("01", "02"):

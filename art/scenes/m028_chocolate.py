@@ -2,11 +2,11 @@
 cracks, then it breaks into chunks, then it lies in crumbs, with a puff of cocoa dust and a jolt of the tray."""
 import random
 
-from kit.brush import at, centred, darker, flat, gleam, line, lighter, oval, puddle, puff, solid
+from kit.brush import at, centred, darker, flat, gleam, line, lighter, oval, puddle, solid
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, Sprite
-from kit.particles import Emitter
 from props.grounds import ground
+from props.particles import smoke04
 from props.vessels import tray
 
 CHOCOLATE = "#8a4a32"
@@ -59,10 +59,6 @@ def crumbs():
     return _box(flat(oval(0, 8, 66, 54), darker(CHOCOLATE, 0.3), 0.25) + bits)
 
 
-def dust():
-    return centred(flat(puff(20, 20, 6), "#6a3a26", 0.9), 50, 50)
-
-
 def screen():
     layout = Layout("m028")
     layout.add(Sprite("ground", ground("drink"), at=(681.5, 384), crop=False))
@@ -89,7 +85,4 @@ def screen():
 
 
 def jobs():
-    return screen().jobs() + Emitter(
-        "particles/smoke04.plist", dust(), count=18, life=(0.5, 0.15), duration=0.15, speed=(90, 30), angle=(90, 70),
-        gravity=(0, -220), area=(40, 20), size=(34, 12), end_size=(60, 16),
-        colour=((120, 70, 45, 230), (10, 10, 10, 0)), end_colour=((150, 100, 70, 0), (0, 0, 0, 0))).jobs()
+    return screen().jobs() + smoke04().jobs()

@@ -63,10 +63,10 @@ WALLS = [(-116, -230), (-114, -80), (-108, 60), (-94, 130), (94, 130), (108, 60)
 
 
 def jar():
-    """The jar's glass, its whole box: pale, slightly see-through, tapering to a rounded bottom. Its picture is the
-    mask of the juice too."""
+    """The jar's glass, its whole box: clear and faintly blue, tapering to a rounded bottom. The juice rises behind
+    it, so it is barely tinted; its picture is the mask of the juice too."""
     body = "M-118 -146H118L104 120Q100 146 74 146H-74Q-100 146 -104 120Z"
-    glass = flat(body, GLASS, 0.45) + line(body, GLASS_EDGE, 5)
+    glass = flat(body, GLASS, 0.2) + line(body, GLASS_EDGE, 5)
     return Drawing(at(JAR_W / 2, JAR_H / 2, glass), JAR_W, JAR_H, (0.5, 0.5))
 
 

@@ -4,13 +4,14 @@ white, a set white, a golden-edged fried egg and a burnt one."""
 import math
 import random
 
-from kit.brush import CREAM, WHITE, YOLK, blob, centred, darker, flat, gleam, line, oval, puddle, put, shadow, solid
-from kit.layout import Button, Group, Layout, SkeletonNode, Sprite
+from kit.brush import CREAM, WHITE, YOLK, centred, flat, gleam, line, oval, puddle, put, solid
+from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.shapes import Fixture, ShapeFile, ring
 from kit.skeleton import Rig
-from props import meats, tools, vessels
+from props import vessels
 from props.common import char_spots
 from props.grounds import ground
+from props.stove_switch import add_stove
 from props.verdicts import verdict_rig, wrong_rig
 
 STOVE_AT = (620, 450)
@@ -122,12 +123,7 @@ def shapes():
 def screen():
     layout = Layout("m045")
     layout.add(Sprite("ground", ground("rice"), at=(681.5, 384), crop=False))
-    layout.add(Sprite("stove", tools.stove(640, 620, PAN_RADIUS + 20), at=STOVE_AT))
-    lit = layout.add(Button("Button_on", tools.stove_button(on=True), at=SWITCH_AT, user_data="on", visible=False))
-    corner = (70, 70)
-    lit.add(Sprite("flames", tools.flames(PAN_RADIUS + 20, on=True),
-                   at=(corner[0] + PAN_AT[0] - SWITCH_AT[0], corner[1] + PAN_AT[1] - SWITCH_AT[1])))
-    layout.add(Button("Button_off", tools.stove_button(on=False), at=SWITCH_AT, user_data="off"))
+    add_stove(layout, STOVE_AT, (640, 620), PAN_RADIUS + 20, SWITCH_AT, PAN_AT)
     layout.add(Sprite("a001_pan", vessels.pan(PAN_RADIUS, "empty"), at=PAN_AT))
     layout.add(SkeletonNode("a002_pan_oil", "game/skeleton/m045/a002_pan_oil.json", at=PAN_AT, animation="",
                             auto_play=False))

@@ -106,7 +106,6 @@ void M008::initGame() {
     _board->setPositionX(right + kBoardAway);
     _board->setTag(0);
     _nextZOrder = _board->getLocalZOrder();
-    _boardZOrder = _nextZOrder;
     _board->setLocalZOrder(kBoardTop);
 
     _exchange = Exchange::create(this);
@@ -237,7 +236,8 @@ bool M008::onPlate1WillMoveTo(Node* node, GXTouchEvent* event) {
         return true;
     }
     // The first move leaves the piece on the board, hidden, and a copy follows it over the plate.
-    auto* copy = dynamic_cast<GXSprite*>(piece->cloneToNode(_layerJson, _boardZOrder + 1, false, true)->nodeInstance());
+    auto* copy = dynamic_cast<GXSprite*>(
+        piece->cloneToNode(_layerJson, _board->getLocalZOrder() + 1, false, true)->nodeInstance());
     if (!copy) return false;
     // The piece is darkened while pressed; its copy shows the topping's own colours.
     copy->setColorAndChildren(Color3(255, 255, 255));

@@ -89,7 +89,6 @@ private:
     GXSprite* _singleTray = nullptr;
     std::vector<GXSprite*> _placed;
     int _nextZOrder = 0;
-    int _boardZOrder = 0;
     bool _vegetablesClosed = false;
     // A board piece's copy while it is dragged: a weak reference, so that no piece keeps its copy alive.
     std::map<GXSprite*, WeakRef<GXSprite>> _copies;

@@ -3,10 +3,10 @@
 #include "core/common.h"
 #include "core/game_utils.h"
 #include "core/interaction.h"
-#include "core/tip_arrow_sprite.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/touch.h"
+#include "engine/nodes/particle_system.h"
 #include "engine/scene/director.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_button.h"
@@ -15,6 +15,7 @@
 #include "framework/touch/gx_touch_event.h"
 #include "framework/utils/gx_utils.h"
 #include "minigames/base/mg_widget.h"
+#include "minigames/base/stove_switch.h"
 
 #include <algorithm>
 #include <string>
@@ -183,29 +184,9 @@ void M011::initGame() {
         _truner->setOnTouchEnded([this](Node* node, GXTouchEvent* event) { onTrunerTouchEnded(node, event); });
     }
 
-    _buttonOn = _layerJson->getSubButton("Button_on");
-    _buttonOff = _layerJson->getSubButton("Button_off");
-    for (GXButton* button : {_buttonOn, _buttonOff}) {
-        if (!button) continue;
-        button->setOnClick([this](Node* node, GXTouchEvent* event) { onButtonClick(node, event); });
-    }
-    if (_buttonOn) {
-        _buttonOn->setUserString("on");
-        _buttonOn->setVisible(false);
-    }
-    if (_buttonOff) {
-        _buttonOff->setUserString("off");
-        _buttonOff->setVisible(true);
-    }
-    if (_buttonOn && _buttonOff) {
-        _buttonArrow =
-            TipArrowSprite::create(TipArrowSprite::kDefaultPicture, _buttonOn->getPosition() + Vec2(50, 50), 0, 1);
-        if (_buttonArrow) {
-            _layerJson->addChild(_buttonArrow, _buttonOff->getLocalZOrder() + 1);
-            _buttonArrow->setVisible(false);
-            _buttonArrow->updateRotation(-45);
-        }
-    }
+    _stove = StoveSwitch::find(_layerJson, [this](Node* node, GXTouchEvent* event) { onButtonClick(node, event); });
+    _buttonOn = _stove.on;
+    _buttonOff = _stove.off;
     initHint();
     scheduleUpdate();
 }
@@ -703,16 +684,9 @@ void M011::showHint(int type) {
     _hint->runAction(Sequence::create({DelayTime::create(length + 0.5f), FadeOut::create(0.5f), Hide::create()}));
 }
 
-void M011::playButtonArrowTip(float delay) {
-    if (!_buttonArrow) return;
-    _buttonArrow->stopTipAni();
-    _buttonArrow->setVisible(true);
-    _buttonArrow->playTipAni(kArrowNudge, true, delay, 2, 1);
-}
+void M011::playButtonArrowTip(float delay) { _stove.playArrowTip(delay); }
 
-void M011::stopButtonArrowTip() {
-    if (_buttonArrow) _buttonArrow->stopTipAni();
-}
+void M011::stopButtonArrowTip() { _stove.stopArrowTip(); }
 
 void M011::endGame() {
     if (_ended) return;

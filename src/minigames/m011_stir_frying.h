@@ -5,6 +5,7 @@
 #include "engine/physics/physics_world.h"
 #include "minigames/base/m_base.h"
 #include "minigames/base/progress_music.h"
+#include "minigames/base/stove_switch.h"
 
 #include <map>
 #include <string>
@@ -15,7 +16,6 @@ namespace marevo {
 class GXButton;
 class GXSkeletonAnimation;
 class GXSprite;
-class TipArrowSprite;
 class Touch;
 struct GXTouchEvent;
 
@@ -150,7 +150,7 @@ private:
     GXSprite* _truner = nullptr;
     GXButton* _buttonOn = nullptr;
     GXButton* _buttonOff = nullptr;
-    TipArrowSprite* _buttonArrow = nullptr;
+    StoveSwitch _stove;
     bool _stepDone = false;
     bool _stepInTime = false;
     GXSkeletonAnimation* _hint = nullptr;

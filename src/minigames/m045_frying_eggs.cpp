@@ -3,7 +3,6 @@
 #include "core/common.h"
 #include "core/game_utils.h"
 #include "core/interaction.h"
-#include "core/tip_arrow_sprite.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "framework/layout/gx_layer_json.h"
@@ -13,7 +12,9 @@
 #include "framework/physics/physics_loader.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 #include "framework/touch/gx_touch_event.h"
+#include "minigames/base/box2d_bodies.h"
 #include "minigames/base/mg_widget.h"
+#include "minigames/base/stove_switch.h"
 
 #include <box2d/box2d.h>
 
@@ -26,9 +27,7 @@ namespace {
 constexpr const char* kLayoutFile = "game/json/m045.json";
 constexpr int kStep = 45;
 
-// The world: no gravity, 32 pixels a metre.
-constexpr float kPixelsPerMetre = 32;
-constexpr float kDegreesPerRadian = 57.29578f;
+// The world has no gravity.
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 1;
 constexpr float kPullPerMass = 200;
@@ -75,10 +74,6 @@ constexpr float kWrongStays = 2;
 constexpr int kSmokeZ = 9999;
 constexpr int kSparkleZ = 99999;
 
-constexpr Vec2 kArrowOffset{50, 50};
-constexpr float kArrowTurn = -45;
-constexpr float kArrowInterval = 2;
-constexpr float kArrowSwingTime = 1;
 constexpr float kFirstArrowDelay = 2;
 
 constexpr const char* kStoveSound = "P010:005";
@@ -90,7 +85,7 @@ M045::M045(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(kStep)
 
 M045::~M045() = default;
 
-float M045::toMetres(float pixels) { return pixels / kPixelsPerMetre; }
+float M045::toMetres(float pixels) { return pixels / box2d::kPixelsPerMetre; }
 
 Vec2 M045::inGameSpace(Node* node) const {
     return convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
@@ -129,18 +124,9 @@ void M045::initGame() {
         _egg->setClickAble(true);
         _egg->setOnClick([this](Node* node, GXTouchEvent* e) { eggTouchClick(node, e); });
     }
-    _buttonOn = _layerJson->getSubButton("Button_on");
-    _buttonOff = _layerJson->getSubButton("Button_off");
-    for (GXButton* button : {_buttonOn, _buttonOff})
-        if (button) button->setOnClick([this](Node* node, GXTouchEvent* e) { buttonTouchClick(node, e); });
-    if (_buttonOn) {
-        _buttonOn->setUserString("on");
-        _buttonOn->setVisible(false);
-    }
-    if (_buttonOff) {
-        _buttonOff->setUserString("off");
-        _buttonOff->setVisible(true);
-    }
+    _stove = StoveSwitch::find(_layerJson, [this](Node* node, GXTouchEvent* e) { buttonTouchClick(node, e); });
+    _buttonOn = _stove.on;
+    _buttonOff = _stove.off;
     _panOil = _layerJson->getSubSkeleton("a002_pan_oil");
 
     _gauge = ProgressSpecial::create(_layerJson, true, kGaugeTime);
@@ -151,14 +137,6 @@ void M045::initGame() {
         _gauge->setPosition(_layerJson->convertToNodeSpace(top));
         if (!_gauge->getParent()) _layerJson->addChild(_gauge, kGaugeZ);
         _gauge->setLocalZOrder(kGaugeZ);
-    }
-    if (_buttonOn && _buttonOff) {
-        _arrow = TipArrowSprite::create(TipArrowSprite::kDefaultPicture, _buttonOn->getPosition() + kArrowOffset, 0, 1);
-        if (_arrow) {
-            _layerJson->addChild(_arrow, _buttonOff->getLocalZOrder() + 1);
-            _arrow->setVisible(false);
-            _arrow->updateRotation(kArrowTurn);
-        }
     }
     _wrong = _layerJson->getSubSkeleton("hint_wrong");
     _hint = _layerJson->getSubSkeleton("hint");
@@ -173,16 +151,9 @@ void M045::beginGame() {
 
 void M045::nextSetp() { raiseShowNextButton(); }
 
-void M045::playButtonArrowTip(float delay) {
-    if (!_arrow) return;
-    _arrow->stopTipAni();
-    _arrow->setVisible(true);
-    _arrow->playTipAni(kArrowNudge, true, delay, kArrowInterval, kArrowSwingTime);
-}
+void M045::playButtonArrowTip(float delay) { _stove.playArrowTip(delay); }
 
-void M045::stopButtonArrowTip() {
-    if (_arrow) _arrow->stopTipAni();
-}
+void M045::stopButtonArrowTip() { _stove.stopArrowTip(); }
 
 void M045::buttonTouchClick(Node* node, GXTouchEvent* /*event*/) {
     auto* button = dynamic_cast<GXButton*>(node);
@@ -289,28 +260,13 @@ void M045::initBox2d() {
 void M045::update(float seconds) {
     if (!_world) return;
     _world->Step(seconds, kVelocityIterations, kPositionIterations);
-    for (b2Body* body = _world->GetBodyList(); body; body = body->GetNext()) {
-        auto* node = reinterpret_cast<Node*>(body->GetUserData().pointer);
-        if (!node || !body->IsEnabled() || !node->getParent()) continue;
-        const b2Vec2 at = body->GetPosition();
-        const Vec2 world = convertToWorldSpace(Vec2(at.x * kPixelsPerMetre, at.y * kPixelsPerMetre));
-        node->setPosition(node->getParent()->convertToNodeSpace(world));
-        node->setRotation(-body->GetAngle() * kDegreesPerRadian);
-    }
+    box2d::moveNodesToBodies(*_world, this);
 }
 
 bool M045::onExplodeBox2dSpriteTouchAble(Node* /*node*/, GXTouchEvent* event) {
     if (_mouseJoint || !_world || !_eggBody) return true;
-    const Vec2 at = convertTouchToNodeSpace(event->touch);
-    b2MouseJointDef pull;
-    pull.bodyA = _groundBody;
-    pull.bodyB = _eggBody;
-    pull.collideConnected = true;
-    pull.target.Set(toMetres(at.x), toMetres(at.y));
-    pull.maxForce = kPullPerMass * _eggBody->GetMass();
-    b2LinearStiffness(pull.stiffness, pull.damping, kPullHertz, kPullDamping, pull.bodyA, pull.bodyB);
-    _mouseJoint = static_cast<b2MouseJoint*>(_world->CreateJoint(&pull));
-    _eggBody->SetAwake(true);
+    const Vec2 at = convertTouchToNodeSpace(event->touch) / box2d::kPixelsPerMetre;
+    _mouseJoint = box2d::pullBody(*_world, _groundBody, _eggBody, at, kPullPerMass, kPullHertz, kPullDamping);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "minigames/base/m_base.h"
 #include "minigames/base/progress_special.h"
+#include "minigames/base/stove_switch.h"
 
 #include <array>
 #include <memory>
@@ -18,7 +19,6 @@ class GXButton;
 class GXLayer;
 class GXSkeletonAnimation;
 class GXSprite;
-class TipArrowSprite;
 struct GXTouchEvent;
 
 /// Frying an egg: once the stove burns, the egg comes and a tap cracks it into the pan, where it is a body of the
@@ -72,7 +72,7 @@ private:
     GXButton* _buttonOff = nullptr;
     GXSkeletonAnimation* _panOil = nullptr;
     ProgressSpecial* _gauge = nullptr;
-    TipArrowSprite* _arrow = nullptr;
+    StoveSwitch _stove;
     GXSkeletonAnimation* _wrong = nullptr;
     GXSkeletonAnimation* _hint = nullptr;
     std::unique_ptr<b2World> _world;

@@ -100,6 +100,26 @@ TEST_F(M011Test, ADishWithoutAScriptStillLetsTheStoveGoOffAndEnds) {
     EXPECT_EQ(game->getScore(), 0);
 }
 
+TEST_F(M011Test, AFoodThatIsNoneOfTheGamesIsSkippedAndAStirWithoutATargetAsksForOne) {
+    _folder.write("game/text/m011_99.txt", "25 2 3\n17 3 4\n");
+    test::ErrorLog log;
+    M011* game = lit(99);
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(game->getStepFoodIds(), std::vector<int>{kStirFood});
+    seconds(2.2f);
+    EXPECT_EQ(game->getStirsRemaining(), 1);
+}
+
+TEST_F(M011Test, LeavingBeforeItBeganNeedsNoWorld) {
+    M011* game = make<M011>(20);
+    scene()->addChild(game);
+    game->initGame();
+    step();
+    game->removeFromParent();
+    step();
+    SUCCEED();
+}
+
 TEST_F(M011Test, TheStoveCannotGoOffBeforeTheLastStep) {
     M011* game = lit(20);
     tapOn(game->getLayerJson()->getSubButton("Button_on"));
