@@ -171,11 +171,6 @@ class Scroll(Group):
         return out
 
 
-def _crop_of(sprite, crops):
-    """A picture's crop: its own, else the one of its name."""
-    return crops[id(sprite)] if id(sprite) in crops else crops[sprite.name]
-
-
 class Sprite(Node):
     """A picture. `at` is where the drawing's anchor lies. `picture` names the file in the pack (by default
     "game/<layout>/<name>.png"); `clean` gives it clean alpha, for pictures that the game counts or stencils."""
@@ -191,11 +186,11 @@ class Sprite(Node):
         self.flip_x, self.flip_y = flip_x, flip_y
 
     def child_place(self, at, crops):
-        box = _crop_of(self, crops)
+        box = crops[self.picture]
         return at[0] - box.x, box.y + box.height - at[1]
 
     def anchor(self, crops):
-        return _crop_of(self, crops).anchor(self.drawing)
+        return crops[self.picture].anchor(self.drawing)
 
     def keyed_picture(self, frame):
         return self.picture.replace(".png", f"_{frame}.png")

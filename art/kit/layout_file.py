@@ -17,9 +17,8 @@ def _crops(layout):
     crops = {}
     for node in layout.nodes():
         if isinstance(node, Sprite):
-            # By name, and by the node itself: names may repeat under different parents.
-            _, crops[id(node)] = pictures.render(node.drawing, node.clean, node.crop, node.origin)
-            crops[node.name] = crops[id(node)]
+            # By picture: names may repeat under different parents, a picture has one drawing.
+            _, crops[node.picture] = pictures.render(node.drawing, node.clean, node.crop, node.origin)
     return crops
 
 
