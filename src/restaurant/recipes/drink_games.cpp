@@ -5,6 +5,7 @@
 #include "minigames/m032_drink_decorating.h"
 #include "minigames/m041_cup_belt.h"
 #include "minigames/m042_drink_mixing.h"
+#include "minigames/m044_pineapple_eyes.h"
 #include "restaurant/recipes/recipe_games.h"
 
 namespace marevo {
@@ -24,6 +25,8 @@ const RecipeGames kDecorating(static_cast<eM_GameStep>(32),
                               [](eGameType dish) -> MBase* { return M032::create(dish); });
 const RecipeGames kCupBelt(static_cast<eM_GameStep>(41), [](eGameType dish) -> MBase* { return M041::create(dish); });
 const RecipeGames kMixing(static_cast<eM_GameStep>(42), [](eGameType dish) -> MBase* { return M042::create(dish); });
+const RecipeGames kPineappleEyes(static_cast<eM_GameStep>(44),
+                                 [](eGameType dish) -> MBase* { return M044::create(dish); });
 
 }  // namespace
 }  // namespace marevo
