@@ -6,6 +6,7 @@
 #include "minigames/m041_cup_belt.h"
 #include "minigames/m042_drink_mixing.h"
 #include "minigames/m044_pineapple_eyes.h"
+#include "minigames/m047_cutting_fruit.h"
 #include "restaurant/recipes/recipe_games.h"
 
 namespace marevo {
@@ -27,6 +28,8 @@ const RecipeGames kCupBelt(static_cast<eM_GameStep>(41), [](eGameType dish) -> M
 const RecipeGames kMixing(static_cast<eM_GameStep>(42), [](eGameType dish) -> MBase* { return M042::create(dish); });
 const RecipeGames kPineappleEyes(static_cast<eM_GameStep>(44),
                                  [](eGameType dish) -> MBase* { return M044::create(dish); });
+const RecipeGames kCuttingFruit(static_cast<eM_GameStep>(47),
+                                [](eGameType dish) -> MBase* { return M047::create(dish); });
 
 }  // namespace
 }  // namespace marevo
