@@ -186,11 +186,11 @@ class Sprite(Node):
         self.flip_x, self.flip_y = flip_x, flip_y
 
     def child_place(self, at, crops):
-        box = crops[self.name]
+        box = crops[self.picture]
         return at[0] - box.x, box.y + box.height - at[1]
 
     def anchor(self, crops):
-        return crops[self.name].anchor(self.drawing)
+        return crops[self.picture].anchor(self.drawing)
 
     def keyed_picture(self, frame):
         return self.picture.replace(".png", f"_{frame}.png")
@@ -388,7 +388,8 @@ class Layout(Group):
     def _check(self):
         seen = {}
         for node in self.nodes():
-            if not re.fullmatch(r"[A-Za-z0-9_]+", node.name):
+            # A few names that the games look up begin with a blank, as the editor let them.
+            if not re.fullmatch(r" ?[A-Za-z0-9_]+", node.name):
                 raise BakeError(node.origin, f"node name {node.name!r}: use letters, digits and underscores")
             # Under different parents a name may repeat (a list of alike items, each with its "icon" and "score"):
             # the game finds those through their parent. Beside each other, two nodes of one name are a mistake.

@@ -17,7 +17,8 @@ def _crops(layout):
     crops = {}
     for node in layout.nodes():
         if isinstance(node, Sprite):
-            _, crops[node.name] = pictures.render(node.drawing, node.clean, node.crop, node.origin)
+            # By picture: names may repeat under different parents, a picture has one drawing.
+            _, crops[node.picture] = pictures.render(node.drawing, node.clean, node.crop, node.origin)
     return crops
 
 

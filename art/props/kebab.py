@@ -1,6 +1,6 @@
 """The pieces that go on a barbecue skewer, seen from the side as they hang on the stick, and the skewer itself.
 
-Six pieces of meat and vegetables (beef, chicken, sausage, green pepper, mushroom, cherry tomato) and six of fruit
+Six pieces of meat and vegetables (beef, shrimp, sausage, green pepper, mushroom, cherry tomato) and six of fruit
 (strawberry, pineapple, banana, kiwi, grape, orange). Each is one drawing whose states are arguments: "raw",
 "cook" (browned, with grill marks) and "suace" (glazed with sauce; fruit with chocolate). A piece has two sides: its
 "back", the whole piece with its far side, which flies through the air and lies behind the stick, and its "front",
@@ -31,7 +31,7 @@ from props.common import check, grill_marks
 
 STATES = ("raw", "cook", "suace")
 SIDES = ("front", "back")
-MEAT_AND_VEG = ("beef", "chicken", "sausage", "pepper", "mushroom", "tomato")
+MEAT_AND_VEG = ("beef", "shrimp", "sausage", "pepper", "mushroom", "tomato")
 FRUIT = ("strawberry", "pineapple", "banana", "kiwi", "grape", "orange")
 PIECE_BOX = 130
 BBQ_SAUCE = "#b8361c"
@@ -53,11 +53,21 @@ def _beef(state):
     return face, colour, marbling
 
 
-def _chicken(state):
-    colour = _browned("#f7c6a8", state)
-    face = blob((-36, -22), (-8, -36), (34, -26), (38, 22), (4, 36), (-34, 26))
-    grain = "".join(line(f"M{x} -22q6 22 0 44", darker(colour, 0.12), 3, 0.6) for x in (-18, 0, 18))
-    return face, colour, grain
+def _shrimp(state):
+    """A peeled shrimp curled on itself, thick at its head end and narrowing to a fanned tail: pink raw, coral once
+    cooked. The stir-fry wok and the salad bowl show the same picture."""
+    colour = "#f6b3c0" if state == "raw" else "#ff8a5c"
+    body = ("M16 -22Q-30 -38 -40 -4Q-44 30 -6 40Q26 44 36 22Q38 8 24 8"
+            "Q12 24 -6 20Q-22 14 -20 -2Q-16 -16 12 -8Z")
+    tail = "M8 -14Q14 -34 26 -44Q34 -40 30 -28Q42 -36 48 -26Q42 -12 22 -8Z"
+    face = body + tail
+    bands = "".join(line(path, darker(colour, 0.22), 3, 0.8) for path in
+                    ("M-6 -28q0 10 4 16", "M-26 -20q8 6 8 14", "M-36 2q12 0 16 6", "M-30 26q8 -8 16 -6",
+                     "M-8 38q0 -10 4 -16", "M16 36q-4 -8 -2 -16"))
+    fan = line("M24 -12Q30 -28 28 -40", darker(colour, 0.25), 2.5, 0.7) + line("M26 -12Q38 -20 44 -26", darker(
+        colour, 0.25), 2.5, 0.7)
+    shine = line("M-32 0q0 -20 22 -28", lighter(colour, 0.5), 4, 0.8)
+    return face, colour, bands + fan + shine
 
 
 def _sausage(state):
@@ -141,7 +151,7 @@ def _orange(_state):
 
 
 SHAPES = {
-    "beef": _beef, "chicken": _chicken, "sausage": _sausage, "pepper": _pepper, "mushroom": _mushroom,
+    "beef": _beef, "shrimp": _shrimp, "sausage": _sausage, "pepper": _pepper, "mushroom": _mushroom,
     "tomato": _tomato, "strawberry": _strawberry, "pineapple": _pineapple, "banana": _banana, "kiwi": _kiwi,
     "grape": _grape, "orange": _orange,
 }

@@ -1,6 +1,7 @@
 """The small pictures that particle emitters throw: white ones take the emitter's tint."""
 
 from kit.brush import unique_id, INK, WHITE, centred, flat, gleam, oval, solid, soft, star
+from kit.particles import Emitter
 
 PARTICLE = 64
 
@@ -28,6 +29,14 @@ def smoke_puff():
         PARTICLE,
         PARTICLE,
     )
+
+
+def smoke04():
+    """The pale puff, "particles/smoke04.plist", that rises where food lands in the wok's hot oil and where a
+    chocolate bar cracks: one emitter for both games."""
+    return Emitter("particles/smoke04.plist", smoke_puff(), count=16, life=(0.9, 0.3), duration=0.3, angle=(90, 60),
+                   speed=(90, 30), area=(100, 50), size=(64, 18), end_size=(120, 28), gravity=(0, 20),
+                   colour=((255, 255, 255, 220), (0, 0, 0, 0)), end_colour=((255, 255, 255, 0), (0, 0, 0, 0)))
 
 
 def water_drop():

@@ -1,4 +1,4 @@
-"""The pictures that the game's hints and count-down load by name: the hint arrow, the tap hint and 3, 2, 1, go."""
+"""The pictures that the game's hints and count-down load by name: the hint arrows, the tap hint and 3, 2, 1, go."""
 from kit.brush import LEAF, SEA, TOMATO, WHITE, YOLK, at, centred, darker, flat, gleam, line, oval, shadow, solid
 from kit.drawing import Drawing
 from kit.particles import Emitter
@@ -78,7 +78,8 @@ def tap_hint():
 
 def jobs():
     return (
-        [picture_job("game/general/arrowSmall.png", hint_arrow())]
+        [picture_job("game/general/arrowSmall.png", hint_arrow()),
+         picture_job("game/general/arrowBend.png", tools.arrow("bend"))]
         + [picture_job(path, drawing) for path, drawing in count_pictures()]
         + tap_hint().jobs()
     )
@@ -86,4 +87,5 @@ def jobs():
 
 def sheet():
     """Every picture of this module, for a look at them side by side."""
-    return {"arrowSmall": hint_arrow(), "taphint": tap_ring(), **{p.rsplit("/", 1)[1]: d for p, d in count_pictures()}}
+    return {"arrowSmall": hint_arrow(), "arrowBend": tools.arrow("bend"), "taphint": tap_ring(),
+            **{p.rsplit("/", 1)[1]: d for p, d in count_pictures()}}

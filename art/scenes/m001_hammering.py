@@ -6,7 +6,7 @@ from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.skeleton import Rig
 from props.grounds import ground
-from props.meats import meat_splash, pork, steak
+from props.meats import meat_splash, pork, silhouette, steak
 from props.tools import hammer, hint_finger
 from props.vessels import board
 from props.particles import dot
@@ -64,9 +64,10 @@ def screen():
     layout.add(Sprite("ground", ground("steak"), at=(681.5, 384), crop=False))
     layout.add(Sprite("board", board(*BOARD_SIZE), at=MEAT_AT))
     meat = layout.add(Group("a003_steak", at=MEAT_AT))
-    # The hidden boxes are the meats' own pictures, so the grid, the hit area and the dents' outline match the meat.
-    meat.add(Sprite("steak_box", steak("raw"), at=(0, 0), visible=False))
-    meat.add(Sprite("pork_box", pork("raw"), at=(0, 0), visible=False))
+    # The hidden boxes are the meats' outlines in the whole box of their pictures, so the grid, the hit area and the
+    # stencil of the dents lie exactly on the meat.
+    meat.add(Sprite("steak_box", silhouette("steak"), at=(0, 0), visible=False, clean=True, crop=False))
+    meat.add(Sprite("pork_box", silhouette("pork"), at=(0, 0), visible=False, clean=True, crop=False))
     meat.add(SkeletonNode("steak", "game/skeleton/m001/steak.json", at=(0, 0), animation="aniIdle", visible=False))
     meat.add(SkeletonNode("pork", "game/skeleton/m001/pork.json", at=(0, 0), animation="aniIdle", visible=False))
     layout.add(Sprite("progressBar_pos", dot(), at=(681, 70), visible=False, moved_by_code=True))

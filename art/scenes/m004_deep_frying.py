@@ -33,11 +33,13 @@ from props.particles import dot, smoke_puff, sparkle
 from props.tools import FLAME, FLAME_CORE, stove_button
 from props.vessels import OIL, kitchen_paper, oval_plate
 
-POT_AT = (790, 460)  # after the slide it stands at x 490, inside a 4:3 screen
+# A 4:3 screen shows x 170 to 1193: before the slide and after it (300 to the left) the pot, the paper, the tongs and
+# the switch stay inside it.
+POT_AT = (805, 460)  # after the slide it stands at x 505
 POT_RADIUS = 270
 OIL_RADIUS = 232  # the oil's edge: the food's ring of the pot's body lies just inside it
-PAPER_AT = (1330, 570)  # after the slide at x 1030
-TONGS_AT = (1130, 14)  # the hand's place on the tongs; after the slide at x 830, above the paper
+PAPER_AT = (1290, 570)  # after the slide at x 990
+TONGS_AT = (1100, 14)  # the hand's place on the tongs; after the slide at x 800, above the paper
 BUTTON_AT = (1068, 705)  # the stove's switch, beside the burner
 # The foods at the size the plate shows them on.
 FOOD_SCALE = {"pork": 1.0, "fish": 0.85, "drumstick": 1.0}

@@ -167,7 +167,8 @@ def screen():
     plate_layer = layout.add(Group("plateLayer", at=(PLATE_AT[0], PLATE_AT[1] - PLATE_BOX[1]), size=PLATE_BOX,
                                    moved_by_code=True))
     dish = oval_plate(*PLATE_SIZE)
-    plate = plate_layer.add(Sprite("plate", dish, at=(0, PLATE_BOX[1])))
+    # Uncropped, the picture lies evenly round the plate layer's origin, which the photograph is taken about.
+    plate = plate_layer.add(Sprite("plate", dish, at=(0, PLATE_BOX[1]), crop=False))
     middle = (dish.width / 2, dish.height / 2)
     for state in ("raw", "half", "cook"):
         plate.add(Sprite(f"pasta05_{state}", gratin(state), at=middle))

@@ -5,7 +5,8 @@ from kit.layout import Group, Layout, Sprite
 
 ORIGIN = (0, 768)
 WAIT = 260
-LENGTH, THICK = 512, 36
+# Short enough that the deep fryer's gauge, which slides 300 to the left with its screen, stays on a 4:3 screen.
+LENGTH, THICK = 336, 36
 # The zones as fractions of the bar: not yet below 65 %, good to 85 %, burnt above; the half-good stretch from
 # 50 % is a paler green.
 HALF_GOOD, GOOD, BURNT = 0.5, 0.65, 0.85

@@ -13,6 +13,7 @@
 #include "framework/physics/physics_loader.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 #include "framework/touch/gx_touch_event.h"
+#include "minigames/base/box2d_bodies.h"
 #include "minigames/base/mg_widget.h"
 
 #include <fmt/format.h>
@@ -228,14 +229,7 @@ void M004::initExplodeData() {
 void M004::update(float seconds) {
     if (!_world) return;
     _world->Step(seconds, kVelocityIterations, kPositionIterations);
-    for (b2Body* body = _world->GetBodyList(); body; body = body->GetNext()) {
-        auto* node = reinterpret_cast<Node*>(body->GetUserData().pointer);
-        if (!node || !body->IsEnabled() || !node->getParent()) continue;
-        const b2Vec2 at = body->GetPosition();
-        const Vec2 world = convertToWorldSpace(Vec2(at.x * kPixelsPerMetre, at.y * kPixelsPerMetre));
-        node->setPosition(node->getParent()->convertToNodeSpace(world));
-        node->setRotation(-body->GetAngle() * kDegreesPerRadian);
-    }
+    box2d::moveNodesToBodies(*_world, this);
 }
 
 void M004::beginGame() {
@@ -336,15 +330,7 @@ bool M004::onExplodeBox2dSpriteTouchAble(Node* /*node*/, GXTouchEvent* event) {
     if (!_dragAllowed || !_foodBody) return false;
     if (_mouseJoint) return true;
     const Vec2 at = convertTouchToNodeSpace(event->touch) / kPixelsPerMetre;
-    b2MouseJointDef pull;
-    pull.bodyA = _groundBody;
-    pull.bodyB = _foodBody;
-    pull.collideConnected = true;
-    pull.target.Set(at.x, at.y);
-    pull.maxForce = kPullPerMass * _foodBody->GetMass();
-    b2LinearStiffness(pull.stiffness, pull.damping, kPullHertz, kPullDamping, pull.bodyA, pull.bodyB);
-    _mouseJoint = static_cast<b2MouseJoint*>(_world->CreateJoint(&pull));
-    _foodBody->SetAwake(true);
+    _mouseJoint = box2d::pullBody(*_world, _groundBody, _foodBody, at, kPullPerMass, kPullHertz, kPullDamping);
     return true;
 }
 

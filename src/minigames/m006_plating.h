@@ -23,7 +23,7 @@ enum P020RiceState { kRiceGood = 0, kRiceNotGood = 1, kRiceOverdone = 2 };
 /// Plating: pieces are dragged from the tray onto the plate. Some dishes first ask for one or two special pieces
 /// (mint or lemon, rice toppings, the fried drumstick, beef with onion), after which the tray changes to the ordinary
 /// pieces, whose three boards the swap button turns through. A piece lying in a circle at the end earns the most.
-class M006 final : public MBase, public SteakFood, public DishCapture, public SlaverTray {
+class M006 : public MBase, public SteakFood, public DishCapture, public SlaverTray {
 public:
     /// Null when the game cannot be built.
     static M006* create(eGameType gameType);

@@ -212,17 +212,9 @@ void M006::onSpecialPlateTouchEnded3(Node* node, GXTouchEvent* event) {
     piece->stopActionByTag(Interaction::kTagMove);
     piece->runAction(Spawn::create({FadeOut::create(kBeefOnionFade), ScaleTo::create(kScaleBack, 1)}));
     if (GXSkeletonAnimation* served = _layerJson->getSubSkeleton("ani_beafOnion")) {
-        // A skeleton taken out of its parent draws with a stale page; its copy in the circle's parent, where the
-        // plate's photograph finds it, stands in its place.
-        Node* parent = circle->getParent();
-        GXBase* copy = served->cloneToNode(parent, served->getLocalZOrder(), false, true);
-        if (auto* shown = copy ? dynamic_cast<GXSkeletonAnimation*>(copy->nodeInstance()) : nullptr) {
-            shown->setPosition(
-                parent->convertToNodeSpace(served->getParent()->convertToWorldSpace(served->getPosition())));
-            shown->setName("ani_beafOnion");
-            shown->setVisible(true);
-            shown->playAnimation("aniIdle", false, 0);
-        }
+        served->setVisible(true);
+        GameUtils::layerChange(served, circle->getParent(), 0);
+        served->playAnimation("aniIdle", false, 0);
     }
     playSoundKey(kBeefOnionDoneSound, kBeefOnionDoneDelay);
     addScore(GameUtils::isTouchInsideNode(event->touch, circle, Size(1, 1)) ? plating::kPointsInCircle

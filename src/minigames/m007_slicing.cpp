@@ -97,7 +97,8 @@ constexpr float kFlourishFade = 1;
 // The hints.
 constexpr int kTagHint = 1;
 constexpr float kFingerBelow = 100;
-constexpr float kFingerRest = 0.5f;
+constexpr const char* kFingerHint = "cutHint";
+constexpr float kFingerRest = 0.5f;  // after each stroke of the hint
 constexpr float kBadgeStay = 2;
 
 // The finger's trail.
@@ -607,8 +608,8 @@ void M007::showFingerTip(GXSkeletonAnimation* vegetable) {
     _fingerLayer->setVisible(true);
     RefPtr<GXSkeletonAnimation> kept(vegetable);
     Action* action = Sequence::create(
-        {CallFunc::create([this] { _layerJson->playAnimation("cutHint", false, false, nullptr, nullptr); }),
-         DelayTime::create(kFingerRest), Hide::create(),
+        {CallFunc::create([this] { _layerJson->playAnimation(kFingerHint, false, false, nullptr, nullptr); }),
+         DelayTime::create(_layerJson->getAnimationDuration(kFingerHint) + kFingerRest), Hide::create(),
          CallFunc::create([this, kept] { showFingerTip(kept.get()); })});
     action->setTag(kTagHint);
     _fingerLayer->runAction(action);

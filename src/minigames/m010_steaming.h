@@ -4,6 +4,7 @@
 
 #include "minigames/base/m_base.h"
 #include "minigames/base/progress_special.h"
+#include "minigames/base/scene_hooks.h"
 
 #include <array>
 #include <functional>
@@ -21,7 +22,7 @@ struct GXTouchEvent;
 /// rice or topping; a spoon whose cursor reaches the end leaves. Once both cursors stand in the operate zone the
 /// scene may show its next button; pressing it, or putting both spoons away, brings the leaf to fold. Each cursor
 /// scores 30 to 50 points by its zone.
-class M010 : public MBase {
+class M010 : public MBase, public RiceSteaming {
 public:
     static constexpr int kRiceTool = 0;
     static constexpr int kToppingTool = 1;
@@ -35,9 +36,9 @@ public:
     void endGame() override;
 
     /// What the plating step shows of the rice: 0 steamed well, 1 under- or half-done, 2 burnt.
-    int getState() const;
+    int getState() const override;
     /// The scene's way to take its next button away again.
-    void setCloseNextButton(std::function<void()> callback) { _closeNextButton = std::move(callback); }
+    void setCloseNextButton(std::function<void()> callback) override { _closeNextButton = std::move(callback); }
 
     ProgressSpecial* getProgress() const { return _progress; }
     bool isFillingAllowed() const { return _fillingAllowed; }

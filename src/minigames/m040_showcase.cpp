@@ -74,9 +74,11 @@ void M040::moduleFinish() {
     if (_shown) {
         const Size size = _shown->getContentSize();
         GXUtils::captureScreen(_shown, Rect(0, 0, size.width, size.height), false);
-        _captureFullPath = GXUtils::getTemporaryFolderPath() +
-                           fmt::format("P0{:02d}_{:02d}.png", _gameType / kFamilySize, _gameType % kFamilySize + 1);
-        GXUtils::saveLastScreenShot(_captureFullPath, false, true);
+        const std::string folder = GXUtils::getTemporaryFolderPath();
+        _captureFullPath =
+            folder + fmt::format("P0{:02d}_{:02d}.png", _gameType / kFamilySize, _gameType % kFamilySize + 1);
+        // Without a temporary folder from the host there is nowhere to keep it: never the working directory.
+        if (!folder.empty()) GXUtils::saveLastScreenShot(_captureFullPath, false, true);
     }
     raiseComplete();
 }

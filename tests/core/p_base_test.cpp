@@ -63,7 +63,7 @@ TEST_F(PBaseTest, ReadsTheStepsOfADishFromItsFamilysLine) {
     EXPECT_EQ(recipe->getGameTypeList(), (std::vector<int>{1, 2, 1, 2, 3, 16}));
 
     test::ErrorLog log;
-    recipe->getGameTypeListByText(71);  // no list for family 7 in this folder
+    recipe->getGameTypeListByText(91);  // there is no family 9
     EXPECT_EQ(recipe->getGameTypeList().size(), 6u);
     EXPECT_EQ(log.errors.size(), 1u);
 }

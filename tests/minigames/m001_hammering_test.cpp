@@ -3,6 +3,7 @@
 #include "base/mg_stage.h"
 #include "framework/nodes/gx_sprite.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
+#include "minigames/base/rv_clipping_node.h"
 #include "minigames/base/rv_common.h"
 
 #include <vector>
@@ -94,6 +95,35 @@ TEST_P(M001DishTest, ThirteenFreshBlowsInTheFirstTurnFinishTheMeatForTheFullScor
     EXPECT_EQ(_completed, 1);
     seconds(10);
     EXPECT_EQ(mini->getFinger(), nullptr);
+}
+
+// The red flecks and dents are clipped to the meat: the stencil covers the box picture exactly, and both are centred
+// where the meat is drawn.
+TEST_P(M001DishTest, TheStencilLiesOnTheMeat) {
+    M001* mini = game(GetParam().dish);
+    GXSprite* box = mini->getBox();
+    ASSERT_NE(box, nullptr);
+    RVClippingNode* clip = nullptr;
+    for (Node* child : box->getParent()->getChildren())
+        if (auto* found = dynamic_cast<RVClippingNode*>(child)) clip = found;
+    ASSERT_NE(clip, nullptr);
+    auto middle = [](Node* node) {
+        const Size size = node->getContentSize();
+        return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    };
+    // The stencil is drawn by the clipping node, not as its child: its middle is placed in the node's space.
+    Sprite* shape = clip->getStencilSprite();
+    const Size shapeSize = shape->getContentSize();
+    const Vec2 stencil = clip->convertToWorldSpace(
+        shape->getPosition() + Vec2((0.5f - shape->getAnchorPoint().x) * shapeSize.width * shape->getScaleX(),
+                                    (0.5f - shape->getAnchorPoint().y) * shapeSize.height * shape->getScaleY()));
+    const Vec2 picture = middle(box);
+    const Vec2 meat = mini->getFood()->getParent()->convertToWorldSpace(mini->getFood()->getPosition());
+    EXPECT_NEAR(stencil.x, picture.x, 0.5f);
+    EXPECT_NEAR(stencil.y, picture.y, 0.5f);
+    EXPECT_NEAR(picture.x, meat.x, 0.5f);
+    EXPECT_NEAR(picture.y, meat.y, 0.5f);
+    EXPECT_EQ(clip->getStencilSprite()->getContentSize(), box->getContentSize());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, M001DishTest,

@@ -1,6 +1,7 @@
 #include "alone.h"
 
 #include "engine/input/touch.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "framework/nodes/gx_sprite.h"
@@ -55,6 +56,8 @@ AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::str
     Session session(options);
     Player player(session, style);
     Scene* scene = Scene::create();
+    // As every scene of the game has, for the games whose pieces fall and bounce.
+    scene->setPhysics(PhysicsWorld::create());
     MBase* game = make();
     Node* host = stage.host ? stage.host(scene) : scene;
     host->addChild(game);

@@ -68,6 +68,8 @@ std::set<int> listedSteps(int dish, bool family) {
 /// Whether the dish's recipe scene makes each game only when its step is due, so that it needs no other dish's
 /// games: the barbecue family.
 bool makesGamesWhenDue(int dish) { return dish / kVariants == 4; }
+/// Whether the dish's recipe scene loads only the games that the build has: the drinks.
+bool loadsOnlyItsOwnGames(int dish) { return dish / kVariants == 7; }
 
 /// One look at the game and one gesture, for the whole way from start-up to the stored dish. It learns where it is as
 /// a child would: which page is shown, and which of the recipe scene's games stands in front.
@@ -235,7 +237,8 @@ int cookDish(const Options& options, int dish) {
     Session session(options);
     std::vector<int> missing;
     const std::set<int> listed = listedSteps(dish, false);
-    for (int step : listed.empty() || makesGamesWhenDue(dish) ? listed : listedSteps(dish, true))
+    for (int step :
+         listed.empty() || makesGamesWhenDue(dish) || loadsOnlyItsOwnGames(dish) ? listed : listedSteps(dish, true))
         if (!RecipeGames::has(static_cast<eM_GameStep>(step)) || !ScenePlayers::find(SceneKind::Step, step))
             missing.push_back(step);
     // Before the game's application is made, which registers the game's own plain stand-ins.

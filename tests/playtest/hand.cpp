@@ -93,17 +93,22 @@ void Hand::tap(Vec2 at) {
     up(finger);
 }
 
-void Hand::hold(Vec2 at, float seconds) {
+void Hand::hold(Vec2 at, float seconds) { holdTogether({at}, seconds); }
+
+void Hand::holdTogether(const std::vector<Vec2>& points, float seconds) {
     interrupt();
-    std::vector<Finger> finger{{_nextId++, keepVisible(at)}};
-    down(finger);
+    std::vector<Finger> fingers;
+    for (const Vec2& p : points) fingers.push_back({_nextId++, keepVisible(p)});
+    down(fingers);
     // A resting finger is never quite still.
     const int frames = static_cast<int>(seconds / kStepSeconds);
     for (int i = 0, sign = 1; i < frames; i += kRestFrames, sign = -sign) {
-        moveTo(finger, {finger[0].at + Vec2(kTremble * sign, 0)});
+        std::vector<Vec2> trembled;
+        for (const Finger& finger : fingers) trembled.push_back(finger.at + Vec2(kTremble * sign, 0));
+        moveTo(fingers, trembled);
         step(kRestFrames);
     }
-    up(finger);
+    up(fingers);
 }
 
 void Hand::drag(Vec2 from, Vec2 to) {

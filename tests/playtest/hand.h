@@ -32,6 +32,8 @@ public:
 
     void tap(Vec2 at);
     void hold(Vec2 at, float seconds);
+    /// Several fingers down together, each resting on its point for `seconds`, up together: holding two buttons.
+    void holdTogether(const std::vector<Vec2>& points, float seconds);
     /// Down at `from`, along the straight line to `to`, up there.
     void drag(Vec2 from, Vec2 to);
     /// Down at `from`, through each of `through` in turn, up at the last: a tool carried over food and worked there.

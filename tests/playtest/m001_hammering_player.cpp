@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kStep = 1;
 constexpr float kDone = 100;
-// The meat lies in the middle of its board; a lattice of 6 x 4 points over it puts each blow on a part of its own.
+// A lattice of 6 x 4 points over the meat puts each blow on a part of its own.
 constexpr int kColumns = 6, kRows = 4;
-constexpr float kReachX = 0.24f, kReachY = 0.2f;  // of the board's size, either side of its middle
+constexpr float kReachX = 0.3f, kReachY = 0.25f;  // of the meat's size, either side of its middle
 // The hammer needs a moment before it can strike again.
 constexpr float kRest = 0.55f;
 constexpr float kClumsyRest = 1.2f;
@@ -39,10 +39,10 @@ std::optional<long> hammer(Player& player) {
         player.hand().pause();
         return 0;
     }
-    const Rect seen = Eyes::onScreen(player.eyes.find("board"));
+    const Rect seen = Eyes::onScreen(player.eyes.find(player.eyes.sees("steak") ? "steak" : "pork"));
     const int spot = blows++ % (kColumns * kRows);
-    Vec2 at = *board + Vec2(seen.size.width * kReachX * (2.f * (spot % kColumns) / (kColumns - 1) - 1),
-                            seen.size.height * kReachY * (2.f * (spot / kColumns) / (kRows - 1) - 1));
+    Vec2 at = seen.center() + Vec2(seen.size.width * kReachX * (2.f * (spot % kColumns) / (kColumns - 1) - 1),
+                                   seen.size.height * kReachY * (2.f * (spot / kColumns) / (kRows - 1) - 1));
     if (player.isClumsy() && player.chance(kClumsyBeside)) at.x += seen.size.width * kReachX * 3;
     player.hand().tap(at);
     player.hand().wait(player.isClumsy() ? kClumsyRest : kRest);

@@ -32,6 +32,7 @@ struct Memory {
     int visit = 0;
     float lastLook = 0;
     float trayX = -1;
+    bool sawTray = false;
     bool pressedNext = false;
     int drops = 0;
     int swaps = 0;
@@ -63,10 +64,19 @@ bool onPlate(Player& player, const std::string& piece) {
     return seen(player, "plate").contains(*at);
 }
 
+// The game is over once the tray, seen before, has slid away and neither a ring nor the next button shows: the next
+// button was pressed, by this player or by a child mashing the screen.
+bool ended(Player& player, const Memory& memory) {
+    if (!memory.sawTray || player.eyes.whereIs("salverLayer") || player.eyes.sees("Button_next")) return false;
+    for (const char* ring : kRingNames)
+        if (player.eyes.sees(ring)) return false;
+    return true;
+}
+
 std::optional<long> plate(Player& player) {
     Memory& memory = memoryOf(player);
     const long progress = memory.drops + memory.swaps + (memory.pressedNext ? 1 : 0);
-    if (memory.pressedNext) return std::nullopt;
+    if (ended(player, memory)) return std::nullopt;
     if (player.eyes.sees("ani_beafOnion")) {
         // The beef with onion is served: the game ends by itself.
         player.hand().wait(kServedWait);
@@ -82,7 +92,10 @@ std::optional<long> plate(Player& player) {
     const float trayX = tray ? seen(player, "salverLayer").minX() : -1;
     const bool settled = tray && trayX == memory.trayX;
     memory.trayX = trayX;
-    if (!settled) {
+    memory.sawTray = memory.sawTray || tray;
+    // A press of the next button that the game took slides the tray away; one that missed leaves it at rest.
+    if (settled) memory.pressedNext = false;
+    if (!settled || memory.pressedNext) {
         player.hand().wait(kAfterDrop);
         return progress;
     }

@@ -90,10 +90,6 @@ INSTANTIATE_TEST_SUITE_P(Dishes, PlatingExpert,
 class PlatingChild : public ::testing::TestWithParam<Run> {};
 
 TEST_P(PlatingChild, StillServesThePlate) {
-    // A known dead end, still to be mended: on dish 20 the toddler of seed 3 mashes the tray away, and it never
-    // comes back, so the plate cannot be finished.
-    if (GetParam().dish == 20 && GetParam().style == Style::Toddler && GetParam().seed == 3)
-        GTEST_SKIP() << "the tray does not come back after this toddler's mashing";
     Photo photo;
     const AloneRun run = playPlating(GetParam(), photo);
     EXPECT_GT(run.score, 0);
@@ -110,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(ClumsyAndToddler, PlatingChild,
                                            Run{10, Style::Toddler, 2, 90}, Run{12, Style::Toddler, 5, 120},
                                            Run{20, Style::Toddler, 3, 120}, Run{22, Style::Toddler, 2, 30},
                                            Run{30, Style::Toddler, 4, 30}));
+
+// Toddlers that press the next button themselves, or take a piece off as the player presses it: the game is over
+// once the tray has slid away, and a press that missed is made again.
+INSTANTIATE_TEST_SUITE_P(NextPressedByTheChild, PlatingChild,
+                         ::testing::Values(Run{20, Style::Toddler, 11, 120, 1024}, Run{12, Style::Toddler, 9, 120}));
 
 }  // namespace
 }  // namespace marevo::playtest

@@ -87,7 +87,8 @@ TEST_P(SlicingChild, StillSlicesEveryVegetable) {
 INSTANTIATE_TEST_SUITE_P(ClumsyAndToddler, SlicingChild,
                          ::testing::Values(Run{22, Style::Clumsy, 2}, Run{31, Style::Clumsy, 5, kFourThreeScreen},
                                            Run{53, Style::Clumsy, 3}, Run{61, Style::Toddler, 2},
-                                           Run{24, Style::Toddler, 5, kFourThreeScreen}, Run{50, Style::Toddler, 7}));
+                                           Run{24, Style::Toddler, 5, kFourThreeScreen}, Run{50, Style::Toddler, 7}),
+                         nameOf);
 
 }  // namespace
 }  // namespace marevo::playtest

@@ -13,7 +13,6 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/view.h"
-#include "framework/skeleton/gx_skeleton_data_cache.h"
 #include "framework/utils/gx_utils.h"
 
 #include <GLES2/gl2.h>
@@ -101,8 +100,6 @@ Session::~Session() {
     // The game goes after the director, which may still hold its tasks.
     Director::instance().reset();
     drainAutoreleasePool();
-    // Skeleton data outlives the view and holds its pages' textures: the next run's view must load its own.
-    GXSkeletonDataCache::getInstance()->removeAllSkeletonData();
     _game.reset();
     setTimeSource(nullptr);
     setLogSink({});

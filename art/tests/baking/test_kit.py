@@ -29,7 +29,7 @@ class NumbersTest(unittest.TestCase):
 
 class LayoutTest(unittest.TestCase):
     # The dot's picture, cropped to 80 x 80 at (10, 10) of its 100 x 100 box.
-    CROPS = {"dot": Crop(10, 10, 80, 80, 100, 100), "pip": Crop(10, 10, 80, 80, 100, 100)}
+    CROPS = {"game/t901/dot.png": Crop(10, 10, 80, 80, 100, 100), "game/t901/pip.png": Crop(10, 10, 80, 80, 100, 100)}
 
     def document(self, screen):
         screen._check()

@@ -10,10 +10,15 @@
 #include "engine/actions/progress_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/base/log.h"
+#include "engine/scene/director.h"
 #include "minigames/base/mg_widget.h"
 
 namespace marevo {
 namespace {
+
+// Where a timed game puts its clock: from the visible area's left edge and from the layout's top.
+constexpr float kCornerFromLeft = 200;
+constexpr float kCornerFromTop = 100;
 
 constexpr const char* kLayoutFile = "game/json/clock.json";
 constexpr const char* kHandFile = "game/k10_ornament/clock_point.png";
@@ -38,6 +43,16 @@ const std::vector<std::string> kDialAnimations{"aniChange00", "aniChange01", "an
 }  // namespace
 
 Clock* Clock::create(Node* parent, float turnTime) { return makeInit<Clock>(parent, turnTime); }
+
+Clock* Clock::addToCorner(GXLayerJson* layout, float turnTime, int z) {
+    Clock* clock = create(layout, turnTime);
+    if (!clock) return nullptr;
+    const Vec2 origin = layout->convertToNodeSpace(Director::instance().getVisibleOrigin());
+    clock->setPosition(Vec2(origin.x + kCornerFromLeft, layout->getContentSize().height - kCornerFromTop));
+    layout->addChild(clock, z);
+    clock->showClock(false);
+    return clock;
+}
 
 bool Clock::init(Node* parent, float turnTime) {
     _parent = parent;

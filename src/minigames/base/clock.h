@@ -17,6 +17,9 @@ public:
 
     /// The caller adds the clock and places it; null when its layout cannot be built.
     static Clock* create(Node* parent, float turnTime);
+    /// The clock of a timed game in the layout's upper left corner: 200 from the visible area's left edge and 100
+    /// below the layout's top, added at `z` and faded in without running. Null when it cannot be built.
+    static Clock* addToCorner(GXLayerJson* layout, float turnTime, int z);
     bool init(Node* parent, float turnTime);
 
     /// Fades the clock in; with `run` the first turn starts when the fade has ended. Ignored during a fade.

@@ -3,9 +3,7 @@
 #include "core/loading.h"
 #include "minigames/base/json_transition_slide_in.h"
 #include "minigames/base/scene_hooks.h"
-#include "minigames/m004_deep_frying.h"
-#include "minigames/m006_plating.h"
-#include "minigames/m010_steaming.h"
+#include "minigames/base/steak_food.h"
 
 namespace marevo {
 namespace {
@@ -23,7 +21,7 @@ void P020::wireGame(MBase* game, int step) {
     if (step == 6 || step == 9 || step == 10 || step == 11 || step == 40)
         game->setOnShowNextButton([this] { showNextButton(); });
     if (step == 6) game->setOnHideNextButton([this] { hideNextButton(); });
-    if (auto* steaming = dynamic_cast<M010*>(game)) steaming->setCloseNextButton([this] { hideNextButton(); });
+    if (auto* steaming = dynamic_cast<RiceSteaming*>(game)) steaming->setCloseNextButton([this] { hideNextButton(); });
 }
 
 int P020::stepAt(int index) const {
@@ -31,9 +29,11 @@ int P020::stepAt(int index) const {
     return index >= 0 && index < static_cast<int>(steps.size()) ? steps[static_cast<size_t>(index)] : 0;
 }
 
+MBase* P020::getMBaseByType(int step) const { return supports(step) ? getGame(step) : nullptr; }
+
 void P020::getCurMBase() {
-    _current = stepAt(_index) ? getGame(stepAt(_index)) : nullptr;
-    _next = stepAt(_index + 1) ? getGame(stepAt(_index + 1)) : nullptr;
+    _current = getMBaseByType(stepAt(_index));
+    _next = getMBaseByType(stepAt(_index + 1));
 }
 
 void P020::beginGame() {
@@ -59,17 +59,19 @@ void P020::showNextGame() {
 }
 
 void P020::preparePlating() {
-    auto* plating = dynamic_cast<M006*>(_next.get());
+    auto* plating = dynamic_cast<RicePlating*>(_next.get());
     if (!plating) return;
-    // The steaming game one or two places before the step that has just ended.
-    const int steamingAt = _index > 1 ? _index - 2 : _index > 0 ? _index - 1 : -1;
-    if (stepAt(steamingAt) == kSteamingStep)
-        if (auto* steaming = dynamic_cast<M010*>(getGame(kSteamingStep)))
-            plating->setP020RiceState(static_cast<P020RiceState>(steaming->getState()));
-    plating->initGame();
+    // The steaming game two places, or else one place, before the step that has just ended; one that has just
+    // ended itself hands nothing over.
+    const bool steamed =
+        (_index > 1 && stepAt(_index - 2) == kSteamingStep) || (_index > 0 && stepAt(_index - 1) == kSteamingStep);
+    if (steamed)
+        if (auto* steaming = dynamic_cast<RiceSteaming*>(getMBaseByType(kSteamingStep)))
+            plating->setRiceState(steaming->getState());
+    _next->initGame();
     if (stepAt(_index) == kDeepFryingStep)
-        if (auto* frying = dynamic_cast<M004*>(getCurrentGame()))
-            plating->setP020RiceDrumstick(frying->getFoodLayer() ? frying->getFoodLayer()->nodeInstance() : nullptr);
+        if (auto* frying = dynamic_cast<SteakFood*>(getCurrentGame()))
+            plating->setRiceDrumstick(frying->getFoodLayer() ? frying->getFoodLayer()->nodeInstance() : nullptr);
 }
 
 void P020::endGame() {
@@ -99,7 +101,7 @@ void P020::endGame() {
 std::string P020::getDishPicture() {
     const int last = stepAt(static_cast<int>(getGameTypeList().size()) - 1);
     if (last == kPlatingStep || last == kShowcaseStep)
-        if (auto* capture = dynamic_cast<DishCapture*>(getGame(last))) return capture->getCaptureFullPath();
+        if (auto* capture = dynamic_cast<DishCapture*>(getMBaseByType(last))) return capture->getCaptureFullPath();
     return _pictureName;
 }
 

@@ -26,6 +26,8 @@ public:
     void getCurMBase() override;
 
     MBase* getNextGame() const { return _next.get(); }
+    /// The game of a step this scene plays (4, 6, 7, 9, 10, 11, 40, 45, 46); null for any other or one not made.
+    MBase* getMBaseByType(int step) const;
 
 protected:
     bool initsGameAtOnce(int step) const override { return step != kPlatingStep; }

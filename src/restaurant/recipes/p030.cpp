@@ -211,7 +211,7 @@ void P030::carryIntoOven() {
         clone->setScale(kOvenWidth, kOvenHeight);
         return clone;
     };
-    Node* vegetables = lay(source->getSubLayer("vegLayer"), rawZ + 1);
+    Node* vegetables = lay(source->getSubBase("vegLayer"), rawZ + 1);
     if (vegetables) {
         vegetables->setVisible(true);
         oven->setVegetableLayer(vegetables);

@@ -11,6 +11,7 @@
 #include "minigames/m039_steak_cutting.h"
 #include "minigames/m048_sawing.h"
 #include "restaurant/recipes/recipe_games.h"
+#include "minigames/base/scene_hooks.h"
 #include "minigames/base/steak_food.h"
 
 namespace marevo {
@@ -86,6 +87,14 @@ public:
     void moveInSlaverLayer(float seconds) override { M005::moveInSlaverLayer(seconds); }
 };
 
+/// The plate, which the rice scene hands the steamed rice and the fried drumsticks before it builds it.
+class Plating final : public M006, public RicePlating {
+public:
+    using M006::M006;
+    void setRiceState(int state) override { setP020RiceState(static_cast<P020RiceState>(state)); }
+    void setRiceDrumstick(Node* layer) override { setP020RiceDrumstick(layer); }
+};
+
 /// The scene's twin of a game that serves only some dishes: null for the others.
 template <class Twin, class Game>
 MBase* servedTwin(eGameType dish) {
@@ -97,7 +106,7 @@ const RecipeGames kSeasoning(static_cast<eM_GameStep>(2), &makeSteakGame<Seasoni
 const RecipeGames kPanFrying(static_cast<eM_GameStep>(3), &makeSteakGame<PanFood>);
 const RecipeGames kDeepFrying(static_cast<eM_GameStep>(4), &servedTwin<SteakDeepFrying, M004>);
 const RecipeGames kSaucePump(static_cast<eM_GameStep>(5), &servedTwin<SteakSaucePump, M005>);
-const RecipeGames kPlating(static_cast<eM_GameStep>(6), [](eGameType dish) -> MBase* { return M006::create(dish); });
+const RecipeGames kPlating(static_cast<eM_GameStep>(6), &makeSteakGame<Plating>);
 const RecipeGames kSauceStamps(static_cast<eM_GameStep>(21),
                                [](eGameType dish) -> MBase* { return M021::create(dish); });
 const RecipeGames kCoating(static_cast<eM_GameStep>(31), &makeSteakGame<Coating>);

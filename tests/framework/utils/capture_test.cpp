@@ -152,6 +152,24 @@ TEST_F(Capture, SavingTwiceWithoutPremultipliedAlphaGivesTheSamePicture) {
     EXPECT_EQ(pixelAt(*GXUtils::getLastScreenShotImage(), 4, 4)[0], 128);  // the kept image as it was
 }
 
+// A faded picture keeps its colour in the saved photograph: alone it is see-through, over another it blends with it.
+TEST_F(Capture, AFadedPictureKeepsItsColourInTheSavedPicture) {
+    constexpr uint8_t kFaded = 153;
+    square(Vec2(0, 8), 8, {255, 255, 255, 255});  // the top left quarter of the picture
+    square(Vec2(0, 0), 16, kRed)->setOpacity(kFaded);
+    GXUtils::captureScreen(scene(), Rect(0, 0, 16, 16), false);
+    ASSERT_TRUE(GXUtils::saveLastScreenShot(file("faded.png"), false, true));
+    const std::optional<Image> saved = Image::load(file("faded.png"), false);
+    ASSERT_TRUE(saved);
+    const std::array<uint8_t, 4> alone = pixelAt(*saved, 12, 12), over = pixelAt(*saved, 4, 4);
+    EXPECT_NEAR(alone[0], 255, 2);
+    EXPECT_NEAR(alone[1], 0, 2);
+    EXPECT_NEAR(alone[3], kFaded, 2);
+    EXPECT_NEAR(over[0], 255, 2);
+    EXPECT_NEAR(over[1], 102, 2);
+    EXPECT_NEAR(over[3], 255, 2);
+}
+
 TEST_F(Capture, APictureFileStandsForTheScreenshot) {
     test::solidImage(6, 6, kRed, false).save(file("dish.png"));
     test::solidImage(6, 6, kRed, false).save(file("dish.jpg"));

@@ -1,0 +1,73 @@
+#include "minigames/m029_kiwi.h"
+
+#include "base/mg_stage.h"
+#include "framework/nodes/gx_layer.h"
+#include "framework/nodes/gx_sprite.h"
+#include "minigames/base/rv_render.h"
+#include "support/error_log.h"
+
+namespace marevo {
+namespace {
+
+class M029Test : public test::MgStage {
+protected:
+    M029* kiwi(eGameType dish) {
+        M029* game = begin(M029::create(dish), _completed);
+        if (game && dish == 72) {
+            game->moveInHand(0);
+            seconds(2);
+        }
+        return game;
+    }
+    static Vec2 onScreen(Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+    /// Takes the knife and draws it from `from` to `to` (where the blade tip goes), then lets go.
+    void stroke(M029* game, Vec2 from, Vec2 to) {
+        Node* tip = game->getKnife()->getChildByName("phy");
+        const Vec2 grip = -tip->getPosition();
+        touchBegin(1, onScreen(game->getKnife()));
+        step();
+        for (int i = 0; i <= 20; ++i) {
+            touchMove(1, from + (to - from) * (static_cast<float>(i) / 20) + grip);
+            step();
+        }
+        touchEnd(1, to + grip);
+        seconds(1);
+    }
+    int _completed = 0;
+};
+
+TEST_F(M029Test, ADishWithoutFruitSaysSoAndEndsWithoutPoints) {
+    test::ErrorLog log;
+    M029* game = kiwi(70);
+    EXPECT_FALSE(log.errors.empty());
+    EXPECT_NE(log.errors.back().find("dish 70"), std::string::npos) << log.errors.back();
+    EXPECT_EQ(_completed, 1);
+    EXPECT_EQ(game->getScore(), 0);
+}
+
+TEST_F(M029Test, OnlyTheKnifeDrawnDownwardsTakesTheSkinAway) {
+    M029* game = kiwi(72);
+    ASSERT_TRUE(game->isKnifeReady());
+    GXSprite* fruit = game->getFruits().front();
+    const Vec2 middle = onScreen(fruit);
+    const float reach = fruit->getBoundingBox().size.height / 2 + 20;
+    const int whole = RVRender::getNotAlphaPixelCount(game->getSkin(0));
+    ASSERT_GT(whole, 0);
+
+    stroke(game, middle - Vec2(0, reach), middle + Vec2(0, reach));
+    EXPECT_EQ(RVRender::getNotAlphaPixelCount(game->getSkin(0)), whole);
+    stroke(game, middle + Vec2(-reach, 0), middle + Vec2(reach, 0));
+    EXPECT_EQ(RVRender::getNotAlphaPixelCount(game->getSkin(0)), whole);
+
+    stroke(game, middle + Vec2(0, reach), middle - Vec2(0, reach));
+    shoot("m029_one_stroke", 1, 1, 1);
+    const int left = RVRender::getNotAlphaPixelCount(game->getSkin(0));
+    EXPECT_LT(left, whole * 0.95);
+    EXPECT_GT(left, whole * 0.7);
+    EXPECT_EQ(game->getSide(), 0);
+    EXPECT_EQ(RVRender::getNotAlphaPixelCount(game->getSkin(1)), whole);
+    EXPECT_TRUE(game->isKnifeReady());
+}
+
+}  // namespace
+}  // namespace marevo

@@ -1,0 +1,40 @@
+#include "alone.h"
+#include "minigames/m028_chocolate.h"
+
+#include <gtest/gtest.h>
+
+namespace marevo::playtest {
+namespace {
+
+AloneRun playChocolate(const AloneCase& run) {
+    return playAlone(
+        28, [](eGameType dish) -> MBase* { return M028::create(dish); }, "chocolate", run);
+}
+
+// One run to a test: each run has its own off-screen view, and a test program runs each test on its own.
+class Chocolate : public ::testing::TestWithParam<AloneCase> {};
+
+TEST_P(Chocolate, CrumblesEveryPiece) {
+    const AloneCase& run = GetParam();
+    const AloneRun played = playChocolate(run);
+    EXPECT_EQ(played.completed, 1);
+    EXPECT_EQ(played.errors, 0);
+    if (run.style == Style::Expert) {
+        EXPECT_EQ(played.score, 100);
+    } else if (run.style == Style::Clumsy) {
+        EXPECT_LT(played.score, 100);
+    }
+    EXPECT_GE(played.score, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayersAndScreens, Chocolate,
+                         ::testing::Values(AloneCase{73, Style::Expert, 1, kWideScreen},
+                                           AloneCase{73, Style::Expert, 2, kFourThreeScreen},
+                                           AloneCase{73, Style::Clumsy, 3, kWideScreen},
+                                           AloneCase{73, Style::Clumsy, 4, kFourThreeScreen},
+                                           AloneCase{73, Style::Toddler, 5, kWideScreen},
+                                           AloneCase{73, Style::Toddler, 6, kFourThreeScreen}),
+                         [](const auto& info) { return caseName(info.param); });
+
+}  // namespace
+}  // namespace marevo::playtest

@@ -1,0 +1,113 @@
+// Decorating the drink: carry a decoration from the tray onto the cup, turn the tray to its other board, put another
+// one on in its place, and press the next button.
+#include "player.h"
+#include "session.h"
+
+#include <array>
+#include <optional>
+
+namespace marevo::playtest {
+namespace {
+
+constexpr int kStep = 32;
+constexpr std::array<const char*, 6> kItems{"food_01", "food_02", "food_03", "food_04", "food_05", "food_06"};
+// The swap button's touch area: its picture shares its name with the button's layout.
+constexpr const char* kSwapButton = "touchTrigger";
+
+// The tray comes in a second after the game begins and takes touches two seconds later; a placed decoration
+// sparkles; a board change takes a second and a half.
+constexpr float kLookAgain = 0.4f;
+constexpr float kAfterDrop = 0.6f;
+constexpr float kAfterSwap = 2;
+constexpr float kAfterNext = 2;
+// A clumsy child drops a decoration beside the cup, or lets go of it where it lay.
+constexpr float kClumsyBeside = 0.3f;
+constexpr float kClumsyLetGo = 0.2f;
+
+struct Memory {
+    const Session* session = nullptr;
+    int visit = 0;
+    float lastLook = 0;
+    int drops = 0;
+    int swaps = 0;
+    bool pressedNext = false;
+    std::optional<float> trayX;
+};
+
+Memory& memoryOf(Player& player) {
+    static Memory memory;
+    const Session* session = &player.session();
+    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
+        memory = Memory{session, player.visit()};
+    memory.lastLook = player.session().gameSeconds();
+    return memory;
+}
+
+/// A decoration lying on the tray: inside the tray's picture.
+std::optional<Vec2> onTray(Player& player, const char* item) {
+    const std::optional<Vec2> at = player.eyes.whereIs(item);
+    Node* tray = player.eyes.find("tray");
+    if (!at || !tray || !Eyes::onScreen(tray).contains(*at)) return std::nullopt;
+    return at;
+}
+
+std::optional<long> decorate(Player& player) {
+    Memory& memory = memoryOf(player);
+    Hand& hand = player.hand();
+    const long progress = memory.drops + memory.swaps;
+    if (memory.pressedNext) {
+        hand.wait(kAfterNext);
+        return std::nullopt;
+    }
+    if (std::optional<Vec2> next = player.eyes.whereIs("Button_next"); next && memory.drops >= 2) {
+        hand.tap(*next);
+        memory.pressedNext = true;
+        return progress + 1;
+    }
+    // The tray is used once it has come to rest.
+    const std::optional<Vec2> tray = player.eyes.whereIs("tray");
+    const bool settled = tray && memory.trayX && std::abs(tray->x - *memory.trayX) < 0.5f;
+    memory.trayX = tray ? std::optional<float>(tray->x) : std::nullopt;
+    const std::optional<Vec2> cup = player.eyes.whereIs("cup");
+    if (!settled || !cup) {
+        hand.wait(kLookAgain);
+        return progress;
+    }
+    // After the first decoration the tray turns to its other board, and one from there takes the first's place.
+    if (memory.drops == 1 && memory.swaps == 0) {
+        if (player.tap(kSwapButton)) {
+            ++memory.swaps;
+            hand.wait(kAfterSwap);
+            return progress + 1;
+        }
+        hand.wait(kLookAgain);
+        return progress;
+    }
+    std::optional<Vec2> from;
+    for (size_t i = memory.drops == 0 ? 1 : 4; i < kItems.size() && !from; ++i) from = onTray(player, kItems[i]);
+    for (const char* item : kItems)
+        if (!from) from = onTray(player, item);
+    if (!from) {
+        hand.wait(kLookAgain);
+        return progress;
+    }
+    if (player.isClumsy() && player.chance(kClumsyLetGo)) {
+        hand.tap(*from);
+        hand.wait(kAfterDrop);
+        return progress;
+    }
+    if (player.isClumsy() && player.chance(kClumsyBeside)) {
+        hand.drag(*from, *cup + Vec2(-420, 0));
+        hand.wait(kAfterDrop);
+        return progress;
+    }
+    hand.drag(*from, *cup);
+    hand.wait(kAfterDrop);
+    ++memory.drops;
+    return progress + 1;
+}
+
+const ScenePlayerRegistration kDecorating(SceneKind::Step, kStep, decorate);
+
+}  // namespace
+}  // namespace marevo::playtest

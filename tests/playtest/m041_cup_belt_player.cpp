@@ -1,0 +1,129 @@
+// Cup belt: tap a cup on the belt (or carry it up onto the coaster), press the next button, then carry the jug over
+// the cup and hold it there until it pours.
+#include "engine/scene/director.h"
+#include "player.h"
+#include "session.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace marevo::playtest {
+namespace {
+
+constexpr int kStep = 41;
+constexpr std::array<const char*, 5> kBeltCups{"cup_01", "cup_02", "cup_03", "cup_04", "cup_05"};
+constexpr std::array<const char*, 5> kPlacedCups{"cup_1", "cup_2", "cup_3", "cup_4", "cup_5"};
+
+// A cup lands with a sparkle; the jug needs a moment over the cup before it pours.
+constexpr float kAfterPlacing = 0.6f;
+constexpr float kHoldOverCup = 0.6f;
+constexpr float kLookAgain = 0.3f;
+constexpr float kPourAndLeave = 3.5f;
+// A cup comes off the belt only when the finger first goes straight up.
+constexpr float kLiftFirst = 90;
+// A clumsy child drags the belt, drops a cup beside the coaster, or lets go of the jug too early.
+constexpr float kClumsyRoll = 0.3f;
+constexpr float kClumsyMiss = 0.3f;
+constexpr float kClumsyEarly = 0.4f;
+
+struct Memory {
+    const Session* session = nullptr;
+    int visit = 0;
+    float lastLook = 0;
+    int moves = 0;
+    bool pressedNext = false;
+    bool poured = false;
+    std::optional<Vec2> jugSeen;
+};
+
+Memory& memoryOf(Player& player) {
+    static Memory memory;
+    const Session* session = &player.session();
+    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
+        memory = Memory{session, player.visit()};
+    memory.lastLook = player.session().gameSeconds();
+    return memory;
+}
+
+bool cupPlaced(Player& player) {
+    for (const char* cup : kPlacedCups)
+        if (player.eyes.sees(cup)) return true;
+    return false;
+}
+
+/// The belt cup nearest the middle of the screen, wholly on it.
+std::optional<Vec2> cupToTake(Player& player) {
+    std::optional<Vec2> best;
+    const Director& director = Director::instance();
+    const float middle = director.getVisibleOrigin().x + director.getVisibleSize().width / 2;
+    for (const char* cup : kBeltCups) {
+        const std::optional<Vec2> at = player.eyes.whereIs(cup);
+        if (at && (!best || std::abs(at->x - middle) < std::abs(best->x - middle))) best = at;
+    }
+    return best;
+}
+
+std::optional<long> cupBelt(Player& player) {
+    Memory& memory = memoryOf(player);
+    Hand& hand = player.hand();
+    if (memory.poured) {
+        if (player.eyes.sees("juicer_cup")) {
+            hand.wait(kLookAgain);
+            return memory.moves;
+        }
+        hand.wait(1.5f);
+        return std::nullopt;
+    }
+    if (std::optional<Vec2> next = player.eyes.whereIs("Button_next")) {
+        hand.tap(*next);
+        memory.pressedNext = true;
+        return ++memory.moves;
+    }
+    if (!memory.pressedNext) {
+        if (cupPlaced(player)) {
+            hand.wait(kLookAgain);
+            return memory.moves;
+        }
+        const std::optional<Vec2> cup = cupToTake(player);
+        const std::optional<Vec2> slot = player.eyes.whereIs("slot_mat");
+        if (!cup || !slot) {
+            hand.wait(kLookAgain);
+            return memory.moves;
+        }
+        if (player.isClumsy() && player.chance(kClumsyRoll)) {
+            hand.drag(*cup, *cup + Vec2(player.chance(0.5f) ? 160 : -160, 0));
+        } else if (player.isClumsy()) {
+            const Vec2 target = player.chance(kClumsyMiss) ? *slot + Vec2(330, 0) : *slot;
+            hand.drag(*cup, {*cup + Vec2(0, kLiftFirst), target});
+        } else {
+            hand.tap(*cup);
+        }
+        hand.wait(kAfterPlacing);
+        return ++memory.moves;
+    }
+
+    // The jug comes in from the right; it is taken once it stands still.
+    const std::optional<Vec2> jug = player.eyes.whereIs("juicer_cup");
+    const std::optional<Vec2> over = player.eyes.whereIs("juicer_cup_trigger");
+    const bool still = jug && memory.jugSeen && (*jug - *memory.jugSeen).length() < 1;
+    memory.jugSeen = jug;
+    if (!still || !over) {
+        hand.wait(kLookAgain);
+        return memory.moves;
+    }
+    if (player.isClumsy() && player.chance(kClumsyEarly)) {
+        hand.dropHalfway(*jug, *over);
+        hand.wait(kAfterPlacing);
+        return ++memory.moves;
+    }
+    hand.carryAlong({*jug, *over, *over + Vec2(0, 12)}, kHoldOverCup);
+    memory.poured = true;
+    hand.wait(kPourAndLeave);
+    return ++memory.moves;
+}
+
+const ScenePlayerRegistration kCupBelt(SceneKind::Step, kStep, cupBelt);
+
+}  // namespace
+}  // namespace marevo::playtest
