@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "framework/nodes/gx_sprite.h"
 #include "player.h"
+#include "visit_memory.h"
 
 #include <cmath>
 #include <set>
@@ -26,11 +27,9 @@ constexpr float kMostShaking = 6;
 constexpr float kLook = 0.2f;
 constexpr uint8_t kOpaque = 255;
 
-struct Memory {
-    int visit = -1;
+struct Memory : VisitMemory {
     std::set<const Node*> orbs;
 };
-Memory memory;
 
 void orbsIn(Node* node, std::vector<Node*>& out) {
     for (Node* child : node->getChildren()) {
@@ -93,7 +92,7 @@ void shake(Player& player, const std::string& tool, Vec2 from, Rect food, Node* 
 }
 
 std::optional<long> grill(Player& player) {
-    if (memory.visit != player.visit()) memory = Memory{.visit = player.visit()};
+    Memory& memory = visitMemory<Memory>(player);
     if (player.eyes.sees("m016_deck") && !player.eyes.sees("layer_board")) return std::nullopt;
     Scene* scene = Director::instance().getRunningScene();
     std::vector<Node*> orbs;
