@@ -11,7 +11,6 @@
 #include "framework/touch/gx_touch_event.h"
 #include "minigames/base/mg_widget.h"
 
-#include <cstdio>
 #include <string>
 
 namespace marevo {
@@ -41,12 +40,6 @@ constexpr uint8_t kEyeFadeTo = 127;
 
 constexpr int kAnimationTrack = 0;
 constexpr int kGrabWaitTag = 4401;
-
-std::string numbered(const char* format, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 Vec2 worldOf(Node* node) { return node->convertToWorldSpace(Vec2()); }
 
@@ -83,7 +76,7 @@ void M044::initGame() {
     Node* spots = pineapple ? pineapple->getChildByName("pineapple_eye") : nullptr;
     for (int n = 1; n <= kEyes; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        const std::string name = numbered("eye_%02d", n);
+        const std::string name = numberedName("eye_%02d", n);
         if (spots) _eyeSpots[i] = dynamic_cast<GXSprite*>(spots->getChildByName(name));
         if (_eyeSpots[i]) _eyeSpots[i]->setTag(0);
         if (!pineapple) continue;
@@ -95,8 +88,8 @@ void M044::initGame() {
             sk->setOnWillMoveTo([](Node*, GXTouchEvent*) { return false; });
             sk->setOnTouchEnded([](Node*, GXTouchEvent*) {});
         }
-        _firstCovers[i] = dynamic_cast<GXSprite*>(pineapple->getChildByName(numbered("dangban%d", n)));
-        _secondCovers[i] = dynamic_cast<GXSprite*>(pineapple->getChildByName(numbered("dangban%d2", n)));
+        _firstCovers[i] = dynamic_cast<GXSprite*>(pineapple->getChildByName(numberedName("dangban%d", n)));
+        _secondCovers[i] = dynamic_cast<GXSprite*>(pineapple->getChildByName(numberedName("dangban%d2", n)));
     }
 
     _tapHint = _layerJson->getSubParticle("taphint");

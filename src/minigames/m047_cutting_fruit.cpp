@@ -10,7 +10,6 @@
 #include "framework/touch/gx_touch_event.h"
 #include "minigames/base/mg_widget.h"
 
-#include <cstdio>
 #include <string>
 
 namespace marevo {
@@ -39,12 +38,6 @@ constexpr int kAnimationTrack = 0;
 
 constexpr const char* kKnifeInSound = "P070:014";
 constexpr const char* kKnifeSound = "P070:015";
-
-std::string numbered(const char* format, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 }  // namespace
 
@@ -90,7 +83,7 @@ void M047::initGame() {
     _fruitLayer = _layerJson->getSubNode("fruitLayer");
     if (_fruitLayer)
         for (int n = 1; n <= kFruitPieces; ++n)
-            if (Node* piece = _fruitLayer->getChildByName(numbered("fruit_down_%02d", n))) piece->setVisible(false);
+            if (Node* piece = _fruitLayer->getChildByName(numberedName("fruit_down_%02d", n))) piece->setVisible(false);
 }
 
 void M047::beginGame() {
@@ -174,7 +167,7 @@ void M047::cutSucceed() {
     if (_fruitLayer) {
         for (int n = 0; n <= kFruitPieces; ++n) {
             auto* piece = dynamic_cast<GXSkeletonAnimation*>(
-                _fruitLayer->getChildByName(n == 0 ? std::string("fruit_up") : numbered("fruit_down_%02d", n)));
+                _fruitLayer->getChildByName(n == 0 ? std::string("fruit_up") : numberedName("fruit_down_%02d", n)));
             if (!piece) continue;
             piece->setVisible(true);
             piece->setTimeScale(kApartSpeed);

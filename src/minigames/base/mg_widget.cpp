@@ -6,6 +6,8 @@
 #include "framework/layout/gx_action_timeline.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 
+#include <cstdio>
+
 namespace marevo {
 namespace {
 
@@ -54,6 +56,12 @@ void stopHintFinger(GXSkeletonAnimation* finger) {
     finger->stopAllActions();
     finger->stopAllAnimation();
     finger->setVisible(false);
+}
+
+std::string numberedName(const char* format, int number) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
 }
 
 void playSoundKey(const std::string& key, float delay) {

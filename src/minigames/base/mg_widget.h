@@ -29,6 +29,9 @@ void playHintFinger(GXSkeletonAnimation* finger, float delay);
 /// Stops the hint hand and hides it.
 void stopHintFinger(GXSkeletonAnimation* finger);
 
+/// A node name from a printf pattern with one number: ("eye_%02d", 3) gives "eye_03".
+std::string numberedName(const char* format, int number);
+
 /// A key of the sound table, with its own parameters, now or after `delay` seconds.
 void playSoundKey(const std::string& key, float delay = 0);
 /// A key of the sound table, looping at full volume.
