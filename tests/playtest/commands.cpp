@@ -4,9 +4,11 @@
 #include "engine/scene/director.h"
 #include "player.h"
 #include "practice_scene.h"
+#include "unused_games.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace marevo::playtest {
@@ -68,7 +70,20 @@ int playPractice(const Options& options, const std::string& fault) {
     return session.finishRun(line, player.mashes(), "practice-" + options.player, stuck);
 }
 
-int playGame(const Options&, int game) { return cannotRun("mini-game " + std::to_string(game)); }
+int playGame(const Options& options, int game) {
+    const std::optional<eGameType> dish = unusedGameDish(game);
+    const std::optional<Style> style = styleNamed(options.player);
+    if (!dish || !style) return cannotRun("mini-game " + std::to_string(game));
+    // The run's pictures go where the alone runs keep theirs.
+    if (!options.shots.empty()) setenv("MAREVO_SHOTS", options.shots.c_str(), 1);
+    const AloneRun run = playUnusedGame(game, *dish, *style, options.seed, options.width, options.height);
+    JsonLine line;
+    line.add("game", static_cast<long>(game)).add("dish", static_cast<long>(*dish)).add("player", options.player);
+    line.add("completed", static_cast<long>(run.completed)).add("score", static_cast<long>(run.score));
+    line.add("seconds", static_cast<double>(run.seconds), 1).add("errors", static_cast<long>(run.errors));
+    std::printf("%s\n", line.str().c_str());
+    return run.completed == 1 && run.errors == 0 ? 0 : 1;
+}
 
 int playIsland(const Options& options, const std::string& what) {
     if (what == "tour") return playTour(options);
