@@ -1,7 +1,7 @@
 """Choosing the salad: a big glass bowl on the green tiles with three soft rings in it, and a wooden tray at the right
 edge holding three ingredients on little plates (cucumber, carrot, tomato, peppers, onion, or fruit for the fruit
 salads). Each ingredient dragged into a ring lies there, smaller; the round swap button turns the tray."""
-from kit.brush import WHITE, at, centred, darker, flat, gleam, lighter, line, oval, put, shadow, solid
+from kit.brush import centred, flat, oval, put
 from kit.layout import Group, Layout, Sprite
 from props import fruit as f, vegetables as v, vessels as vs
 from props.grounds import ground
@@ -42,33 +42,6 @@ def fit(drawing, size):
     w, h = drawing.width * k, drawing.height * k
     ax, ay = drawing.anchor
     return centred(put(drawing, (ax - 0.5) * w, (ay - 0.5) * h, scale=k), w, h)
-
-
-def glass_bowl():
-    """A wide glass bowl seen from above at a slant: a clear blue-green body, the far rim behind, the near rim bright
-    in front, and long gleams on the glass."""
-    rx, ry = BOWL_RX, BOWL_RY
-    glass = "#bfe9f2"
-    depth = ry * 1.55
-    body = (f"M{-rx} 0A{rx} {ry} 0 0 0 {rx} 0Q{rx * .9:.0f} {depth * .9:.0f} {rx * .32:.0f} {depth:.0f}"
-            f"H{-rx * .32:.0f}Q{-rx * .9:.0f} {depth * .9:.0f} {-rx} 0Z")
-    foot = oval(0, depth, rx * 0.36, ry * 0.2)
-    inside = oval(0, 0, rx - 16, ry - 12)
-    clear = solid(body, glass, gleam(f"M{-rx * .8:.0f} {ry * .45:.0f}q40 {depth * .5:.0f} 150 {depth * .75:.0f}", 16)
-                  + gleam(f"M{rx * .6:.0f} {ry * .6:.0f}q-16 {depth * .3:.0f} -60 {depth * .5:.0f}", 9), depth=8)
-    return centred(
-        at(10, depth + ry * 0.1, shadow(oval(0, 0, rx * 0.8, ry * 0.3)))
-        + solid(foot, darker(glass, 0.08), depth=3)
-        + f'<g opacity="0.85">{clear}</g>'
-        + solid(oval(0, 0, rx, ry), lighter(glass, 0.45), depth=0, edge=5)
-        + flat(inside, "#e9fbff", 0.9)
-        + flat(oval(0, ry * 0.3, rx * 0.72, ry * 0.5), "#d4f3f8", 0.8)
-        + line(oval(0, 0, rx - 8, ry - 6), WHITE, 6, 0.8)
-        + gleam(f"M{-rx * .55:.0f} {-ry * .55:.0f}q{rx * .3:.0f} {-ry * .3:.0f} {rx * .6:.0f} {-ry * .35:.0f}", 10),
-        2 * rx + 40,
-        ry + 20 + depth + ry * 0.5,
-        (0.5, (ry + 20) / (ry + 20 + depth + ry * 0.5)),
-    )
 
 
 def place_ring():
@@ -113,7 +86,7 @@ def tray(layout):
 def screen():
     layout = Layout("m034")
     layout.add(Sprite("ground", ground("salad"), at=(681.5, 384), crop=False))
-    layout.add(Sprite("bowl", glass_bowl(), at=BOWL_AT))
+    layout.add(Sprite("bowl", vs.glass_bowl(BOWL_RX, BOWL_RY), at=BOWL_AT))
     ring = place_ring()
     for number, (x, y) in enumerate(PLACE_SPOTS, start=1):
         layout.add(Sprite(f"a{number:03d}_ware{number:02d}", ring, at=(BOWL_AT[0] + x, BOWL_AT[1] + y),
