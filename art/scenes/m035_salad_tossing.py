@@ -24,7 +24,7 @@ CLOCK_AT = (270, 110)
 # Pieces that one ingredient makes: a whole number that divides the full turn.
 PIECES = 5
 PIECE_SIZE = 92
-PIECE_RADIUS = 26
+PIECE_RADIUS = 24
 WHOLE_SIZE = 120
 
 # By index, as chosen before: the piece template's name and the drawings of the whole ingredient and of a piece.
@@ -96,25 +96,27 @@ def bottle_rig():
     return rig
 
 
-def ellipse_ring(rx, ry, thickness, segments=28):
-    """The bowl's wall: convex quads between the inside ellipse and a wider one, closed all round."""
+def ellipse_ring(rx, ry, thickness, cy=0, segments=28):
+    """The bowl's wall: convex quads between the inside ellipse and a wider one, closed all round, centred `cy`
+    above the anchor (y up)."""
     quads = []
     for i in range(segments):
         a, b = 2 * math.pi * i / segments, 2 * math.pi * (i + 1) / segments
-        inner = [(rx * math.cos(a), ry * math.sin(a)), (rx * math.cos(b), ry * math.sin(b))]
-        outer = [((rx + thickness) * math.cos(a), (ry + thickness) * math.sin(a)),
-                 ((rx + thickness) * math.cos(b), (ry + thickness) * math.sin(b))]
+        inner = [(rx * math.cos(a), cy + ry * math.sin(a)), (rx * math.cos(b), cy + ry * math.sin(b))]
+        outer = [((rx + thickness) * math.cos(a), cy + (ry + thickness) * math.sin(a)),
+                 ((rx + thickness) * math.cos(b), cy + (ry + thickness) * math.sin(b))]
         quads.append([inner[0], outer[0], outer[1], inner[1]])
     return quads
 
 
+# The bottom of the bowl, where the pieces gather, lies a little below the rim's middle.
 def bowl():
     return vs.glass_bowl(BOWL_RX, BOWL_RY)
 
 
 def shapes():
     files = [ShapeFile("game/box2d/wareSalad.plist").body(
-                 "wareSalad", bowl(), [Fixture(polygons=ellipse_ring(BOWL_RX - 40, BOWL_RY - 30, 80), friction=0.4,
+                 "wareSalad", bowl(), [Fixture(polygons=ellipse_ring(BOWL_RX - 80, BOWL_RY - 40, 90, cy=-BOWL_RY * 0.3), friction=0.4,
                                                restitution=0.3)]),
              ShapeFile("game/box2d/woodSpoon.plist").body(
                  "woodSpoon", wooden_turner(), [Fixture(circle=(0, 0, 40), density=2, friction=0.4)])]

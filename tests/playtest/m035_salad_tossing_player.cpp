@@ -18,7 +18,7 @@ constexpr const char* kBowl = "wareSala";
 constexpr const char* kTurner = "woodtruner01";
 constexpr float kFull = 100;
 // Round the bowl's middle, well inside its rim: the share of its half-width and half-height.
-constexpr float kReachX = 0.3f, kReachY = 0.18f;
+constexpr float kReachX = 0.2f, kReachY = 0.12f;
 constexpr float kStirSeconds = 12;
 constexpr float kClumsyStirSeconds = 3;
 constexpr float kTurnsPerSecond = 1.2f;
