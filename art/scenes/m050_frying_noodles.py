@@ -20,11 +20,11 @@ from props.vessels import OIL, bowl, plate, tray
 COOKER_AT = (560, 420)
 FRYER_RADIUS = 210
 OIL_RADIUS = 172
-BUTTON_AT = (905, 660)
+BUTTON_AT = (868, 682)
 TRAY_AT = (1233, 400)
 BOTTLE_AWAY = (1560, 160)
 OIL_POS = (790, 200)
-HOT_OIL = "#f2b630"
+HOT_OIL = "#e39a2c"
 PIECE_SCALE = 0.55
 # The nine places round the noodles where the vegetables land, in the cooker's space.
 SPOTS = [(int(110 * math.cos(math.radians(a))), int(92 * math.sin(math.radians(a)))) for a in range(10, 360, 40)]

@@ -6,9 +6,12 @@
 #include "core/p_base.h"
 #include "engine/base/application.h"
 #include "engine/scene/director.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
 #include "player.h"
+#include "recipe_steps.h"
+#include "tour.h"
 
 #include <fmt/core.h>
 
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace marevo::playtest {
 
@@ -35,7 +39,12 @@ enum Stage : long {
 };
 
 constexpr long kStageWeight = 1000;
-constexpr float kOpeningLongest = 120;
+// The opening's own progress stays below the boat's.
+constexpr long kAfterOpening = 1'000'000;
+constexpr uint8_t kOpaque = 255;
+// The level-up takes a few blows and a reward: its taps count as progress, up to a bound that it never needs.
+constexpr float kLevelUpLook = 0.4f;
+constexpr long kMostLevelUpTaps = 200;
 
 PBase* shownPage() {
     Scene* scene = Director::instance().getRunningScene();
@@ -55,15 +64,25 @@ public:
     std::optional<long> look() {
         PBase* page = shownPage();
         if (!page) return pause();
-        if (_player.tap("no")) return progress();
+        // What a recipe scene's games set aside is forgotten with every look: those nodes may be gone.
+        _player.eyes.lookPast({});
+        // A question raised by a stray tap (leave the dish?) is answered by staying; a note (that dish is not open
+        // yet) is closed.
+        if (_player.tap("no") || _player.tap("ok")) return progress();
         const GameNumber number = page->getGameNumber();
-        if (number != kGameNumberIsland) return elsewhere(number);
+        if (number != kGameNumberIsland) return elsewhere(page, number);
         static const char* const kScreens[] = {"arrival", "boat",    "seated", "menu", "page",
                                                "cooked",  "serving", "paying", "paid"};
         screen(kScreens[_stage]);
         if (_coinsTaken && _stage >= kPaying && GameSaveData::getInstance()->getGuest().empty()) {
             _stage = kPaid;
             return std::nullopt;
+        }
+        // The piggy bank's level-up: the hammer waits over the pig for taps anywhere, then the reward comes.
+        if (_player.eyes.sees("hammer") && _player.eyes.sees("Panel_bg")) {
+            if (std::optional<Vec2> pig = _player.eyes.whereIs("pig")) _player.hand().tap(*pig);
+            _player.hand().wait(kLevelUpLook);
+            return progress() + std::min(++_levelUpTaps, kMostLevelUpTaps);
         }
         for (const char* name : {"coins01", "coins02", "coins03", "coins04"}) {
             if (_player.tap(name)) {
@@ -77,9 +96,13 @@ public:
         for (const char* name : {"cap_01", "cap_02"}) {
             if (_player.tap(name)) return reach(kServing);
         }
-        // A dish's page over the menu: opened by a tap on its rolled scroll, left by its start button.
-        if (_player.eyes.sees("pageBG")) {
-            if (_player.tap("gogame")) return reach(kPage);
+        // A dish's page over the menu: opened by a tap on its rolled scroll, left by its start button. Its veil fades
+        // in, but its scroll shows at once: the page is there from then on, whatever shows through the veil.
+        if (_player.eyes.sees("pageBG") || _player.eyes.sees("scroll")) {
+            // The start button takes touches once it has faded in; a tap before that lands on the veil, which
+            // closes the page.
+            const Node* start = _player.eyes.find("gogame");
+            if (start && start->getDisplayedOpacity() == kOpaque && _player.tap("gogame")) return reach(kPage);
             if (_player.eyes.sees("hintTap") && _player.tap("scroll")) return reach(kPage);
             return pause();
         }
@@ -100,24 +123,20 @@ public:
     int dishes() const { return static_cast<int>(_cooked.size()); }
 
 private:
-    std::optional<long> elsewhere(GameNumber number) {
+    std::optional<long> elsewhere(PBase* page, GameNumber number) {
         if (number == kGameNumberOpening) {
-            // The story (to its end, or skipped once a chef was chosen), the title's big button, the boy's card.
+            // The story (to its end, or skipped once a chef was chosen), the title's big button, a chef's card: the
+            // tour's own way through, straight on. Its progress counts below the boat's.
             screen("opening");
-            if (_player.tap("KPSprite_4") || _player.tap("button") || _player.tap("Button_boy") ||
-                _player.tap("bg_boy")) {
-                return progress();
-            }
-            if (std::optional<Vec2> story = _player.eyes.whereIs("KPSpine_7")) _player.hand().tap(*story);
-            _player.hand().wait(0.25f);
-            // The first run's story plays to its end by itself: its time counts, for a while.
-            return progress() + static_cast<long>(std::min(_player.session().gameSeconds(), kOpeningLongest));
+            return std::min(tour::towardsIsland(_player, _opening).value_or(0), kAfterOpening - 1);
         }
-        // A recipe scene: each mini-game is played by the step's own player through the dish runner.
+        // A recipe scene: each mini-game is played by its step's own player, as a dish run plays it.
         _cooked.insert(static_cast<int>(number));
-        screen(fmt::format("page{}", static_cast<int>(number)));
+        if (_cooked.size() > _recipes.size())
+            _recipes.push_back(std::make_unique<RecipeSteps>(_player, [this](const std::string& name) { screen(name); }));
         reach(kCooking);
-        return pause();
+        _recipes.back()->play(page);
+        return progress() + _recipes.back()->progress();
     }
 
     std::optional<long> reach(Stage stage) {
@@ -130,7 +149,7 @@ private:
         return progress();
     }
 
-    long progress() const { return _stage * kStageWeight; }
+    long progress() const { return kAfterOpening + _stage * kStageWeight; }
 
     void screen(const std::string& name) {
         if (name == _screen) return;
@@ -142,8 +161,11 @@ private:
     Player& _player;
     long _stage = kStarting;
     bool _coinsTaken = false;
+    long _levelUpTaps = 0;
     std::string _screen;
+    tour::OpeningVisit _opening{.straightOn = true};
     std::set<int> _cooked;
+    std::vector<std::unique_ptr<RecipeSteps>> _recipes;  // one for each dish's visits of its recipe scene
 };
 
 }  // namespace

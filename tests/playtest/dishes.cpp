@@ -13,6 +13,7 @@
 #include "engine/scene/transition.h"
 #include "minigames/base/m_base.h"
 #include "player.h"
+#include "recipe_steps.h"
 #include "restaurant/recipes/recipe_games.h"
 #include "restaurant/stand_in_page.h"
 
@@ -32,10 +33,6 @@ namespace marevo::playtest {
 namespace {
 
 constexpr int kVariants = 10;  // a dish id is its family x 10 + its variant
-// Progress of a run: every new visit to the recipe scene and every step begun count above the step's own figure.
-constexpr long kPerEntry = 1'000'000;
-constexpr long kPerStep = 10'000;
-constexpr long kMostStepProgress = kPerStep - 1;
 
 // A dish run cooks the dish it was asked for: in place of the island, whose guests wish as they please, a plain
 // restaurant page offers that dish.
@@ -75,34 +72,25 @@ bool loadsOnlyItsOwnGames(int dish) { return dish / kVariants == 7; }
 /// a child would: which page is shown, and which of the recipe scene's games stands in front.
 class DishCook {
 public:
-    DishCook(Player& player, int dish) : _player(player), _dish(dish) {}
+    DishCook(Player& player, int dish)
+        : _player(player), _dish(dish), _recipe(player, [this](const std::string& name) { onScreen(name); }) {}
 
     std::optional<long> look();
 
-    const std::vector<int>& steps() const { return _steps; }
-    /// Each step's points, as the scene's running total rose between one step and the next; the last step's from
-    /// the stored result, and none for it without one.
-    std::vector<int> scores(std::optional<int> storedTotal) const;
+    const std::vector<int>& steps() const { return _recipe.steps(); }
+    std::vector<int> scores(std::optional<int> storedTotal) const { return _recipe.scores(storedTotal); }
     /// Takes the last picture of the page or step on the screen; the next one that shows begins anew.
     void closeScreen() { _player.session().endStep(); }
 
 private:
     PBase* page() const;
-    MBase* gameInFront(PBase* page) const;
-    std::optional<long> playRecipe(PBase* page);
     void onScreen(const std::string& name);
     bool stored() const;
-    long progress() const { return _entries * kPerEntry + static_cast<long>(_steps.size()) * kPerStep + _stepProgress; }
 
     Player& _player;
     int _dish;
     std::string _screen;
-    const PBase* _recipe = nullptr;  // the visit of the recipe scene now under way, only compared
-    int _entries = 0;
-    std::vector<int> _steps;
-    std::vector<int> _totals;  // the scene's running total when each step came in front
-    std::set<int> _finished;   // steps whose player has seen its goal reached in this visit, pictured once
-    long _stepProgress = 0;
+    RecipeSteps _recipe;
     std::optional<std::chrono::steady_clock::time_point> _loadingSince;
 };
 
@@ -112,20 +100,6 @@ PBase* DishCook::page() const {
     for (Node* child : scene->getChildren())
         if (auto* found = dynamic_cast<PBase*>(child)) return found;
     return nullptr;
-}
-
-// The game that stands in the middle of the screen: the one a slide has brought in, not the one it pushed out.
-MBase* DishCook::gameInFront(PBase* page) const {
-    const Rect seen = Director::instance().getView()->getVisibleRect();
-    MBase* front = nullptr;
-    float nearest = seen.size.width / 2;
-    for (Node* child : page->getChildren()) {
-        auto* game = dynamic_cast<MBase*>(child);
-        if (!game || !Eyes::canSee(game)) continue;
-        const float away = std::abs(game->convertToWorldSpace({0, 0}).x);
-        if (away < nearest) nearest = away, front = game;
-    }
-    return front;
 }
 
 void DishCook::onScreen(const std::string& name) {
@@ -138,7 +112,7 @@ void DishCook::onScreen(const std::string& name) {
 
 bool DishCook::stored() const {
     const sFoodSaveData* result = GameSaveData::getInstance()->getTmpData();
-    return result && result->id == _dish && _recipe;
+    return result && result->id == _dish && _recipe.visited();
 }
 
 std::optional<long> DishCook::look() {
@@ -147,7 +121,7 @@ std::optional<long> DishCook::look() {
     if (!shown) {
         if (!_loadingSince) _loadingSince = std::chrono::steady_clock::now();
         _player.hand().pause();
-        return progress();
+        return _recipe.progress();
     }
     if (_loadingSince) {
         // From the page that was left to the next one shown: its files loaded and the page built.
@@ -162,8 +136,11 @@ std::optional<long> DishCook::look() {
         return std::nullopt;
     }
     // A question that the toddler raised (leave the dish?) is answered by staying.
-    if (_player.tap("no")) return progress();
-    if (number == gRestaurant.next) return playRecipe(shown);
+    if (_player.tap("no")) return _recipe.progress();
+    if (number == gRestaurant.next) {
+        _recipe.play(shown);
+        return _recipe.progress();
+    }
     onScreen(number == kGameNumberIsland ? "restaurant" : fmt::format("page{}", static_cast<int>(number)));
     if (const ScenePlay* play = ScenePlayers::find(SceneKind::Page, number)) {
         if (!(*play)(_player)) _player.hand().pause();
@@ -172,54 +149,7 @@ std::optional<long> DishCook::look() {
     } else {
         _player.hand().pause();
     }
-    return progress();
-}
-
-std::optional<long> DishCook::playRecipe(PBase* page) {
-    if (page != _recipe) {
-        // Back in after leaving: the dish is cooked again from its first step.
-        _recipe = page;
-        ++_entries;
-        _player.beginVisit();
-        _steps.clear();
-        _totals.clear();
-        _finished.clear();
-        _stepProgress = 0;
-    }
-    MBase* game = gameInFront(page);
-    const int step = game ? std::atoi(game->getName().c_str() + 1) : 0;
-    if (!step || !ScenePlayers::find(SceneKind::Step, step)) {
-        _player.hand().pause();
-        return progress();
-    }
-    // The games that stand aside (slid out, or waiting hidden) are not looked at while this one is played.
-    std::set<const Node*> aside;
-    for (Node* child : page->getChildren())
-        if (child != game && dynamic_cast<MBase*>(child)) aside.insert(child);
-    _player.eyes.lookPast(std::move(aside));
-    if (_steps.empty() || _steps.back() != step) {
-        _steps.push_back(step);
-        _totals.push_back(page->getScore());
-        _stepProgress = 0;
-        onScreen(game->getName());
-    }
-    // The step's player looks every time, as the toddler may undo what it did: once it sees its goal reached, the
-    // scene's next button, when it shows, closes the step.
-    const std::optional<long> seen = (*ScenePlayers::find(SceneKind::Step, step))(_player);
-    if (seen) {
-        _stepProgress = std::clamp(*seen, 0L, kMostStepProgress);
-        return progress();
-    }
-    if (_finished.insert(step).second) closeScreen();  // the step's last picture shows its goal reached
-    if (!_player.tap("Button_next")) _player.hand().pause();
-    return progress();
-}
-
-std::vector<int> DishCook::scores(std::optional<int> storedTotal) const {
-    std::vector<int> points;
-    for (size_t i = 0; i + 1 < _totals.size(); ++i) points.push_back(_totals[i + 1] - _totals[i]);
-    if (storedTotal && !_totals.empty()) points.push_back(*storedTotal - _totals.back());
-    return points;
+    return _recipe.progress();
 }
 
 // The dish's photograph beside the run's pictures: the saved progress it lies in may be a temporary folder.

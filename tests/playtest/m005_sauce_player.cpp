@@ -72,7 +72,10 @@ std::optional<long> pump(Player& player) {
     player.hand().steer(
         Eyes::onScreen(chosen).origin + Vec2(30, -30),
         [&](Vec2 finger) -> std::optional<Vec2> {
-            if (bar->getPercentage() >= kDone) return std::nullopt;
+            // The toddler may leave the scene, and the bar with it, while the pump is held.
+            Scene* shown = Director::instance().getRunningScene();
+            bar = shown ? progressBar(shown) : nullptr;
+            if (!bar || bar->getPercentage() >= kDone) return std::nullopt;
             Node* held = player.eyes.find(name);
             Node* spout = held ? held->getChildByName("collision_pos") : nullptr;
             if (!spout) return std::nullopt;
@@ -84,7 +87,9 @@ std::optional<long> pump(Player& player) {
             return finger + (goal - centreOf(spout));
         },
         kMostHold);
-    return std::lround(bar->getPercentage());
+    scene = Director::instance().getRunningScene();
+    bar = scene ? progressBar(scene) : nullptr;
+    return bar ? std::lround(bar->getPercentage()) : 0;
 }
 
 const ScenePlayerRegistration kSauce(SceneKind::Step, kStep, pump);

@@ -23,6 +23,8 @@ constexpr float kNudge = 3;
 constexpr float kMostHold = 40;
 constexpr float kClumsyDrop = 0.3f;
 constexpr float kClumsyHoldsSlack = 0.3f;  // a clumsy hand lets the face stray a third of the band first
+// A clumsy child first turns the fire right up and watches the water boil over for a while.
+constexpr int kClumsyTooHotFrames = 600;
 
 ProgressTimer* progressBar(Node* node) {
     for (Node* child : node->getChildren()) {
@@ -76,11 +78,17 @@ std::optional<long> boil(Player& player) {
     const float slack = clumsy ? band.size.height * kClumsyHoldsSlack : 0;
     float aim = rest + length * (clumsy ? kClumsyFire : kExpertFire);
     const Vec2 start = Eyes::onScreen(knob).center();
+    // Only at the first grab, while the knob still rests at the cold end.
+    int tooHot = clumsy && start.x < rest + length * 0.05f ? kClumsyTooHotFrames : 0;
     player.hand().steer(
         start,
         [&](Vec2 finger) -> std::optional<Vec2> {
             ProgressTimer* now = findBar();
             if (!now || now->getPercentage() >= kDone) return std::nullopt;
+            if (tooHot > 0) {
+                --tooHot;
+                return Vec2(rest + length, finger.y);
+            }
             if (const std::optional<Vec2> face = faceAt(player)) {
                 if (face->y > band.maxY() + slack) aim -= kNudge;
                 if (face->y < band.minY() - slack) aim += kNudge;

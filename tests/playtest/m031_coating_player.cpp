@@ -58,7 +58,10 @@ std::optional<long> coat(Player& player) {
     if (player.isClumsy() && player.chance(kClumsyBeside)) at.y += kSpacing * 3;
     player.hand().tap(at);
     player.hand().wait(player.isClumsy() ? kClumsyRest : kRest);
-    return std::lround(bar->getPercentage());
+    // The toddler may have left the scene during the tap, and the bar with it: look for it again.
+    scene = Director::instance().getRunningScene();
+    bar = scene ? progressBar(scene) : nullptr;
+    return bar ? std::lround(bar->getPercentage()) : 0;
 }
 
 const ScenePlayerRegistration kCoat(SceneKind::Step, kStep, coat);

@@ -29,6 +29,8 @@ namespace marevo::playtest {
 
 namespace {
 
+constexpr const char* kSettingsFile = "settings.txt";
+
 // A run that shows no progress for this much game time is stuck.
 constexpr float kStuckSeconds = 90;
 // The middle of a step is chosen from at most this many evenly spaced pictures.
@@ -79,6 +81,8 @@ Session::Session(const Options& options) : _options(options), _time(options.seed
     }
     std::filesystem::create_directories(_dataFolder);
     Files::instance().setWritablePath(_dataFolder);
+    // The store of settings follows the run's folder: a run after another in the same process keeps its own.
+    Settings::instance().open((std::filesystem::path(_dataFolder) / kSettingsFile).string());
     const std::string pictures = (std::filesystem::path(_dataFolder) / kPicturesFolder).string();
     std::filesystem::create_directories(pictures);
     _host.answer(kTemporaryFolderAction, pictures);
