@@ -93,11 +93,7 @@ int M019::scoreFor(int failures, int leaves) {
 void M019::initJson() {
     _layerJson = GXLayerJson::create(kLayoutFile);
     if (!_layerJson) return;
-    _layerJson->setAnchorPoint(Vec2(0.5f, 0.5f));
-    _layerJson->setIgnoreAnchorPointForPosition(false);
-    const Size window = Director::instance().getWinSize();
-    _layerJson->setPosition(Vec2(window.width / 2, window.height / 2));
-    addChild(_layerJson, 0);
+    placeGameLayout(this, _layerJson);
     _bowlBack = _layerJson->getSubSprite("bowlb");
     _bowlFront = _layerJson->getSubSprite("bowlf");
     if (_bowlBack) _bowlBack->setLocalZOrder(kBowlBackZ);

@@ -105,11 +105,7 @@ void M034::initFoodIndex() {
 void M034::initJson() {
     _layerJson = GXLayerJson::create(kLayoutFile);
     if (!_layerJson) return;
-    _layerJson->setAnchorPoint(Vec2(0.5f, 0.5f));
-    _layerJson->setIgnoreAnchorPointForPosition(false);
-    const Size window = Director::instance().getWinSize();
-    _layerJson->setPosition(Vec2(window.width / 2, window.height / 2));
-    addChild(_layerJson, 0);
+    placeGameLayout(this, _layerJson);
 
     _foodMode = _layerJson->getSubSprite("foodMode");
     _wareMode = _layerJson->getSubSprite("wareMode");

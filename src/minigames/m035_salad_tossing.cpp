@@ -203,11 +203,7 @@ int M035::piecesPerIngredient() const {
 void M035::initJson() {
     _layerJson = GXLayerJson::create(kLayoutFile);
     if (!_layerJson) return;
-    _layerJson->setAnchorPoint(Vec2(0.5f, 0.5f));
-    _layerJson->setIgnoreAnchorPointForPosition(false);
-    const Size window = Director::instance().getWinSize();
-    _layerJson->setPosition(Vec2(window.width / 2, window.height / 2));
-    addChild(_layerJson);
+    placeGameLayout(this, _layerJson);
     _bowl = _layerJson->getSubSprite("wareSala");
     if (!_bowl) return;
 
@@ -331,7 +327,7 @@ void M035::initBox2d() {
     _bowl->setUserData(_bowlBody);
 }
 
-b2Body* M035::createBody(Vec2 metres, int kind, const std::string& shape, void* sprite) {
+b2Body* M035::createBody(Vec2 metres, int boxType, const std::string& shape, void* sprite) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(metres.x, metres.y);
@@ -342,7 +338,7 @@ b2Body* M035::createBody(Vec2 metres, int kind, const std::string& shape, void* 
     def.awake = true;
     def.userData.pointer = reinterpret_cast<uintptr_t>(sprite);
     b2Body* body = _world->CreateBody(&def);
-    if (kind == kSpoonKind)
+    if (boxType == kSpoonKind)
         PhysicsLoader::getInstance()->addFixturesToBody(body, shape, kSpoonCategory, kSpoonMask, kSpoonGroup);
     else
         PhysicsLoader::getInstance()->addFixturesToBody(body, shape, kPieceCategory, kPieceMask, 0);

@@ -80,7 +80,7 @@ public:
 private:
     /// A piece of the bowl: a clone of the template at z `z`, and its body, flying out in the direction `theta`.
     void addPiece(GXSprite* templ, const std::string& shape, float theta, int z);
-    b2Body* createBody(Vec2 metres, int kind, const std::string& shape, void* sprite);
+    b2Body* createBody(Vec2 metres, int boxType, const std::string& shape, void* sprite);
     Vec2 spoonHead() const;
 
     std::vector<int> _chosen;
