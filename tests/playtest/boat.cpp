@@ -136,7 +136,11 @@ private:
             _recipes.push_back(std::make_unique<RecipeSteps>(_player, [this](const std::string& name) { screen(name); }));
         reach(kCooking);
         _recipes.back()->play(page);
-        return progress() + _recipes.back()->progress();
+        // Each dish's own figure starts again from nothing: the dishes cooked before it keep theirs, or a second dish
+        // would stay below the first one's peak until far into its games and be taken for stuck.
+        long cooked = 0;
+        for (const std::unique_ptr<RecipeSteps>& recipe : _recipes) cooked += recipe->progress();
+        return progress() + cooked;
     }
 
     std::optional<long> reach(Stage stage) {
