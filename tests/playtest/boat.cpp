@@ -16,6 +16,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -45,6 +46,14 @@ constexpr uint8_t kOpaque = 255;
 // The level-up takes a few blows and a reward: its taps count as progress, up to a bound that it never needs.
 constexpr float kLevelUpLook = 0.4f;
 constexpr long kMostLevelUpTaps = 200;
+// A drag that brings a scrolled-away part of the island back runs over half the screen, at two thirds of its height,
+// and the island glides a moment after it. The island stands still when it moved less than a point since the last
+// look, and a node is on the screen when most of its width is.
+constexpr float kScrollReach = 0.5f;
+constexpr float kScrollHeight = 0.66f;
+constexpr float kSettle = 1;
+constexpr float kStill = 1;
+constexpr float kWhole = 0.8f;
 
 PBase* shownPage() {
     Scene* scene = Director::instance().getRunningScene();
@@ -90,11 +99,8 @@ public:
                 return reach(kPaying);
             }
         }
-        for (const char* name : {"tip_0", "tip_1"}) {
-            if (_player.tap(name)) return reach(kServing);
-        }
-        for (const char* name : {"cap_01", "cap_02"}) {
-            if (_player.tap(name)) return reach(kServing);
+        for (const char* name : {"tip_0", "tip_1", "cap_01", "cap_02"}) {
+            if (tapOrScrollTo(name)) return reach(kServing);
         }
         // A dish's page over the menu: opened by a tap on its rolled scroll, left by its start button. Its veil fades
         // in, but its scroll shows at once: the page is there from then on, whatever shows through the veil.
@@ -112,9 +118,9 @@ public:
             }
         }
         for (const char* name : {"bubble_0", "bubble_1"}) {
-            if (_player.tap(name)) return reach(kSeated);
+            if (tapOrScrollTo(name)) return reach(kSeated);
         }
-        if (_player.eyes.sees("hintfinger") && _player.tap("boat")) return reach(kBoatIn);
+        if (_player.eyes.sees("hintfinger") && tapOrScrollTo("boat")) return reach(kBoatIn);
         return pause();
     }
 
@@ -133,7 +139,8 @@ private:
         // A recipe scene: each mini-game is played by its step's own player, as a dish run plays it.
         _cooked.insert(static_cast<int>(number));
         if (_cooked.size() > _recipes.size())
-            _recipes.push_back(std::make_unique<RecipeSteps>(_player, [this](const std::string& name) { screen(name); }));
+            _recipes.push_back(
+                std::make_unique<RecipeSteps>(_player, [this](const std::string& name) { screen(name); }));
         reach(kCooking);
         _recipes.back()->play(page);
         // Each dish's own figure starts again from nothing: the dishes cooked before it keep theirs, or a second dish
@@ -141,6 +148,30 @@ private:
         long cooked = 0;
         for (const std::unique_ptr<RecipeSteps>& recipe : _recipes) cooked += recipe->progress();
         return progress() + cooked;
+    }
+
+    /// Taps the node once the island stands still: a touch on the island while it glides (scrolling by itself, or
+    /// flung by the toddler) is a drag and taps nothing. When the node is partly or wholly scrolled away, drags the
+    /// island towards it, as a child looking for it would.
+    bool tapOrScrollTo(const char* name) {
+        const Node* node = _player.eyes.find(name);
+        const Node* island = _player.eyes.find("ISLAND");
+        if (!node || !island) return false;
+        const float islandAt = island->convertToWorldSpace({0, 0}).x;
+        const bool still = _islandAt && std::abs(*_islandAt - islandAt) < kStill;
+        _islandAt = islandAt;
+        if (!still) return false;
+        const Rect at = Eyes::onScreen(node);
+        const Rect seen = Director::instance().getView()->getVisibleRect();
+        const Rect shown = at.intersection(seen);
+        if (shown.size.width >= at.size.width * kWhole) return _player.tap(name);
+        const float towards = at.center().x > seen.center().x ? -1.f : 1.f;
+        // The drag runs across the sky, clear of the buttons and of the people on the sand.
+        const Vec2 from(seen.center().x - towards * seen.size.width * kScrollReach / 2,
+                        seen.origin.y + seen.size.height * kScrollHeight);
+        _player.hand().drag(from, from + Vec2(towards * seen.size.width * kScrollReach, 0));
+        _player.hand().wait(kSettle);
+        return false;
     }
 
     std::optional<long> reach(Stage stage) {
@@ -167,6 +198,7 @@ private:
     bool _coinsTaken = false;
     long _levelUpTaps = 0;
     std::string _screen;
+    std::optional<float> _islandAt;  // where the island was scrolled to at the last look
     tour::OpeningVisit _opening{.straightOn = true};
     std::set<int> _cooked;
     std::vector<std::unique_ptr<RecipeSteps>> _recipes;  // one for each dish's visits of its recipe scene
