@@ -39,9 +39,14 @@ enum Stage : long {
     kPaid = 8,
 };
 
+// What each stage is called, in the pictures and on the command line.
+constexpr const char* kScreens[] = {"arrival", "boat", "seated", "menu", "page", "cooked", "serving", "paying", "paid"};
+
 constexpr long kStageWeight = 1000;
 // The opening's own progress stays below the boat's.
 constexpr long kAfterOpening = 1'000'000;
+// A trip home and back counts above all that the boat before it reached.
+constexpr long kPerTrip = 100'000'000;
 constexpr uint8_t kOpaque = 255;
 // The level-up takes a few blows and a reward: its taps count as progress, up to a bound that it never needs.
 constexpr float kLevelUpLook = 0.4f;
@@ -68,7 +73,9 @@ PBase* shownPage() {
 /// counts are the piggy bank's own, as the pig shows them.
 class BoatPlayer {
 public:
-    explicit BoatPlayer(Player& player) : _player(player) {}
+    /// With `homeAt`, the player leaves for the home page once, by the device's back key, as soon as the boat has
+    /// reached that stage on the island, and then plays the next boat to its end.
+    BoatPlayer(Player& player, std::optional<Stage> homeAt) : _player(player), _homeAt(homeAt) {}
 
     std::optional<long> look() {
         PBase* page = shownPage();
@@ -80,9 +87,13 @@ public:
         if (_player.tap("no") || _player.tap("ok")) return progress();
         const GameNumber number = page->getGameNumber();
         if (number != kGameNumberIsland) return elsewhere(page, number);
-        static const char* const kScreens[] = {"arrival", "boat",    "seated", "menu", "page",
-                                               "cooked",  "serving", "paying", "paid"};
         screen(kScreens[_stage]);
+        if (_homeAt && !_leaving && _trips == 0 && _stage >= *_homeAt) {
+            _player.hand().press(KeyCode::Back);
+            _player.hand().pause();
+            _leaving = true;
+            return progress();
+        }
         if (_coinsTaken && _stage >= kPaying && GameSaveData::getInstance()->getGuest().empty()) {
             _stage = kPaid;
             return std::nullopt;
@@ -127,6 +138,7 @@ public:
     void close() { _player.session().endStep(); }
     long stage() const { return _stage; }
     int dishes() const { return static_cast<int>(_cooked.size()); }
+    int trips() const { return _trips; }
 
 private:
     std::optional<long> elsewhere(PBase* page, GameNumber number) {
@@ -134,7 +146,16 @@ private:
             // The story (to its end, or skipped once a chef was chosen), the title's big button, a chef's card: the
             // tour's own way through, straight on. Its progress counts below the boat's.
             screen("opening");
-            return std::min(tour::towardsIsland(_player, _opening).value_or(0), kAfterOpening - 1);
+            if (_leaving) {
+                // Home from the middle of a boat: its guests are gone, and the next boat starts from its arrival.
+                _leaving = false;
+                ++_trips;
+                _stage = kStarting;
+                _coinsTaken = false;
+                _levelUpTaps = 0;
+                _opening = tour::OpeningVisit{.straightOn = true};
+            }
+            return _trips * kPerTrip + std::min(tour::towardsIsland(_player, _opening).value_or(0), kAfterOpening - 1);
         }
         // A recipe scene: each mini-game is played by its step's own player, as a dish run plays it.
         _cooked.insert(static_cast<int>(number));
@@ -184,7 +205,7 @@ private:
         return progress();
     }
 
-    long progress() const { return kAfterOpening + _stage * kStageWeight; }
+    long progress() const { return _trips * kPerTrip + kAfterOpening + _stage * kStageWeight; }
 
     void screen(const std::string& name) {
         if (name == _screen) return;
@@ -197,6 +218,9 @@ private:
     long _stage = kStarting;
     bool _coinsTaken = false;
     long _levelUpTaps = 0;
+    std::optional<Stage> _homeAt;
+    bool _leaving = false;  // the back key was pressed to leave for the home page, which has not shown yet
+    int _trips = 0;
     std::string _screen;
     std::optional<float> _islandAt;  // where the island was scrolled to at the last look
     tour::OpeningVisit _opening{.straightOn = true};
@@ -204,9 +228,15 @@ private:
     std::vector<std::unique_ptr<RecipeSteps>> _recipes;  // one for each dish's visits of its recipe scene
 };
 
+std::optional<Stage> stageNamed(const std::string& name) {
+    for (long stage = kStarting; stage <= kPaid; ++stage)
+        if (name == kScreens[stage]) return static_cast<Stage>(stage);
+    return std::nullopt;
+}
+
 }  // namespace
 
-int playBoat(const Options& options) {
+int playBoat(const Options& options, const std::string& homeAt) {
     Session session(options);
     std::unique_ptr<Application> made = Application::createRegistered();
     if (!made) {
@@ -215,8 +245,11 @@ int playBoat(const Options& options) {
     }
     Application& game = *made;
     session.setApplication(std::move(made));
+    std::optional<Stage> leaveAt;
+    if (!homeAt.empty() && !(leaveAt = stageNamed(homeAt)))
+        throw std::runtime_error("no stage of a boat is called " + homeAt);
     Player player(session, *styleNamed(options.player));
-    BoatPlayer boat(player);
+    BoatPlayer boat(player, leaveAt);
     if (!game.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
 
     std::string stuck;
@@ -231,6 +264,7 @@ int playBoat(const Options& options) {
     line.add("boat", static_cast<long>(1)).add("player", options.player).add("stage", boat.stage());
     line.add("dishes", static_cast<long>(boat.dishes())).add("coins", static_cast<long>(saved->getGoldNum()));
     line.add("pig_level", static_cast<long>(saved->getPiglevel()));
+    if (leaveAt) line.add("home_at", homeAt).add("trips", static_cast<long>(boat.trips()));
     return session.finishRun(line, player.mashes(), "boat-" + options.player, stuck);
 }
 
