@@ -27,6 +27,9 @@ BOAT_START = (2560, 440)
 
 # Timeline ranges, in frames at 60 a second. Each keys only its own nodes, so several can run at once.
 HINT_SLIDE = (0, 40)
+# The slide hint stands high at the left edge, right of the menu buttons and above the chef's hat, where the chef
+# stands on the widest screen and on a 4:3 one, whose left edge is nearer to him.
+HINT_X, HINT_Y = 200, 200
 SUN_OFF = (60, 180)
 MOON_OFF = (200, 320)
 BOAT_IN = (340, 700)
@@ -344,8 +347,8 @@ def screen():
     m.add(Group("hintslideLayer", at=(LEFT, 0), size=(1700, 768)))
     panel = m.add(Group("Panel_arrow", at=(0, 0), moved_by_code=True))
     glow_ring = panel.add(Sprite("hint_glow", centred(f'<circle r="70" fill="{WHITE}" opacity="0.35"/>', 150, 150),
-                                 at=(95, 300), scale=0.75))
-    panel.add(Sprite("hint_slide", slide_hint(), at=(95, 300), scale=0.75, moved_by_code=True))
+                                 at=(HINT_X, HINT_Y), scale=0.75))
+    panel.add(Sprite("hint_slide", slide_hint(), at=(HINT_X, HINT_Y), scale=0.75, moved_by_code=True))
 
     # The timelines: the slide hint's glow, sunset, sunrise, the boat coming in and sailing off.
     m.animation("hintSlide", *HINT_SLIDE)

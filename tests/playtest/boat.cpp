@@ -16,6 +16,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -38,13 +39,26 @@ enum Stage : long {
     kPaid = 8,
 };
 
+// What each stage is called, in the pictures and on the command line.
+constexpr const char* kScreens[] = {"arrival", "boat", "seated", "menu", "page", "cooked", "serving", "paying", "paid"};
+
 constexpr long kStageWeight = 1000;
 // The opening's own progress stays below the boat's.
 constexpr long kAfterOpening = 1'000'000;
+// A trip home and back counts above all that the boat before it reached.
+constexpr long kPerTrip = 100'000'000;
 constexpr uint8_t kOpaque = 255;
 // The level-up takes a few blows and a reward: its taps count as progress, up to a bound that it never needs.
 constexpr float kLevelUpLook = 0.4f;
 constexpr long kMostLevelUpTaps = 200;
+// A drag that brings a scrolled-away part of the island back runs over half the screen, at two thirds of its height,
+// and the island glides a moment after it. The island stands still when it moved less than a point since the last
+// look, and a node is on the screen when most of its width is.
+constexpr float kScrollReach = 0.5f;
+constexpr float kScrollHeight = 0.66f;
+constexpr float kSettle = 1;
+constexpr float kStill = 1;
+constexpr float kWhole = 0.8f;
 
 PBase* shownPage() {
     Scene* scene = Director::instance().getRunningScene();
@@ -59,7 +73,9 @@ PBase* shownPage() {
 /// counts are the piggy bank's own, as the pig shows them.
 class BoatPlayer {
 public:
-    explicit BoatPlayer(Player& player) : _player(player) {}
+    /// With `homeAt`, the player leaves for the home page once, by the device's back key, as soon as the boat has
+    /// reached that stage on the island, and then plays the next boat to its end.
+    BoatPlayer(Player& player, std::optional<Stage> homeAt) : _player(player), _homeAt(homeAt) {}
 
     std::optional<long> look() {
         PBase* page = shownPage();
@@ -71,9 +87,13 @@ public:
         if (_player.tap("no") || _player.tap("ok")) return progress();
         const GameNumber number = page->getGameNumber();
         if (number != kGameNumberIsland) return elsewhere(page, number);
-        static const char* const kScreens[] = {"arrival", "boat",    "seated", "menu", "page",
-                                               "cooked",  "serving", "paying", "paid"};
         screen(kScreens[_stage]);
+        if (_homeAt && !_leaving && _trips == 0 && _stage >= *_homeAt) {
+            _player.hand().press(KeyCode::Back);
+            _player.hand().pause();
+            _leaving = true;
+            return progress();
+        }
         if (_coinsTaken && _stage >= kPaying && GameSaveData::getInstance()->getGuest().empty()) {
             _stage = kPaid;
             return std::nullopt;
@@ -90,11 +110,8 @@ public:
                 return reach(kPaying);
             }
         }
-        for (const char* name : {"tip_0", "tip_1"}) {
-            if (_player.tap(name)) return reach(kServing);
-        }
-        for (const char* name : {"cap_01", "cap_02"}) {
-            if (_player.tap(name)) return reach(kServing);
+        for (const char* name : {"tip_0", "tip_1", "cap_01", "cap_02"}) {
+            if (tapOrScrollTo(name)) return reach(kServing);
         }
         // A dish's page over the menu: opened by a tap on its rolled scroll, left by its start button. Its veil fades
         // in, but its scroll shows at once: the page is there from then on, whatever shows through the veil.
@@ -112,15 +129,16 @@ public:
             }
         }
         for (const char* name : {"bubble_0", "bubble_1"}) {
-            if (_player.tap(name)) return reach(kSeated);
+            if (tapOrScrollTo(name)) return reach(kSeated);
         }
-        if (_player.eyes.sees("hintfinger") && _player.tap("boat")) return reach(kBoatIn);
+        if (_player.eyes.sees("hintfinger") && tapOrScrollTo("boat")) return reach(kBoatIn);
         return pause();
     }
 
     void close() { _player.session().endStep(); }
     long stage() const { return _stage; }
     int dishes() const { return static_cast<int>(_cooked.size()); }
+    int trips() const { return _trips; }
 
 private:
     std::optional<long> elsewhere(PBase* page, GameNumber number) {
@@ -128,15 +146,53 @@ private:
             // The story (to its end, or skipped once a chef was chosen), the title's big button, a chef's card: the
             // tour's own way through, straight on. Its progress counts below the boat's.
             screen("opening");
-            return std::min(tour::towardsIsland(_player, _opening).value_or(0), kAfterOpening - 1);
+            if (_leaving) {
+                // Home from the middle of a boat: its guests are gone, and the next boat starts from its arrival.
+                _leaving = false;
+                ++_trips;
+                _stage = kStarting;
+                _coinsTaken = false;
+                _levelUpTaps = 0;
+                _opening = tour::OpeningVisit{.straightOn = true};
+            }
+            return _trips * kPerTrip + std::min(tour::towardsIsland(_player, _opening).value_or(0), kAfterOpening - 1);
         }
         // A recipe scene: each mini-game is played by its step's own player, as a dish run plays it.
         _cooked.insert(static_cast<int>(number));
         if (_cooked.size() > _recipes.size())
-            _recipes.push_back(std::make_unique<RecipeSteps>(_player, [this](const std::string& name) { screen(name); }));
+            _recipes.push_back(
+                std::make_unique<RecipeSteps>(_player, [this](const std::string& name) { screen(name); }));
         reach(kCooking);
         _recipes.back()->play(page);
-        return progress() + _recipes.back()->progress();
+        // Each dish's own figure starts again from nothing: the dishes cooked before it keep theirs, or a second dish
+        // would stay below the first one's peak until far into its games and be taken for stuck.
+        long cooked = 0;
+        for (const std::unique_ptr<RecipeSteps>& recipe : _recipes) cooked += recipe->progress();
+        return progress() + cooked;
+    }
+
+    /// Taps the node once the island stands still: a touch on the island while it glides (scrolling by itself, or
+    /// flung by the toddler) is a drag and taps nothing. When the node is partly or wholly scrolled away, drags the
+    /// island towards it, as a child looking for it would.
+    bool tapOrScrollTo(const char* name) {
+        const Node* node = _player.eyes.find(name);
+        const Node* island = _player.eyes.find("ISLAND");
+        if (!node || !island) return false;
+        const float islandAt = island->convertToWorldSpace({0, 0}).x;
+        const bool still = _islandAt && std::abs(*_islandAt - islandAt) < kStill;
+        _islandAt = islandAt;
+        if (!still) return false;
+        const Rect at = Eyes::onScreen(node);
+        const Rect seen = Director::instance().getView()->getVisibleRect();
+        const Rect shown = at.intersection(seen);
+        if (shown.size.width >= at.size.width * kWhole) return _player.tap(name);
+        const float towards = at.center().x > seen.center().x ? -1.f : 1.f;
+        // The drag runs across the sky, clear of the buttons and of the people on the sand.
+        const Vec2 from(seen.center().x - towards * seen.size.width * kScrollReach / 2,
+                        seen.origin.y + seen.size.height * kScrollHeight);
+        _player.hand().drag(from, from + Vec2(towards * seen.size.width * kScrollReach, 0));
+        _player.hand().wait(kSettle);
+        return false;
     }
 
     std::optional<long> reach(Stage stage) {
@@ -149,7 +205,7 @@ private:
         return progress();
     }
 
-    long progress() const { return kAfterOpening + _stage * kStageWeight; }
+    long progress() const { return _trips * kPerTrip + kAfterOpening + _stage * kStageWeight; }
 
     void screen(const std::string& name) {
         if (name == _screen) return;
@@ -162,15 +218,25 @@ private:
     long _stage = kStarting;
     bool _coinsTaken = false;
     long _levelUpTaps = 0;
+    std::optional<Stage> _homeAt;
+    bool _leaving = false;  // the back key was pressed to leave for the home page, which has not shown yet
+    int _trips = 0;
     std::string _screen;
+    std::optional<float> _islandAt;  // where the island was scrolled to at the last look
     tour::OpeningVisit _opening{.straightOn = true};
     std::set<int> _cooked;
     std::vector<std::unique_ptr<RecipeSteps>> _recipes;  // one for each dish's visits of its recipe scene
 };
 
+std::optional<Stage> stageNamed(const std::string& name) {
+    for (long stage = kStarting; stage <= kPaid; ++stage)
+        if (name == kScreens[stage]) return static_cast<Stage>(stage);
+    return std::nullopt;
+}
+
 }  // namespace
 
-int playBoat(const Options& options) {
+int playBoat(const Options& options, const std::string& homeAt) {
     Session session(options);
     std::unique_ptr<Application> made = Application::createRegistered();
     if (!made) {
@@ -179,8 +245,11 @@ int playBoat(const Options& options) {
     }
     Application& game = *made;
     session.setApplication(std::move(made));
+    std::optional<Stage> leaveAt;
+    if (!homeAt.empty() && !(leaveAt = stageNamed(homeAt)))
+        throw std::runtime_error("no stage of a boat is called " + homeAt);
     Player player(session, *styleNamed(options.player));
-    BoatPlayer boat(player);
+    BoatPlayer boat(player, leaveAt);
     if (!game.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
 
     std::string stuck;
@@ -195,6 +264,7 @@ int playBoat(const Options& options) {
     line.add("boat", static_cast<long>(1)).add("player", options.player).add("stage", boat.stage());
     line.add("dishes", static_cast<long>(boat.dishes())).add("coins", static_cast<long>(saved->getGoldNum()));
     line.add("pig_level", static_cast<long>(saved->getPiglevel()));
+    if (leaveAt) line.add("home_at", homeAt).add("trips", static_cast<long>(boat.trips()));
     return session.finishRun(line, player.mashes(), "boat-" + options.player, stuck);
 }
 

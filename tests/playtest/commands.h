@@ -19,7 +19,9 @@ int playGame(const Options& options, int game);
 int playIsland(const Options& options, const std::string& what);
 /// The opening, the chef selection and the restaurant's side rooms, by touches alone.
 int playTour(const Options& options);
-/// One boat on the island: its arrival, two dishes cooked, serving and payment.
-int playBoat(const Options& options);
+/// One boat on the island: its arrival, two dishes cooked, serving and payment. With `homeAt` (a stage's name:
+/// arrival, boat, seated, menu, page, cooked, serving or paying), the player first leaves that boat for the home page
+/// at that stage and then plays the next one.
+int playBoat(const Options& options, const std::string& homeAt = "");
 
 }  // namespace marevo::playtest

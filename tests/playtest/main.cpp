@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     CLI::App* game = app.add_subcommand("game", "play a mini-game that no recipe uses");
     game->add_option("number", gameNumber)->required();
     CLI::App* boat = app.add_subcommand("boat", "one boat on the island: arrival, two dishes, serving, payment");
+    std::string homeAt;
+    boat->add_option("--home-at", homeAt, "first leave a boat for the home page at this stage, then play the next");
     CLI::App* tour = app.add_subcommand("tour", "opening, chef selection, book, kitchen, dressing room, snapshot");
     CLI::App* campaign = app.add_subcommand("campaign", "a fresh installation to every story and every dish");
     std::string fault = "none";
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
     try {
         if (*dish) return playDishes(options, dishes);
         if (*game) return playGame(options, gameNumber);
-        if (*boat) return playIsland(options, "boat");
+        if (*boat) return playBoat(options, homeAt);
         if (*tour) return playIsland(options, "tour");
         if (*campaign) return playIsland(options, "campaign");
         return playPractice(options, fault);
