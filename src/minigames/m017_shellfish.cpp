@@ -24,9 +24,6 @@ constexpr const char* kProgressName = "m017_progress";
 constexpr int kShells = 3;
 
 constexpr float kClockTurn = 30;
-constexpr int kFirstTurnPoints = 100;
-constexpr int kSecondTurnPoints = 80;
-constexpr int kLatePoints = 60;
 
 // Z orders: the knife sits between the two valves while it prises, above both at rest and far above while dragged.
 constexpr int kBackShellZ = 30;
@@ -119,19 +116,27 @@ void M017::initGame() {
 
     initKnife();
     initShell();
-    _progress = ProgressDefault::create(_layerJson);
-    if (Node* place = _layerJson->getSubNode("progressBar_pos"); _progress && place) {
-        _progress->setPosition(place->getPosition());
-        _layerJson->addChild(_progress, kWidgetZ);
-        _progress->getBar()->setName(kProgressName);
-    }
-    _clock = Clock::create(_layerJson, kClockTurn);
-    if (Node* place = _layerJson->getSubNode("clock_pos"); _clock && place) {
-        _clock->setPosition(place->getPosition());
-        _layerJson->addChild(_clock, kWidgetZ);
-        _clock->showClock(false);
-    }
+    initProgress();
+    initClock();
     setVisible(false);
+}
+
+void M017::initProgress() {
+    _progress = ProgressDefault::create(_layerJson);
+    Node* place = _layerJson->getSubNode("progressBar_pos");
+    if (!_progress || !place) return;
+    _progress->setPosition(place->getPosition());
+    _layerJson->addChild(_progress, kWidgetZ);
+    _progress->getBar()->setName(kProgressName);
+}
+
+void M017::initClock() {
+    _clock = Clock::create(_layerJson, kClockTurn);
+    Node* place = _layerJson->getSubNode("clock_pos");
+    if (!_clock || !place) return;
+    _clock->setPosition(place->getPosition());
+    _layerJson->addChild(_clock, kWidgetZ);
+    _clock->showClock(false);
 }
 
 void M017::initKnife() {
@@ -433,8 +438,7 @@ void M017::shellOutAction() {
 void M017::moduleFinish() {
     endGame();
     if (_clock) _clock->hideClock(false);
-    const int turn = _clock ? _clock->getClockIndex() : 1;
-    addScore(turn == 1 ? kFirstTurnPoints : turn == 2 ? kSecondTurnPoints : kLatePoints);
+    addScore(_clock ? _clock->getTurnScore() : Clock::kFirstTurnScore);
     raiseComplete();
 }
 

@@ -40,6 +40,8 @@ public:
 private:
     void initKnife();
     void initShell();
+    void initProgress();
+    void initClock();
     void setShellToBeginPosition();
     void shellInAction();
     void showTip01();

@@ -24,9 +24,6 @@ constexpr float kClockTurn = 30;
 constexpr float kClockFromLeft = 200;
 constexpr float kClockBelowTop = 100;
 constexpr int kClockZ = 100;
-constexpr int kFirstTurnPoints = 100;
-constexpr int kSecondTurnPoints = 80;
-constexpr int kLatePoints = 60;
 
 constexpr int kOnTopZ = 999;
 constexpr uint8_t kFull = 255;
@@ -264,8 +261,7 @@ void M049::updateFish() {
 void M049::moduleFinish() {
     MBase::endGame();
     if (_clock) _clock->hideClock(false);
-    const int turn = _clock ? _clock->getClockIndex() : 1;
-    addScore(turn == 1 ? kFirstTurnPoints : turn == 2 ? kSecondTurnPoints : kLatePoints);
+    addScore(_clock ? _clock->getTurnScore() : Clock::kFirstTurnScore);
     raiseComplete();
 }
 
