@@ -91,14 +91,19 @@ CallFunc* call(std::function<void()> work) { return CallFunc::create(std::move(w
 
 }  // namespace
 
-M017* M017::create(eGameType gameType) { return makeGame<M017>(gameType); }
+M017* M017::create(eGameType gameType) {
+    M017* game = make<M017>(gameType);
+    return game->init(gameType) ? game : nullptr;
+}
 
 M017::M017(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(17)) {}
 
-void M017::initGame() {
+bool M017::init(eGameType gameType) {
+    if (!Node::init()) return false;
+    _gameType = gameType;
     GXUtils::randomize();
     _layerJson = GXLayerJson::create(kLayoutFile);
-    if (!_layerJson) return;
+    if (!_layerJson) return false;
     addChild(_layerJson, 0);
 
     if (Node* from = _layerJson->getSubNode("knifePos_start")) _knifeStart = from->getPosition();
@@ -119,6 +124,7 @@ void M017::initGame() {
     initProgress();
     initClock();
     setVisible(false);
+    return true;
 }
 
 void M017::initProgress() {

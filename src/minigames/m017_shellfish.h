@@ -21,7 +21,8 @@ public:
     static M017* create(eGameType gameType);
     explicit M017(eGameType gameType);
 
-    void initGame() override;
+    /// Builds the whole game, hidden until it begins; false when its layout cannot be read.
+    bool init(eGameType gameType);
     void beginGame() override;
 
     bool onKnifeTouchAble(Node* node, GXTouchEvent* event);

@@ -82,16 +82,21 @@ float rightEdge() {
 
 }  // namespace
 
-M018* M018::create(eGameType gameType) { return makeGame<M018>(gameType); }
+M018* M018::create(eGameType gameType) {
+    M018* game = make<M018>(gameType);
+    return game->init(gameType) ? game : nullptr;
+}
 
 M018::M018(eGameType gameType)
     : MBase(gameType, static_cast<eM_GameStep>(18)), _plateKind(gameType == kFishDish ? kFishPlate : kShellPlate) {}
 
-void M018::initGame() {
+bool M018::init(eGameType gameType) {
+    if (!Node::init()) return false;
+    _gameType = gameType;
     GXUtils::randomize();
     _page = 1;
     _layerJson = GXLayerJson::create(kLayoutFile);
-    if (!_layerJson) return;
+    if (!_layerJson) return false;
     addChild(_layerJson, 0);
     _board = _layerJson->getSubLayer("boardmeant");
     if (_board) {
@@ -105,6 +110,7 @@ void M018::initGame() {
     initPlanate();
     initExchange();
     setVisible(false);
+    return true;
 }
 
 void M018::initScroll() {

@@ -62,14 +62,19 @@ CallFunc* call(std::function<void()> work) { return CallFunc::create(std::move(w
 
 }  // namespace
 
-M049* M049::create(eGameType gameType) { return makeGame<M049>(gameType); }
+M049* M049::create(eGameType gameType) {
+    M049* game = make<M049>(gameType);
+    return game->init(gameType) ? game : nullptr;
+}
 
 M049::M049(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(49)) {}
 
-void M049::initGame() {
+bool M049::init(eGameType gameType) {
+    if (!Node::init()) return false;
+    _gameType = gameType;
     _shaking = false;
     _layerJson = GXLayerJson::create(kLayoutFile);
-    if (!_layerJson) return;
+    if (!_layerJson) return false;
     addChild(_layerJson, 0);
     _hintPath = _layerJson->getSubNode("tipDistance");
     if (_hintPath) _hintPath->setVisible(false);
@@ -83,6 +88,7 @@ void M049::initGame() {
     initFish();
     initClock();
     setVisible(false);
+    return true;
 }
 
 void M049::initFish() {

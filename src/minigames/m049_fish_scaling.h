@@ -20,7 +20,8 @@ public:
     static M049* create(eGameType gameType);
     explicit M049(eGameType gameType);
 
-    void initGame() override;
+    /// Builds the whole game, hidden until it begins; false when its layout cannot be read.
+    bool init(eGameType gameType);
     void beginGame() override;
 
     bool onFishTouchAble(Node* node, GXTouchEvent* event);
