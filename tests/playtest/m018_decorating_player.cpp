@@ -5,10 +5,15 @@
 #include "session.h"
 #include "visit_memory.h"
 
+#include <fmt/format.h>
+
+#include <vector>
+
 namespace marevo::playtest {
 namespace {
 
 constexpr int kStep = 18;
+constexpr int kWares = 6;
 constexpr float kClumsyBeside = 0.2f;
 constexpr float kClumsyOff = 0.4f;
 constexpr float kOff = 40;
@@ -26,7 +31,13 @@ std::optional<long> decorate(Player& player) {
     Memory& memory = visitMemory<Memory>(player);
     const float now = player.session().gameSeconds();
     Node* circle = player.eyes.find("m018_hint");
-    Node* item = player.eyes.find("decoItem");
+    // A different garnish each time, from the bowls the board shows.
+    std::vector<Node*> items;
+    if (Node* board = player.eyes.find("boardmeant"))
+        for (int n = 1; n <= kWares; ++n)
+            if (Node* ware = board->getChildByName(fmt::format("ware{:02d}", n)); ware && ware->isVisible())
+                if (Node* each = ware->getChildByName("decoItem"); each && each->isVisible()) items.push_back(each);
+    Node* item = items.empty() ? nullptr : items[static_cast<size_t>(memory.drops) % items.size()];
     const bool onScreen = item && Eyes::onScreen(item).minX() < Eyes::onScreen(player.eyes.find("ground")).maxX();
     if (circle && onScreen) {
         memory.begun = true;
