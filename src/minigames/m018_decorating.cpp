@@ -339,10 +339,13 @@ void M018::moduleFinish() {
             place->setVisible(false);
         }
         const Size size = _finishLayer->getContentSize();
-        path = GXUtils::getTemporaryFolderPath() + fmt::format("P{:02d}0_{:02d}.png", static_cast<int>(_gameType) / 10,
-                                                               static_cast<int>(_gameType) % 10 + 1);
-        if (!GXUtils::captureScreen(_finishLayer, Rect(0, 0, size.width, size.height), false) ||
-            !GXUtils::saveLastScreenShot(path, false, true))
+        // Without a temporary folder there is nowhere to keep the picture: none is written.
+        const std::string folder = GXUtils::getTemporaryFolderPath();
+        if (!folder.empty())
+            path = folder + fmt::format("P{:02d}0_{:02d}.png", static_cast<int>(_gameType) / 10,
+                                        static_cast<int>(_gameType) % 10 + 1);
+        if (!path.empty() && (!GXUtils::captureScreen(_finishLayer, Rect(0, 0, size.width, size.height), false) ||
+                              !GXUtils::saveLastScreenShot(path, false, true)))
             path.clear();
         copy->removeFromParent();
         _finishLayer->setVisible(false);
