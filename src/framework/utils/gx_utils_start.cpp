@@ -43,7 +43,11 @@ bool GXUtils::isInstallRun() { return Settings::instance().getBool(kInstallRunKe
 bool GXUtils::canClick(const std::string& name, int64_t milliseconds) {
     const int64_t now = millisecond();
     auto [entry, fresh] = clickTimes().try_emplace(name, now);
-    if (fresh) return true;
+    // A clock that went back (a new run on a restarted clock) says nothing about the last click.
+    if (fresh || now < entry->second) {
+        entry->second = now;
+        return true;
+    }
     // A refused click does not make the wait longer.
     if (now - entry->second <= milliseconds) return false;
     entry->second = now;
