@@ -24,7 +24,7 @@ PLATE_YS = (-210, 0, 210)
 PLATE_RADIUS = 86
 AWAY = (1700, 1200)  # where the templates lie, off every screen
 ICONS_Y = -300
-WATER = "#cfeefc"
+WATER = "#a8dcf6"
 # Each soup's colour, by the dish's last digit.
 SOUPS = (BROTH, PUMPKIN_SOUP, CREAM_SOUP, CORN_SOUP, TOM_YUM)
 # Where the pieces float, in the pot's layer: 25 places spread over the soup.
@@ -62,27 +62,27 @@ def cream_stream():
 # Food id: (name, what lies on the tray, the pieces it puts in the pot). Id 3 is the stir.
 def foods():
     return {
-        0: ("clam", scaled(meats.clam(False), 120), scaled(meats.clam(True, "cooked"), 74)),
-        1: ("carrot", scaled(veg.carrot("diced"), 120), scaled(veg.carrot("slices"), 50)),
-        2: ("potato", scaled(veg.potato("diced"), 120), scaled(veg.potato("diced"), 54)),
-        4: ("onion", scaled(veg.onion("pieces"), 120), scaled(veg.onion("pieces"), 54)),
-        5: ("pumpkin", scaled(veg.pumpkin("pieces"), 120), scaled(veg.pumpkin("pieces"), 58)),
-        6: ("corn", scaled(veg.corn("kernels"), 120), scaled(veg.corn("kernels"), 50)),
+        0: ("clam", scaled(meats.clam(False), 120), scaled(meats.clam(True, "cooked"), 90)),
+        1: ("carrot", scaled(veg.carrot("diced"), 120), scaled(veg.carrot("slices"), 75)),
+        2: ("potato", scaled(veg.potato("diced"), 120), scaled(veg.potato("diced"), 81)),
+        4: ("onion", scaled(veg.onion("pieces"), 120), scaled(veg.onion("pieces"), 81)),
+        5: ("pumpkin", scaled(veg.pumpkin("pieces"), 120), scaled(veg.pumpkin("pieces"), 87)),
+        6: ("corn", scaled(veg.corn("kernels"), 120), scaled(veg.corn("kernels"), 75)),
         7: ("cream", cream_bowl(), None),
-        8: ("peas", scaled(veg.peas("peas"), 110), scaled(veg.peas("peas"), 46)),
-        9: ("broccoli", scaled(veg.broccoli("pieces"), 120), scaled(veg.broccoli("pieces"), 58)),
-        10: ("mushroom", scaled(veg.mushroom("slices"), 120), scaled(veg.mushroom("slices"), 54)),
-        11: ("lemongrass", scaled(veg.lemongrass("slices"), 120), scaled(veg.lemongrass("slices"), 48)),
-        12: ("chili", scaled(veg.chili(), 120), scaled(veg.chili(), 58)),
-        13: ("shrimp", scaled(meats.shrimp("raw", peeled=True), 120), scaled(meats.shrimp("cooked", peeled=True), 70)),
-        14: ("tomato", scaled(veg.tomato("pieces"), 120), scaled(veg.tomato("pieces"), 54)),
+        8: ("peas", scaled(veg.peas("peas"), 110), scaled(veg.peas("peas"), 69)),
+        9: ("broccoli", scaled(veg.broccoli("pieces"), 120), scaled(veg.broccoli("pieces"), 87)),
+        10: ("mushroom", scaled(veg.mushroom("slices"), 120), scaled(veg.mushroom("slices"), 81)),
+        11: ("lemongrass", scaled(veg.lemongrass("slices"), 120), scaled(veg.lemongrass("slices"), 72)),
+        12: ("chili", scaled(veg.chili(), 120), scaled(veg.chili(), 87)),
+        13: ("shrimp", scaled(meats.shrimp("raw", peeled=True), 120), scaled(meats.shrimp("cooked", peeled=True), 105)),
+        14: ("tomato", scaled(veg.tomato("pieces"), 120), scaled(veg.tomato("pieces"), 81)),
         15: ("salt", shaker("salt"), None),
-        16: ("pepper", scaled(veg.pepper("yellow", "pieces"), 120), scaled(veg.pepper("yellow", "pieces"), 52)),
+        16: ("pepper", scaled(veg.pepper("yellow", "pieces"), 120), scaled(veg.pepper("yellow", "pieces"), 78)),
         17: ("milk", jug(), None),
-        18: ("mint", scaled(fruit.mint_leaf(), 110), scaled(fruit.mint_leaf(), 50)),
-        19: ("lemon", scaled(fruit.lemon("slices"), 120), scaled(fruit.lemon("slices"), 56)),
-        20: ("kelp", scaled(veg.kelp("pieces"), 120), scaled(veg.kelp("pieces"), 54)),
-        21: ("redpepper", scaled(veg.pepper("red", "pieces"), 120), scaled(veg.pepper("red", "pieces"), 52)),
+        18: ("mint", scaled(fruit.mint_leaf(), 110), scaled(fruit.mint_leaf(), 75)),
+        19: ("lemon", scaled(fruit.lemon("slices"), 120), scaled(fruit.lemon("slices"), 84)),
+        20: ("kelp", scaled(veg.kelp("pieces"), 120), scaled(veg.kelp("pieces"), 81)),
+        21: ("redpepper", scaled(veg.pepper("red", "pieces"), 120), scaled(veg.pepper("red", "pieces"), 78)),
     }
 
 
@@ -188,10 +188,10 @@ def names(parent, list_name, values):
         group.add(Group(str(value)))
 
 
-def ware(layout, food, name, drawing, pieces):
+def ware(models, food, name, drawing, pieces):
     """The ware of one food as it stands on the tray: its plate or coaster, the food, and what the game reads."""
-    mode = layout.add(Group(f"mode{food + 1:02d}", at=(AWAY[0], AWAY[1] + food * 10), size=(200, 200), centred=True,
-                            callback="onWare", moved_by_code=True, template=True))
+    mode = models.add(Group(f"mode{food + 1:02d}", at=(0, 0), size=(200, 200), centred=True, callback="onWare",
+                            moved_by_code=True))
     if food in POURED:
         kind = "3"
         mode.add(Sprite("addtionItem", vessels.plate(70), at=(100, 130), picture="game/m023/coaster.png"))
@@ -234,12 +234,14 @@ def screen():
     layout.add(Sprite("hob", stove(620, 600, 0), at=(POT_AT[0], POT_AT[1] + 10)))
     layout.add(Sprite("burner", flames(POT_RADIUS * 0.95, on=False), at=POT_AT))
     layout.add(Sprite("pot_back", pot_back(), at=POT_AT))
-    layout.add(Sprite("pot_water", soup_disc(WATER, 1), at=POT_AT, picture="game/k09_others/pot02_water.png", crop=False))
+    # The soup's looks are laid into this layer, above the pot's inside.
+    soup = layout.add(Group("soupLayer"))
+    soup.add(Sprite("pot_water", soup_disc(WATER, 1), at=POT_AT, picture="game/k09_others/pot02_water.png", crop=False))
     pot = layout.add(Group("touchLayer", at=POT_AT, size=(LAYER, LAYER), centred=True, callback="onPot"))
     for n, (x, y) in enumerate(places(), start=1):
         pot.add(Group(f"pos{n:02d}", at=(LAYER / 2 + x, LAYER / 2 + y)))
     layout.add(Sprite("pot_front", pot_front(), at=POT_AT))
-    layout.add(Sprite("stove_fire", flames(POT_RADIUS * 0.95), at=POT_AT, crop=False))
+    layout.add(Sprite("stove_fire", flames(POT_RADIUS + 16), at=POT_AT, crop=False))
     layout.add(Sprite("mixTip", mix_tip(), at=(POT_AT[0], POT_AT[1]), picture="game/m023/mix_tip.png"))
     layout.add(Button("Button_fire_off", stove_button(on=False), at=SWITCH_AT))
     layout.add(Button("Button_fire_on", stove_button(on=True), at=SWITCH_AT, visible=False))
@@ -254,9 +256,11 @@ def screen():
         salver.add(Sprite(f"ware_{n:02d}", vessels.plate(PLATE_RADIUS), at=(0, y), picture="game/m023/plate.png",
                           visible=False))
 
+    # The wares that the tray is filled with are copied from these.
+    models = layout.add(Group("wareModels", at=AWAY, visible=False))
     table = foods()
     for food, (name, drawing, pieces) in table.items():
-        ware(layout, food, name, drawing, pieces)
+        ware(models, food, name, drawing, pieces)
     icons = {food: drawing for food, (_, drawing, _) in table.items()}
     icons[3] = ladle()
     for food in range(22):

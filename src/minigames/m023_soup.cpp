@@ -119,6 +119,8 @@ void M023::initFoodsPosIndex() {
 }
 
 void M023::initGame() {
+    // The game builds itself when it is made; a frame that asks again finds it built.
+    if (_layerJson) return;
     _layerJson = GXLayerJson::create(kLayoutFile);
     if (!_layerJson) return;
     addChild(_layerJson, 0);

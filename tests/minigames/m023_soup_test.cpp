@@ -1,7 +1,6 @@
 #include "minigames/m023_soup.h"
 
 #include "base/mg_stage.h"
-#include "engine/base/time_source.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
 #include "framework/nodes/gx_sprite.h"
@@ -19,18 +18,10 @@ const std::map<int, size_t> kLines{{60, 8}, {61, 7}, {62, 9}, {63, 7}, {64, 9}};
 
 class M023Test : public test::MgStage {
 protected:
-    // The pick-up gap is kept per name across games: each test's clock starts after the last test's end.
     void SetUp() override {
         MgStage::SetUp();
         Director::instance().setRasterizing(false);
-        const int64_t now = timeSource().nowMicroseconds();
-        if (s_end > now) _clock.skipMilliseconds((s_end - now) / 1000 + 1000);
     }
-    void TearDown() override {
-        s_end = timeSource().nowMicroseconds();
-        MgStage::TearDown();
-    }
-    static inline int64_t s_end = 0;
     M023* begun(eGameType dish) {
         M023* game = M023::create(dish);
         EXPECT_NE(game, nullptr);

@@ -44,8 +44,9 @@ bool GXUtils::canClick(const std::string& name, int64_t milliseconds) {
     const int64_t now = millisecond();
     auto [entry, fresh] = clickTimes().try_emplace(name, now);
     if (fresh) return true;
-    // A refused click does not make the wait longer.
-    if (now - entry->second <= milliseconds) return false;
+    // A refused click does not make the wait longer. A clock that was set back (a new run on a stepped clock) does
+    // not lock the name out.
+    if (now >= entry->second && now - entry->second <= milliseconds) return false;
     entry->second = now;
     return true;
 }
