@@ -276,7 +276,7 @@ def screen():
 def pictures():
     jobs = []
     for n, colour in enumerate(SOUPS, start=1):
-        jobs.append(picture_job(f"game/k09_others/soup{n:02d}_face01.png", soup_disc(mix(WATER, colour, 0.55), n),
+        jobs.append(picture_job(f"game/k09_others/soup{n:02d}_face01.png", soup_disc(mix(colour, WHITE, 0.45), n),
                                 crop=False))
         jobs.append(picture_job(f"game/k09_others/soup{n:02d}_face02.png", soup_disc(colour, n + 10), crop=False))
     return jobs

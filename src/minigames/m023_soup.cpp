@@ -42,6 +42,8 @@ constexpr int kSoupLooks = 3;
 constexpr int kBarZ = 10;
 constexpr float kBarDrop = 80;
 constexpr float kBarMove = 0.5f;
+constexpr float kBarSideMargin = 40;
+constexpr float kBarTopMargin = 8;
 constexpr int kTouchLayerZ = 501;
 constexpr int kPotWaterZ = 500;
 constexpr int kPotFrontZ = 502;
@@ -208,8 +210,9 @@ void M023::initGame() {
         _progress = ProgressMusic::create(entries);
         if (_progress) {
             const Size size = _layerJson->getContentSize();
-            _progress->setPosition(Vec2(size.width / 2, size.height + _progress->getHeight()));
             addChild(_progress, kBarZ);
+            _progress->setPosition(Vec2(size.width / 2, size.height + _progress->getHeight()));
+            fitBar();
             _progress->setMoveInGreatCallback([this] { itemMoveIn(); });
             _progress->setMoveOutGreatCallback([this] { itemMoveOut(); });
         }
@@ -237,6 +240,21 @@ void M023::initGame() {
         particle->setLocalZOrder(kTopZ);
     }
     setVisible(false);
+}
+
+void M023::fitBar() {
+    // The bar's panel must stand whole on the narrowest screen once it has come down by its height and the drop:
+    // it shrinks to the visible width, and starts lower when the panel reaches higher above its origin than that.
+    Node* panel = _progress->getLayout() ? _progress->getLayout()->getSubNode("Panel_pergress") : nullptr;
+    if (!panel) return;
+    const Director& director = Director::instance();
+    const Size panelSize = panel->getContentSize();
+    const float scale = std::min(1.0f, director.getVisibleSize().width / (panelSize.width + kBarSideMargin));
+    _progress->setScale(scale);
+    const float origin = _progress->getParent()->convertToWorldSpace(_progress->getPosition()).y;
+    const float top = panel->convertToWorldSpace(Vec2(0, panelSize.height)).y - origin;
+    const float lower = std::max(0.0f, top - kBarDrop + kBarTopMargin);
+    _progress->setPositionY(_progress->getPositionY() - lower);
 }
 
 void M023::initSoup() {

@@ -84,6 +84,7 @@ public:
 private:
     void initFoodsPosIndex();
     void initSoup();
+    void fitBar();
     void initFireButton();
     void initHint();
     void lightStove();
