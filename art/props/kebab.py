@@ -34,6 +34,8 @@ SIDES = ("front", "back")
 MEAT_AND_VEG = ("beef", "shrimp", "sausage", "pepper", "mushroom", "tomato")
 FRUIT = ("strawberry", "pineapple", "banana", "kiwi", "grape", "orange")
 PIECE_BOX = 130
+# How much a face is drawn up: a shrimp is smaller than a cube of beef, and lies as a piece in the stir-fry's wok too.
+SIZES = {"shrimp": 0.85}
 BBQ_SAUCE = "#b8361c"
 CHOCOLATE = "#6a3a22"
 STEEL = "#c8d4e0"
@@ -160,7 +162,8 @@ SHAPES = {
 def _coat(face, food, state, seed):
     """What cooking and sauce lay over a face: the grill's bars, then a glossy glaze that drips."""
     out = ""
-    if food in MEAT_AND_VEG and state != "raw":
+    # A cooked shrimp shows it by turning coral: it is also the stir-fry's, where bars would be out of place.
+    if food in MEAT_AND_VEG and food != "shrimp" and state != "raw":
         out += at(0, 0, grill_marks(darker(ROAST, 0.55), 80, 70, 26, 7))
     if state == "suace":
         colour = CHOCOLATE if food in FRUIT else BBQ_SAUCE
@@ -180,14 +183,16 @@ def piece(food, state="raw", side="back", seed=0):
     check("piece state", state, STATES if food in MEAT_AND_VEG else ("raw", "suace"))
     check("piece side", side, SIDES)
     face, colour, detail = SHAPES[food](state)
-    near = at(0, 0, solid(face, colour, detail + _coat(face, food, state, seed) + gleam("M-20 -22q8 -6 18 -6", 6), depth=5), scale=1.2)
+    size = SIZES.get(food, 1.2)
+    near = at(0, 0, solid(face, colour, detail + _coat(face, food, state, seed) + gleam("M-20 -22q8 -6 18 -6", 6), depth=5),
+              scale=size)
     if side == "front":
         return centred(near, PIECE_BOX, PIECE_BOX)
     far_colour = darker(colour, 0.22)
     if state == "suace":
         far_colour = mix(far_colour, CHOCOLATE if food in FRUIT else BBQ_SAUCE, 0.6)
-    far = at(8, -8, solid(face, far_colour, depth=0), scale=1.2)
-    return centred(at(6, 12, shadow(face), scale=1.2) + far + near, PIECE_BOX, PIECE_BOX)
+    far = at(8, -8, solid(face, far_colour, depth=0), scale=size)
+    return centred(at(6, 12, shadow(face), scale=size) + far + near, PIECE_BOX, PIECE_BOX)
 
 
 def icon(food):

@@ -268,7 +268,7 @@ def octagon(rx, ry):
 OUTLINES = {
     "peanut": (15, 11), "citronella": (20, 18), "carrot": (18, 18), "onion": (32, 25), "pea": (15, 15),
     "curry": (38, 28), "rice": (24, 16), "tomato": (22, 20), "cuke": (20, 20), "cashew": (17, 14), "gpepper": (22, 20),
-    "rpepper": (22, 20), "pineapple": (20, 18), "pasta02": (20, 16), "pasta03": (26, 16), "thrimp": (40, 34),
+    "rpepper": (22, 20), "pineapple": (20, 18), "pasta02": (20, 16), "pasta03": (26, 16), "thrimp": (30, 28),
 }
 
 

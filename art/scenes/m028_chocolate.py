@@ -2,7 +2,7 @@
 cracks, then it breaks into chunks, then it lies in crumbs, with a puff of cocoa dust and a jolt of the tray."""
 import random
 
-from kit.brush import at, centred, darker, flat, gleam, line, lighter, oval, puddle, solid
+from kit.brush import at, darker, flat, gleam, line, lighter, oval, puddle, solid
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, Sprite
 from props.grounds import ground

@@ -51,11 +51,13 @@ def palm():
 
 
 def fingers():
-    """Three fingers and a thumb curled round the kiwi's left end."""
-    one = "M0 0Q30 -6 44 8Q52 22 38 30Q20 36 0 28Q-10 14 0 0Z"
-    fingers = "".join(at(-RX - 16, y, solid(one, SKIN, gleam("M6 6q10 -4 20 0", 4), depth=3, edge=3.5), turn=t)
-                      for y, t in ((-58, -20), (-14, -4), (30, 10)))
-    thumb = at(-RX - 30, 78, solid("M0 0Q40 -10 58 10Q64 26 46 34Q16 40 -6 24Z", SKIN, depth=3, edge=3.5), turn=20)
+    """Three fingers curled over the kiwi's left end, knuckles showing, and the thumb pressed under it."""
+    finger = "M-6 -15H40Q56 -15 56 0Q56 15 40 15H-6Q-20 15 -20 0Q-20 -15 -6 -15Z"
+    nail = flat("M36 -8Q48 -8 48 0Q48 8 36 8Z", "#ffe9da")
+    fingers = "".join(at(-RX - 8, y, solid(finger, SKIN, nail + line("M12 -10Q16 0 12 10", darker(SKIN, 0.2), 3), depth=3,
+                                           edge=3.5), turn=t) for y, t in ((-62, -14), (-22, -4), (18, 6)))
+    thumb = at(-RX + 6, 70, solid("M-24 -17H30Q50 -17 50 0Q50 17 30 17H-24Q-42 17 -42 0Q-42 -17 -24 -17Z", SKIN,
+                                  flat("M28 -10Q42 -10 42 0Q42 10 28 10Z", "#ffe9da"), depth=3, edge=3.5), turn=-28)
     return centred(fingers + thumb, 700, 560)
 
 

@@ -34,7 +34,6 @@ from kit.particles import Emitter
 from kit.shapes import Fixture, ShapeFile
 from kit.skeleton import Rig
 from props.grounds import ground
-from props.particles import dot
 from props.tools import hint_finger
 
 SCREEN = (1363, 768)
@@ -196,8 +195,7 @@ def drop_rows(count, width, height, across):
     places = []
     for i in range(count):
         row, column = divmod(i, across)
-        shift = (width / 2) * (row % 2)
-        x = JAR_AT[0] - (across - 1) * width / 2 + column * width + shift * (1 if column < across - 1 else 0) * 0
+        x = JAR_AT[0] - (across - 1) * width / 2 + column * width
         y = JAR_AT[1] - JAR_H / 2 - 60 - row * height
         places.append((x, y))
     return places

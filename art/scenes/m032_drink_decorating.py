@@ -66,8 +66,8 @@ def cup_shadow():
 
 
 def tray_picture():
-    base = tray(240, 560, "#b8e6f0")
-    wells = "".join(at(0, y, flat(oval(0, 0, 88, 70), darker("#b8e6f0", 0.15), 0.5)) for y in SLOT_ROWS)
+    base = tray(240, 560)
+    wells = "".join(at(0, y, flat(oval(0, 0, 88, 70), "#fff6e0", 0.55)) for y in SLOT_ROWS)
     return centred(put(base, 0, 0) + wells, base.width, base.height)
 
 

@@ -146,8 +146,10 @@ def screen():
         layout.add(Sprite(f"ground_{row + 2}", ground("drink"), at=(681.5, 384 + row * GROUND_HEIGHT), crop=False))
 
     belt = layout.add(Group("cupchooseLayer", at=(0, BELT_TOP), size=BELT_SIZE, moved_by_code=True))
-    belt.add(Sprite("beltLayer", belt_band(), at=(0, 0)))
-    cups = belt.add(Group("cupLayer", at=(0, 0), size=BELT_SIZE))
+    # The belt waits hidden below the screen until it comes up. Its parts are keyed, not the belt, which the game
+    # hides once it has gone: a later timeline shows them again only under the hidden belt.
+    band = belt.add(Sprite("beltLayer", belt_band(), at=(0, 0), visible=False))
+    cups = belt.add(Group("cupLayer", at=(0, 0), size=BELT_SIZE, visible=False))
     spacing = BELT_SIZE[0] / len(drinks.KINDS)
     for n, kind in enumerate(drinks.KINDS, start=1):
         x = spacing * (n - 0.5)
@@ -173,6 +175,8 @@ def screen():
     layout.add(Group("juicer_cup_trigger", at=(left, top), size=(width, height)))
 
     layout.animation("cupIn", 0, 60)
+    band.key(1, visible=True)
+    cups.key(1, visible=True)
     motion.squash(mat, 20, 40, amount=0.12)
     layout.animation("juicerIn", 70, 160)
     juicer.key(70, at=JUICER_AWAY, ease="back_out")

@@ -282,11 +282,10 @@ def screen():
     for row in (-1, 0, 1):
         layout.add(Sprite(f"ground_{row + 2}", ground("drink"), at=(681.5, 384 + row * GROUND_HEIGHT), crop=False))
 
-    # The belt waits hidden below the funnels until it comes up.
-    strip = layout.add(Group("cupchooseLayer", at=(0, BELT_TOP), size=belt.BELT_SIZE, moved_by_code=True,
-                             visible=False))
-    strip.add(Sprite("beltLayer", belt.belt_band(), at=(0, 0), picture="game/m041/beltLayer.png"))
-    cups = strip.add(Group("cupLayer", at=(0, 0), size=belt.BELT_SIZE))
+    strip = layout.add(Group("cupchooseLayer", at=(0, BELT_TOP), size=belt.BELT_SIZE, moved_by_code=True))
+    # The belt waits hidden below the funnels until it comes up (its parts are keyed: the game hides the belt).
+    band = strip.add(Sprite("beltLayer", belt.belt_band(), at=(0, 0), picture="game/m041/beltLayer.png", visible=False))
+    cups = strip.add(Group("cupLayer", at=(0, 0), size=belt.BELT_SIZE, visible=False))
     spacing = belt.BELT_SIZE[0] / len(drinks.KINDS)
     for n, kind in enumerate(drinks.KINDS, start=1):
         x = spacing * (n - 0.5)
@@ -345,7 +344,8 @@ def screen():
         layout.add(Group(f"icePosition_{n:02d}", at=point))
 
     layout.animation("cupIn", 0, 60)
-    strip.key(1, visible=True)
+    band.key(1, visible=True)
+    cups.key(1, visible=True)
     motion.squash(mat, 20, 40, amount=0.12)
     layout.animation("mixIn", 70, 130)
     motion.bob(pipe, 70, 60, height=6)

@@ -356,7 +356,17 @@ void M008::eraseFoodFromVec(GXSprite* piece) { std::erase(_placed, piece); }
 void M008::onExchangeButtonClick(void* stage) {
     _touchAllowed = false;
     if (_exchange) _exchange->setEnabled(false, true);
-    if (Exchange::stageOf(stage) != 1 || !_board) return;
+    // Touch comes back once both the button's turn and the board's swap are over, whichever ends last.
+    switch (Exchange::stageOf(stage)) {
+        case 0: _turning = true; return;
+        case 2:
+            _turning = false;
+            if (!_swapping) allowTouchAgain();
+            return;
+        default: break;
+    }
+    if (!_board) return;
+    _swapping = true;
     _board->setEnabled(false, true);
     const int kinds = (kVegetableCount - 1) / kWareCount + 1;
     const int kind = (_board->getTag() + 1) % kinds;
@@ -367,11 +377,16 @@ void M008::onExchangeButtonClick(void* stage) {
             if (!copyOf(piece)) piece->setVisible(piece->getTag() / kWareCount == kind);
     });
     CallFunc* end = CallFunc::create([this] {
-        if (_exchange) _exchange->setEnabled(true, true);
-        _board->setEnabled(true, true);
-        _touchAllowed = true;
+        _swapping = false;
+        if (!_turning) allowTouchAgain();
     });
     RVCommon::changeBoardKind(_board, out, middle, end);
+}
+
+void M008::allowTouchAgain() {
+    if (_exchange) _exchange->setEnabled(true, true);
+    _board->setEnabled(true, true);
+    _touchAllowed = true;
 }
 
 void M008::addGameScore() {

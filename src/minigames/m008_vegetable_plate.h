@@ -70,6 +70,7 @@ private:
     GXSprite* copyOf(GXSprite* piece) const;
     void forgetCopy(GXSprite* piece);
     void lift(GXSprite* piece, GXTouchEvent* event, int z, float scale);
+    void allowTouchAgain();
     float visibleRight() const;
 
     Node* _vegLayer = nullptr;
@@ -90,6 +91,9 @@ private:
     std::vector<GXSprite*> _placed;
     int _nextZOrder = 0;
     bool _vegetablesClosed = false;
+    // The swap button's turn, and the board's swap, under way.
+    bool _turning = false;
+    bool _swapping = false;
     // A board piece's copy while it is dragged: a weak reference, so that no piece keeps its copy alive.
     std::map<GXSprite*, WeakRef<GXSprite>> _copies;
 };

@@ -284,6 +284,11 @@ void M016::beginGame() {
     runAction(Sequence::create({DelayTime::create(kBoardDelay), CallFunc::create([this] { boardRunInAction(); })}));
 }
 
+void M016::onExit() {
+    stopSoundKey(kGrillLoop);
+    MBase::onExit();
+}
+
 void M016::boardRunInAction() {
     if (!_board) return;
     playSoundKey(kBoardSound);

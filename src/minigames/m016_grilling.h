@@ -31,6 +31,8 @@ public:
     bool init(eGameType dish, const std::vector<std::vector<int>>& lists);
     GXLayerJson* getLayerJson() override { return _layerJson; }
     void beginGame() override;
+    /// A child who leaves the scene in mid-grilling takes the grill's sound along.
+    void onExit() override;
 
     /// "skewer", "shell" or "fish": the child layers of the variant's places.
     const char* getModuleName() const;

@@ -127,6 +127,9 @@ TEST_F(M008Test, TheSwapButtonTurnsTheBoardToTheOtherToppingsAndBack) {
         game->onExchangeButtonClick(reinterpret_cast<void*>(0));
         game->onExchangeButtonClick(reinterpret_cast<void*>(1));
         seconds(kSwap);
+        // The button's turn may end after the board's swap: touch waits for both.
+        EXPECT_FALSE(game->isTouchAllowed());
+        game->onExchangeButtonClick(reinterpret_cast<void*>(2));
         EXPECT_EQ(game->getBoard()->getTag(), kind);
         for (int tag = 0; tag < 4; ++tag) EXPECT_EQ(topping(game, tag)->isVisible(), tag / 2 == kind) << tag;
         EXPECT_TRUE(game->isTouchAllowed());

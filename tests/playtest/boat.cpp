@@ -11,6 +11,7 @@
 #include "engine/scene/transition.h"
 #include "player.h"
 #include "recipe_steps.h"
+#include "tour.h"
 
 #include <fmt/core.h>
 
@@ -38,11 +39,12 @@ enum Stage : long {
 };
 
 constexpr long kStageWeight = 1000;
+// The opening's own progress stays below the boat's.
+constexpr long kAfterOpening = 1'000'000;
 constexpr uint8_t kOpaque = 255;
 // The level-up takes a few blows and a reward: its taps count as progress, up to a bound that it never needs.
 constexpr float kLevelUpLook = 0.4f;
 constexpr long kMostLevelUpTaps = 200;
-constexpr float kOpeningLongest = 120;
 
 PBase* shownPage() {
     Scene* scene = Director::instance().getRunningScene();
@@ -62,7 +64,11 @@ public:
     std::optional<long> look() {
         PBase* page = shownPage();
         if (!page) return pause();
-        if (_player.tap("no")) return progress();
+        // What a recipe scene's games set aside is forgotten with every look: those nodes may be gone.
+        _player.eyes.lookPast({});
+        // A question raised by a stray tap (leave the dish?) is answered by staying; a note (that dish is not open
+        // yet) is closed.
+        if (_player.tap("no") || _player.tap("ok")) return progress();
         const GameNumber number = page->getGameNumber();
         if (number != kGameNumberIsland) return elsewhere(page, number);
         static const char* const kScreens[] = {"arrival", "boat",    "seated", "menu", "page",
@@ -119,16 +125,10 @@ public:
 private:
     std::optional<long> elsewhere(PBase* page, GameNumber number) {
         if (number == kGameNumberOpening) {
-            // The story (to its end, or skipped once a chef was chosen), the title's big button, the boy's card.
+            // The story (to its end, or skipped once a chef was chosen), the title's big button, a chef's card: the
+            // tour's own way through, straight on. Its progress counts below the boat's.
             screen("opening");
-            if (_player.tap("KPSprite_4") || _player.tap("button") || _player.tap("Button_boy") ||
-                _player.tap("bg_boy")) {
-                return progress();
-            }
-            if (std::optional<Vec2> story = _player.eyes.whereIs("KPSpine_7")) _player.hand().tap(*story);
-            _player.hand().wait(0.25f);
-            // The first run's story plays to its end by itself: its time counts, for a while.
-            return progress() + static_cast<long>(std::min(_player.session().gameSeconds(), kOpeningLongest));
+            return std::min(tour::towardsIsland(_player, _opening).value_or(0), kAfterOpening - 1);
         }
         // A recipe scene: each mini-game is played by its step's own player, as a dish run plays it.
         _cooked.insert(static_cast<int>(number));
@@ -149,7 +149,7 @@ private:
         return progress();
     }
 
-    long progress() const { return _stage * kStageWeight; }
+    long progress() const { return kAfterOpening + _stage * kStageWeight; }
 
     void screen(const std::string& name) {
         if (name == _screen) return;
@@ -163,6 +163,7 @@ private:
     bool _coinsTaken = false;
     long _levelUpTaps = 0;
     std::string _screen;
+    tour::OpeningVisit _opening{.straightOn = true};
     std::set<int> _cooked;
     std::vector<std::unique_ptr<RecipeSteps>> _recipes;  // one for each dish's visits of its recipe scene
 };

@@ -78,7 +78,14 @@ std::optional<long> top(Player& player) {
             std::find(memory.filled.begin(), memory.filled.end(), ring) == memory.filled.end())
             free.push_back(ring);
     const std::vector<Vec2> onTray = toppingsOnTray(player);
-    if (free.empty() || onTray.empty()) {
+    if (free.empty() && !onTray.empty()) {
+        // Every ring was filled and still the tray offers toppings: some were taken off the dish again (a small
+        // hand can drag them off), so the rings are looked at afresh.
+        memory.filled.clear();
+        player.hand().wait(kAfterDrop);
+        return progress;
+    }
+    if (onTray.empty()) {
         player.hand().wait(kAfterDrop);
         return progress;
     }

@@ -1,4 +1,4 @@
-#include "alone.h"
+#include "alone_checks.h"
 #include "minigames/m008_vegetable_plate.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +32,8 @@ class ToppingsPlayer : public ::testing::TestWithParam<Run> {};
 
 TEST_P(ToppingsPlayer, ToppingsAndCheeseLandOnThePasta) {
     const AloneRun run = playToppings(GetParam());
-    EXPECT_EQ(run.completed, 1);
-    EXPECT_EQ(run.errors, 0);
     // The toddler's mashing may move a topping out of its ring, or lay one more on the dish.
-    if (GetParam().style == Style::Expert) {
-        EXPECT_EQ(run.score, kFullScore);
-    }
-    if (GetParam().style == Style::Clumsy) {
-        EXPECT_LT(run.score, kFullScore);
-    }
-    EXPECT_GE(run.score, kLeastScore);
+    expectScored(run, GetParam().style, kFullScore, kLeastScore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dish34, ToppingsPlayer,

@@ -24,6 +24,7 @@ constexpr float kClumsyShortSwipe = 0.3f;
 
 struct Seen {
     Scene* scene = nullptr;
+    int visit = -1;    // a scene entered anew may come back at the same address
     Vec2 knife;        // where the knife was at the last look
     Vec2 resting;      // where it last stood still
     long changes = 0;  // how often it came to rest somewhere new, and how many shrimp parts came off
@@ -35,7 +36,7 @@ struct Seen {
 std::optional<long> chop(Player& player) {
     static Seen seen;
     Scene* scene = Director::instance().getRunningScene();
-    if (scene != seen.scene) seen = Seen{.scene = scene};
+    if (scene != seen.scene || player.visit() != seen.visit) seen = Seen{.scene = scene, .visit = player.visit()};
     // The game ends while its closing sparkle dies away.
     if (player.eyes.sees("m009_done")) {
         seen.done = true;

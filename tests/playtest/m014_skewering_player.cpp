@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "player.h"
 #include "session.h"
+#include "visit_memory.h"
 
 #include <map>
 #include <string>
@@ -27,12 +28,10 @@ constexpr float kClumsyMissesChance = 0.3f;
 constexpr float kClumsyLate = 0.3f;
 constexpr float kRestTolerance = 1;
 
-struct Memory {
-    int visit = -1;
+struct Memory : VisitMemory {
     float restY = 1e9f;
     std::map<const Node*, std::pair<float, Vec2>> seen;  // when and where each piece was last seen
 };
-Memory memory;
 
 std::vector<Node*> piecesIn(Node* node, std::vector<Node*>& out) {
     for (Node* child : node->getChildren()) {
@@ -63,7 +62,7 @@ bool thrustMeets(Rect tip, Vec2 at, Vec2 velocity, Size piece) {
 }
 
 std::optional<long> skewer(Player& player) {
-    if (memory.visit != player.visit()) memory = Memory{.visit = player.visit()};
+    Memory& memory = visitMemory<Memory>(player);
     Node* stick = player.eyes.find("prod_item_layer");
     const bool icons = seesAnyIcon(player.eyes);
     if (!stick && !icons && player.eyes.sees("m014_deck")) return std::nullopt;

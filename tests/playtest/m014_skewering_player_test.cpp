@@ -1,4 +1,4 @@
-#include "alone.h"
+#include "alone_checks.h"
 #include "minigames/m014_skewering.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +14,7 @@ class Skewering : public ::testing::TestWithParam<AloneCase> {};
 TEST_P(Skewering, FillsThreeSkewersAndScoresByTheTaps) {
     const AloneCase run = GetParam();
     const AloneRun result = playAlone(14, makeSkewering, "skewering", run);
-    EXPECT_EQ(result.completed, 1);
-    EXPECT_EQ(result.errors, 0);
-    if (run.style == Style::Expert) {
-        EXPECT_EQ(result.score, 100);
-    }
-    if (run.style == Style::Clumsy) {
-        EXPECT_LT(result.score, 100);
-    }
-    EXPECT_GE(result.score, 60);
+    expectScored(result, run.style, 100, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(

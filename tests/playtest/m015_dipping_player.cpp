@@ -2,6 +2,7 @@
 // shines with sauce. A clumsy child lifts it before it has reached the sauce, up to three times a skewer.
 #include "engine/scene/node.h"
 #include "player.h"
+#include "visit_memory.h"
 
 #include <algorithm>
 #include <string>
@@ -19,13 +20,11 @@ constexpr int kClumsyEarlyLifts = 3;
 constexpr float kSinking = 30;
 constexpr float kClumsyImpatience = 0.03f;
 
-struct Memory {
-    int visit = -1;
+struct Memory : VisitMemory {
     int icons = -1;
     int earlyLifts = 0;
     float restY = -1e9f;  // the skewer's height at rest, above the bowl
 };
-Memory memory;
 
 int iconsSeen(const Eyes& eyes) {
     int seen = 0;
@@ -47,7 +46,7 @@ std::pair<int, int> sauced(Node* rail) {
 }
 
 std::optional<long> dip(Player& player) {
-    if (memory.visit != player.visit()) memory = Memory{.visit = player.visit()};
+    Memory& memory = visitMemory<Memory>(player);
     const int icons = iconsSeen(player.eyes);
     if (icons != memory.icons) {
         memory.icons = icons;

@@ -1,10 +1,12 @@
 // Grilling: when a bubble over a skewer asks for a tool, carry that tool over the food and work it there: brush the
 // oil back and forth, or hold a shaker's cap over the food and jiggle it until three shakes have fallen.
+#include "engine/base/ref.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/nodes/gx_sprite.h"
 #include "player.h"
+#include "visit_memory.h"
 
 #include <cmath>
 #include <set>
@@ -25,11 +27,9 @@ constexpr float kMostShaking = 6;
 constexpr float kLook = 0.2f;
 constexpr uint8_t kOpaque = 255;
 
-struct Memory {
-    int visit = -1;
+struct Memory : VisitMemory {
     std::set<const Node*> orbs;
 };
-Memory memory;
 
 void orbsIn(Node* node, std::vector<Node*>& out) {
     for (Node* child : node->getChildren()) {
@@ -72,12 +72,15 @@ void brush(Player& player, Vec2 from, Rect food) {
 }
 
 /// Carries the shaker so that its cap stands over the food's middle, then jiggles it there until the bubble goes.
-void shake(Player& player, const std::string& tool, Vec2 from, Rect food, Node* orb) {
+void shake(Player& player, const std::string& tool, Vec2 from, Rect food, Node* seen) {
     int frame = 0;
+    // The bubble goes once the food is seasoned, or with the whole scene when the child leaves it.
+    const WeakRef<Node> bubble(seen);
     player.hand().steer(
         from,
         [&](Vec2 finger) -> std::optional<Vec2> {
-            if (!Eyes::canSee(orb) || orb->getDisplayedOpacity() < kOpaque) return std::nullopt;
+            Node* orb = bubble.get();
+            if (!orb || !Eyes::canSee(orb) || orb->getDisplayedOpacity() < kOpaque) return std::nullopt;
             Node* bottle = player.eyes.find(tool);
             Node* cap = bottle ? bottle->getChildByName("checkPos") : nullptr;
             if (!cap) return std::nullopt;
@@ -89,7 +92,7 @@ void shake(Player& player, const std::string& tool, Vec2 from, Rect food, Node* 
 }
 
 std::optional<long> grill(Player& player) {
-    if (memory.visit != player.visit()) memory = Memory{.visit = player.visit()};
+    Memory& memory = visitMemory<Memory>(player);
     if (player.eyes.sees("m016_deck") && !player.eyes.sees("layer_board")) return std::nullopt;
     Scene* scene = Director::instance().getRunningScene();
     std::vector<Node*> orbs;

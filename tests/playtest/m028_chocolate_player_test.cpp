@@ -1,4 +1,4 @@
-#include "alone.h"
+#include "alone_checks.h"
 #include "minigames/m028_chocolate.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +17,7 @@ class Chocolate : public ::testing::TestWithParam<AloneCase> {};
 TEST_P(Chocolate, CrumblesEveryPiece) {
     const AloneCase& run = GetParam();
     const AloneRun played = playChocolate(run);
-    EXPECT_EQ(played.completed, 1);
-    EXPECT_EQ(played.errors, 0);
-    if (run.style == Style::Expert) {
-        EXPECT_EQ(played.score, 100);
-    } else if (run.style == Style::Clumsy) {
-        EXPECT_LT(played.score, 100);
-    }
-    EXPECT_GE(played.score, 60);
+    expectScored(played, run.style, 100, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayersAndScreens, Chocolate,

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kStep = 29;
 constexpr int kSides = 2;
-constexpr float kBare = 0.95f;  // bare enough for the hand to turn the fruit
+constexpr float kBare = 0.95f;   // bare enough for the hand to turn the fruit
 constexpr float kColumn = 40;    // the blade's stroke is wider than this
 constexpr float kOverhang = 14;  // strokes start above the fruit and end below it
 constexpr float kLook = 0.4f;

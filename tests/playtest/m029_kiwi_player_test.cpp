@@ -1,4 +1,4 @@
-#include "alone.h"
+#include "alone_checks.h"
 #include "minigames/m029_kiwi.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +26,7 @@ class Kiwi : public ::testing::TestWithParam<AloneCase> {};
 TEST_P(Kiwi, PeelsBothSides) {
     const AloneCase& run = GetParam();
     const AloneRun played = playKiwi(run);
-    EXPECT_EQ(played.completed, 1);
-    EXPECT_EQ(played.errors, 0);
-    if (run.style == Style::Expert) {
-        EXPECT_EQ(played.score, 100);
-    } else if (run.style == Style::Clumsy) {
-        EXPECT_LT(played.score, 100);
-    }
-    EXPECT_GE(played.score, 60);
+    expectScored(played, run.style, 100, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayersAndScreens, Kiwi,

@@ -35,7 +35,8 @@ bool onIsland(Player& player) { return tour::islandIsShown(player.eyes); }
 
 // Where the opening stands, as the eyes see it. A toddler can send the game back a stage (the island's menu leads
 // home), so every look starts from what is on the screen.
-enum Stage { kStory = 1, kTitle, kChef, kIsland };
+using tour::Stage, tour::kStory, tour::kTitle, tour::kChef, tour::kIsland;
+using Visit = tour::OpeningVisit;
 
 Stage stageOf(Player& player) {
     if (onIsland(player)) return kIsland;
@@ -44,16 +45,8 @@ Stage stageOf(Player& player) {
     return kStory;
 }
 
-// What the tour has done on the way, for its line.
-struct Visit {
-    bool skipped = false;
-    bool dialogSeen = false;
-    bool dialogClosed = false;
-    int musicTaps = 0;
-    bool girl = false;
-    Stage stage = kStory;
-    float stageSince = 0;
-};
+constexpr int kMusicTapsDone = 2;  // off and on again
+
 
 // The story plays to its end by itself on the first run, and taps on it do nothing; later a tap shows the skip
 // button, and the skip button ends the story.
@@ -68,7 +61,9 @@ void watchStory(Player& player, Visit& visit) {
 // On the title page the information dialog opens from its button and the back key closes it; the music button is
 // switched off and on again; then the big button leads on.
 void leaveTitle(Player& player, Visit& visit) {
-    if (!visit.dialogClosed) {
+    if (visit.straightOn) {
+        player.tap(kHomeButton);
+    } else if (!visit.dialogClosed) {
         if (player.eyes.sees(kDialogClose)) {
             visit.dialogSeen = true;
             player.hand().press(KeyCode::Back);
@@ -77,7 +72,7 @@ void leaveTitle(Player& player, Visit& visit) {
         } else {
             player.tap(kInfoButton);
         }
-    } else if (visit.musicTaps < 2) {
+    } else if (visit.musicTaps < kMusicTapsDone) {
         if (player.tap(kMusicButton)) ++visit.musicTaps;
     } else {
         player.tap(kHomeButton);
@@ -111,6 +106,8 @@ std::optional<long> towards(Player& player, Visit& visit, Stage goal) {
 namespace tour {
 
 bool islandIsShown(const Eyes& eyes) { return eyes.find(kIslandPage) != nullptr; }
+
+std::optional<long> towardsIsland(Player& player, OpeningVisit& visit) { return towards(player, visit, kIsland); }
 
 }  // namespace tour
 

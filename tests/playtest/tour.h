@@ -3,6 +3,7 @@
 
 #include "player.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,22 @@ namespace marevo::playtest::tour {
 
 /// The restaurant's island is the running page.
 bool islandIsShown(const Eyes& eyes);
+/// Where the opening stands, as the eyes see it.
+enum Stage { kStory = 1, kTitle, kChef, kIsland };
+/// What a way through the opening has done, for the run's line.
+struct OpeningVisit {
+    bool straightOn = false;  // past the title page at once, without its dialog and music switch
+    bool skipped = false;
+    bool dialogSeen = false;
+    bool dialogClosed = false;
+    int musicTaps = 0;
+    bool girl = false;
+    Stage stage = kStory;
+    float stageSince = 0;
+};
+/// One look and one gesture from the opening story through the title page and the chef selection towards the
+/// island; nothing once the island shows.
+std::optional<long> towardsIsland(Player& player, OpeningVisit& visit);
 /// A stop of the tour on the way round the restaurant and back.
 struct Stop {
     std::string name;
