@@ -159,9 +159,14 @@ TEST_F(M023Test, AnUntouchedStirScoresNothingAndAHalfStirOfAChangingStepScoresTe
     EXPECT_EQ(game->getTotal(), 50);
     EXPECT_EQ(game->getSoupIndex(), 1) << "a changing step changes the soup, done or not";
     EXPECT_TRUE(game->isStirLocked());
-    // The cream goes in wrong: the salt is dropped instead, then the window closes on nothing.
+    // The cream goes in wrong: another food is dropped instead, then the window closes on nothing.
     ASSERT_TRUE(waitForStep(game));
-    bring(game, 15);
+    seconds(0.6f);
+    for (Node* ware : game->getTrayWares())
+        if (ware->getTag() != 7) {
+            drag(worldOf(ware), pot(game));
+            break;
+        }
     seconds(1);
     for (int i = 0; i < 200 && game->isStepOpen(); ++i) seconds(0.1f);
     EXPECT_EQ(game->getTotal(), 50);
