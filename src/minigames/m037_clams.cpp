@@ -96,6 +96,7 @@ void M037::initJson() {
     _layerJson = GXLayerJson::create(kLayoutFile);
     if (!_layerJson) return;
     const Director& director = Director::instance();
+    _layerJson->setIgnoreAnchorPointForPosition(false);
     _layerJson->setAnchorPoint(Vec2(0.5f, 0.5f));
     _layerJson->setPosition(Vec2(director.getWinSize().width / 2, director.getWinSize().height / 2));
     addChild(_layerJson, 0);
