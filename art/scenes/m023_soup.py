@@ -19,8 +19,8 @@ POT_AT = (560, 400)
 POT_RADIUS = 230
 SOUP_RADIUS = POT_RADIUS * 0.8
 SWITCH_AT = (300, 680)
-TRAY_AT = (1233, 400)  # the code puts the tray 130 inside the visible right edge
-PLATE_YS = (-210, 0, 210)
+TRAY_AT = (1233, 430)  # the code puts the tray 130 inside the visible right edge
+PLATE_YS = (-200, 0, 200)
 PLATE_RADIUS = 86
 AWAY = (1700, 1200)  # where the templates lie, off every screen
 ICONS_Y = -300
@@ -251,7 +251,7 @@ def screen():
     layout.add(Group("touchPos", at=AWAY))
 
     salver = layout.add(Group("salverLayer", at=TRAY_AT, moved_by_code=True))
-    salver.add(Sprite("tray", vessels.tray(250, 660)))
+    salver.add(Sprite("tray", vessels.tray(250, 640)))
     for n, y in enumerate(PLATE_YS, start=1):
         salver.add(Sprite(f"ware_{n:02d}", vessels.plate(PLATE_RADIUS), at=(0, y), picture="game/m023/plate.png",
                           visible=False))

@@ -78,7 +78,7 @@ def water_rig():
     rig = Rig("m037/pot_water")
     rig.bone("water")
     rig.slot("water", bone="water", drawing=soup_disc(WATER, 4))
-    rig.slot("wine", bone="water", drawing=soup_disc(mix(WATER, WINE, 0.75), 5), colour=(255, 255, 255, 0))
+    rig.slot("wine", bone="water", drawing=soup_disc(mix(WINE, "#ffffff", 0.25), 5), colour=(255, 255, 255, 0))
     idle = rig.animation("aniIdle")
     idle.on("water").key(0, scale=(1, 1), ease="sine_in_out").key(1, scale=(1.01, 0.99)).key(2, scale=(1, 1))
     change = rig.animation("aniChange")
@@ -101,10 +101,10 @@ def fire_rig():
 
 def plate_of_clams():
     """A plate heaped with closed clams."""
-    plate = vessels.plate(110)
-    clam = scaled(meats.clam(False), 90)
+    plate = vessels.plate(80)
+    clam = scaled(meats.clam(False), 66)
     svg = put(plate, 0, 0)
-    for x, y in ((-40, -30), (40, -30), (0, 10), (-45, 40), (45, 40), (0, -60)):
+    for x, y in ((-30, -22), (30, -22), (0, 8), (-32, 30), (32, 30), (0, -46)):
         svg += put(clam, x, y)
     return centred(svg, plate.width, plate.height)
 
@@ -135,7 +135,7 @@ def screen():
     layout.add(ParticleNode("Particle_smoke", "particles/m012_steam.plist", at=(POT_AT[0], POT_AT[1] - 60)))
 
     board = layout.add(Group("layer_salver", at=BOARD_AT, moved_by_code=True))
-    board.add(Sprite("board", vessels.board(240, 640)))
+    board.add(Sprite("board", vessels.board(190, 640)))
     board.add(Sprite("shell", plate_of_clams(), at=(0, -150), callback="onShell", moved_by_code=True))
     board.add(Sprite("shadow", centred(shadow(oval(0, 0, 60, 16)), 140, 50), at=(0, 290)))
     wine = board.add(Group("wineLayer", at=(0, 150), size=(130, 320), centred=True, callback="onWine",
