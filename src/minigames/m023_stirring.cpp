@@ -97,7 +97,7 @@ void M023::resetBoardByIdx(const std::vector<int>& foods) {
         }
         _trayWares.clear();
     }
-    char name[16];
+    char name[32];
     for (int i = 1; i <= kSlots; ++i) {
         std::snprintf(name, sizeof name, "ware_%02d", i);
         GXSprite* slot = _layerJson->getSubSprite(name);

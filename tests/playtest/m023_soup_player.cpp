@@ -42,7 +42,7 @@ long passed(Player& player) {
 }
 
 std::string wareName(int food) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "mode%02d", food + 1);
     return name;
 }
