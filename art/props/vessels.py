@@ -510,3 +510,37 @@ def oven(opened=False, on=False):
     return centred(
         at(12, 18, shadow(body)) + solid(body, "#f4f8fb", knobs + light, depth=12) + front, 520, 500, (0.5, 0.48)
     )
+
+
+def glass_bowl(rx=330, ry=140, part="whole"):
+    """A wide glass salad bowl seen from above at a slant, about 2 rx across: a clear blue-green body on a low foot,
+    the rim, long gleams on the glass. "back" is the far side and the inside, "front" the near wall and rim, both in
+    the same box as "whole", so that what falls in lies between them."""
+    check("glass bowl", part, ("whole", "back", "front"))
+    glass = "#bfe9f2"
+    depth = ry * 1.55
+    body = (f"M{-rx} 0A{rx} {ry} 0 0 0 {rx} 0Q{rx * .9:.0f} {depth * .9:.0f} {rx * .32:.0f} {depth:.0f}"
+            f"H{-rx * .32:.0f}Q{-rx * .9:.0f} {depth * .9:.0f} {-rx} 0Z")
+    near_rim = f"M{-rx} 0A{rx} {ry} 0 0 0 {rx} 0"
+    far_rim = f"M{-rx} 0A{rx} {ry} 0 0 1 {rx} 0"
+    inside = oval(0, 0, rx - 16, ry - 12)
+    wall = solid(body, glass, gleam(f"M{-rx * .8:.0f} {ry * .45:.0f}q40 {depth * .5:.0f} 150 {depth * .75:.0f}", 16)
+                 + gleam(f"M{rx * .6:.0f} {ry * .6:.0f}q-16 {depth * .3:.0f} -60 {depth * .5:.0f}", 9), depth=8)
+    rim_colour = darker(glass, 0.48)
+    back = (solid(oval(0, 0, rx, ry), lighter(glass, 0.45), depth=0, edge=5)
+            + flat(inside, "#e9fbff", 0.9)
+            + flat(oval(0, ry * 0.3, rx * 0.72, ry * 0.5), "#d4f3f8", 0.8)
+            + line(far_rim, WHITE, 6, 0.8)
+            + gleam(f"M{-rx * .55:.0f} {-ry * .55:.0f}q{rx * .3:.0f} {-ry * .3:.0f} {rx * .6:.0f} {-ry * .35:.0f}", 10))
+    under = at(10, depth + ry * 0.1, shadow(oval(0, 0, rx * 0.8, ry * 0.3))) + solid(
+        oval(0, depth, rx * 0.36, ry * 0.2), darker(glass, 0.08), depth=3)
+    front = (f'<g opacity="0.6">{wall}</g>' + line(near_rim, lighter(glass, 0.5), 14)
+             + line(near_rim, rim_colour, 4) + line(near_rim, WHITE, 5, 0.8))
+    drawn = {
+        "whole": under + f'<g opacity="0.85">{wall}</g>' + back + line(near_rim, WHITE, 6, 0.8),
+        "back": under + back,
+        "front": front,
+    }[part]
+    top = ry + 20
+    height = top + depth + ry * 0.5
+    return centred(drawn, 2 * rx + 40, height, (0.5, top / height))

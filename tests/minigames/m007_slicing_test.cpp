@@ -19,6 +19,7 @@ class SaladHost final : public Node, public SaladChoice {
 public:
     explicit SaladHost(std::vector<int> chosen) : _chosen(std::move(chosen)) {}
     std::vector<int> getM034FoodIdxVec() const override { return _chosen; }
+    void setM034FoodIdxVec(std::vector<int> chosen) override { _chosen = std::move(chosen); }
 
 private:
     std::vector<int> _chosen;

@@ -16,13 +16,17 @@ constexpr int kTagHintFingerDelay = 20160603;
 
 float toScaleHeight() { return Director::instance().getWinSize().height / kLayoutHeight; }
 
-void placeWidgetLayout(Node* widget, GXLayerJson* layout) {
+void placeGameLayout(Node* game, GXLayerJson* layout) {
     const Size window = Director::instance().getWinSize();
     layout->setAnchorPoint(Vec2(0.5f, 0.5f));
     layout->setIgnoreAnchorPointForPosition(false);
     layout->setPosition(Vec2(window.width / 2, window.height / 2));
+    game->addChild(layout, 0);
+}
+
+void placeWidgetLayout(Node* widget, GXLayerJson* layout) {
+    placeGameLayout(widget, layout);
     layout->setScale(toScaleHeight());
-    widget->addChild(layout, 0);
 }
 
 bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> atLastFrame) {

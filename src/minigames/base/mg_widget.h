@@ -19,6 +19,10 @@ float toScaleHeight();
 /// the widget at z order 0.
 void placeWidgetLayout(Node* widget, GXLayerJson* layout);
 
+/// Anchors a game's layout at its centre, puts it at the window's centre at its own size and adds it to the game at
+/// z order 0.
+void placeGameLayout(Node* game, GXLayerJson* layout);
+
 /// Plays a timeline of the layout once; `atLastFrame` runs at its last frame. False when the layout has no such
 /// timeline (logged by the layout).
 bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> atLastFrame);
