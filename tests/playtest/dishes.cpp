@@ -63,8 +63,11 @@ std::set<int> listedSteps(int dish, bool family) {
 }
 
 /// Whether the dish's recipe scene makes each game only when its step is due, so that it needs no other dish's
-/// games: the barbecue and salad families.
-bool makesGamesWhenDue(int dish) { return dish / kVariants == 4 || dish / kVariants == 5; }
+/// games: the barbecue, salad and soup families.
+bool makesGamesWhenDue(int dish) {
+    const int family = dish / kVariants;
+    return family == 4 || family == 5 || family == 6;
+}
 /// Whether the dish's recipe scene loads only the games that the build has: the drinks.
 bool loadsOnlyItsOwnGames(int dish) { return dish / kVariants == 7; }
 

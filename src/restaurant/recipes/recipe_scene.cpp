@@ -124,7 +124,9 @@ void RecipeScene::startGame() {
     }
     JsonTransitionSlideIn* slide = JsonTransitionSlideIn::getInstance();
     WeakRef<MBase> starting = game;
-    slide->setOnTransitionFinish([starting] {
+    WeakRef<MBase> leaving = _previous;
+    slide->setOnTransitionFinish([this, starting, leaving] {
+        if (MBase* left = leaving.get()) slidAway(left);
         if (MBase* begun = starting.get()) begun->beginGame();
     });
     if (MBase* previous = _previous.get()) {

@@ -72,6 +72,8 @@ protected:
     virtual void wireGame(MBase* game, int step) = 0;
     /// Up-front scenes: what happens between the finished game and the new current one.
     virtual void handOver(int /*step*/) {}
+    /// One-at-a-time scenes: the game that has just slid off the screen, before the next one begins.
+    virtual void slidAway(MBase* /*game*/) {}
     /// The picture of the finished dish; empty when there is none.
     virtual std::string getDishPicture() { return {}; }
     /// Particles, the dish stored with its grade and picture, and the way back to the restaurant after the delay.

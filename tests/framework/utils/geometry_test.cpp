@@ -106,6 +106,9 @@ TEST(GXUtilsTime, ClicksUnderANameWaitTheirTime) {
     EXPECT_FALSE(GXUtils::canClick("camera", 2000));  // exactly 2000 ms after the accepted one
     time.advance(0.001f);
     EXPECT_TRUE(GXUtils::canClick("camera", 2000));
+    SteppedTime earlier;
+    setTimeSource(&earlier);
+    EXPECT_TRUE(GXUtils::canClick("camera", 2000)) << "a clock set back starts the wait again";
     setTimeSource(nullptr);
 }
 
