@@ -90,7 +90,7 @@ public:
         const GameNumber number = page->getGameNumber();
         if (number != kGameNumberIsland) return elsewhere(page, number);
         _onIsland = true;
-        screen(kScreens[_stage]);
+        screen(overlay().value_or(kScreens[_stage]));
         if (_homeAt && !_leaving && _trips == 0 && _stage >= *_homeAt) {
             _player.hand().press(KeyCode::Back);
             _player.hand().pause();
@@ -209,6 +209,15 @@ private:
         _player.hand().drag(from, from + Vec2(towards * seen.size.width * kScrollReach, 0));
         _player.hand().wait(kSettle);
         return false;
+    }
+
+    /// The screen shown over the island, for the pictures: a story's talk, the result screen or the level-up.
+    std::optional<std::string> overlay() const {
+        const Eyes& eyes = _player.eyes;
+        if (eyes.sees("talk")) return "talk";
+        if (eyes.sees("hammer") || eyes.sees("GainLayer")) return "levelup";
+        if (eyes.sees("score_bg") || eyes.sees("photo")) return "result";
+        return std::nullopt;
     }
 
     std::optional<long> reach(Stage stage) {
