@@ -211,11 +211,13 @@ private:
         return false;
     }
 
-    /// The screen shown over the island, for the pictures: a story's talk, the result screen or the level-up.
+    /// The screen shown over the island, for the pictures: a story's talk, the result screen and its gift, or the
+    /// level-up.
     std::optional<std::string> overlay() const {
         const Eyes& eyes = _player.eyes;
         if (eyes.sees("talk")) return "talk";
         if (eyes.sees("hammer") || eyes.sees("GainLayer")) return "levelup";
+        if (eyes.sees("box") || eyes.sees("bonus")) return "gift";
         if (eyes.sees("score_bg") || eyes.sees("photo")) return "result";
         return std::nullopt;
     }
