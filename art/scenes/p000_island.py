@@ -324,10 +324,13 @@ def screen():
         top.add(Group(f"effect_0{n}", at=(SEATS[kind], 470), moved_by_code=True))
     # A wish floats just over its guest's head, as low as the tallest hat allows: higher up, the rightmost seat's
     # wish would lie under the piggy bank in the corner of a 4:3 screen, where a tap cannot reach it.
+    # The mermaid and her friend share the marker 4 of their own guest's layer: the first guest's is over the
+    # mermaid's seat, the second one's over the fish's, as a boat that brings the mermaid first seats them.
     for n in (1, 2):
         marks = top.add(Group(f"thinkpos_0{n}"))
         for kind in range(1, 8):
-            marks.add(Group(f"think_0{kind}", at=(SEATS[kind] + 96, WISH_Y if kind != 4 else WISH_Y + 42)))
+            seat = SEATS[8] if kind == 4 and n == 2 else SEATS[kind]
+            marks.add(Group(f"think_0{kind}", at=(seat + 96, WISH_Y if kind != 4 else WISH_Y + 42)))
     coins = top.add(Group("coinsLayer"))
     for size in (1, 2, 3, 4):
         coins.add(Sprite(f"coins0{size}", coin_pile(size), at=(TABLES_MIDDLE, scenery.TABLE_TOP + 50), visible=False))
