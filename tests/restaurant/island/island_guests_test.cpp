@@ -1,8 +1,13 @@
 #include "restaurant/island/island.h"
 
 #include "core/game_save_data.h"
+#include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
+#include "framework/nodes/gx_sprite.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
+#include "restaurant/book/book.h"
+#include "restaurant/book/page.h"
+#include "restaurant/island/food_menu.h"
 #include "restaurant/island/map_manager.h"
 #include "restaurant/people/guest.h"
 #include "restaurant/people/people_stage.h"
@@ -18,6 +23,7 @@ namespace {
 constexpr float kFourByThreeEdge = (1363.f - 1024.f) / 2;
 constexpr float kArrival = 12;  // the boat sails in and the guests greet
 constexpr float kSeating = 16;  // both walk to their seats, sit and wish
+constexpr float kMostOf = 0.9f;
 
 /// A boat's guests on the island, as they arrive, sit down and wish; pictures of each pair for a look.
 class IslandGuestsTest : public test::PeopleStage {
@@ -113,6 +119,50 @@ TEST_F(IslandGuestsTest, EveryGuestSitsAtItsOwnSeatWithItsWishWhereATapOnA4To3Sc
         guests.clear();
         land->removeFromParent();
         step();
+    }
+}
+
+// The menu, the book and a dish's page over the island, for a look; on a 4:3 screen a child reaches all they offer.
+TEST_F(IslandGuestsTest, TheMenuTheBookAndADishsPageOfferAllTheirTouchesOnA4To3Screen) {
+    Island* land = island();
+    land->setPosition(land->tablesPosition());
+    MapManager* manager = MapManager::getInstance();
+    manager->showPig();
+    // Most of it shows on a 4:3 screen, its middle too, where a child taps.
+    auto reachable = [](const Rect& box) {
+        const Rect seen(Vec2(kFourByThreeEdge, 0), Size(1363 - 2 * kFourByThreeEdge, 768));
+        const Rect shown = box.intersection(seen);
+        return box.size.width > 0 && seen.contains(box.center()) && shown.size.width >= box.size.width * kMostOf &&
+               shown.size.height >= box.size.height * kMostOf;
+    };
+    manager->showMenu(1);
+    seconds(2.5f);
+    shoot("island_menu");
+    FoodMenu* menu = manager->getFoodMenu();
+    for (int variant = 0; variant < Book::kDishesPerFamily; ++variant) {
+        GXSkeletonAnimation* polaroid = menu->getPolaroid(variant);
+        ASSERT_NE(polaroid, nullptr);
+        EXPECT_TRUE(reachable(polaroid->getContentRectInWorld())) << "the menu's dish " << variant;
+    }
+
+    manager->showPage(1, 0, true, true);
+    seconds(2.5f);
+    shoot("island_page");
+    GXSprite* start = manager->getPage()->getLayout()->getSubSprite("gogame");
+    ASSERT_TRUE(start && start->isVisible());
+    EXPECT_TRUE(reachable(start->getContentRectInWorld())) << "the page's start button";
+    manager->getPage()->setVisible(false);
+    manager->hideMenu();
+    seconds(2);
+
+    manager->showBook();
+    seconds(2);
+    shoot("island_book");
+    Book* book = manager->getBook();
+    for (int variant = 0; variant < Book::kDishesPerFamily; ++variant) {
+        GXLayer* picture = book->getPicture(0, variant);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(reachable(picture->getContentRectInWorld())) << "the book's dish " << variant;
     }
 }
 
