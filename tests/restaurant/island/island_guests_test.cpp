@@ -9,10 +9,11 @@
 #include "restaurant/book/page.h"
 #include "restaurant/island/food_menu.h"
 #include "restaurant/island/map_manager.h"
+#include "restaurant/island_stage.h"
 #include "restaurant/people/guest.h"
-#include "restaurant/people/people_stage.h"
 #include "restaurant/people/think_bubble.h"
 #include "restaurant/piggy/pig.h"
+#include "restaurant/restaurant_stage.h"
 
 #include <fmt/core.h>
 
@@ -26,32 +27,13 @@ constexpr float kSeating = 16;  // both walk to their seats, sit and wish
 constexpr float kMostOf = 0.9f;
 
 /// A boat's guests on the island, as they arrive, sit down and wish; pictures of each pair for a look.
-class IslandGuestsTest : public test::PeopleStage {
+class IslandGuestsTest : public test::RestaurantStage {
 protected:
-    void SetUp() override {
-        PeopleStage::SetUp();
-        _restaurant = GXLayer::create();
-        scene()->addChild(_restaurant);
-        MapManager::getInstance()->init(_restaurant);
-    }
-    void TearDown() override {
-        GameSaveData::getInstance()->getGuest().clear();
-        MapManager::destroyInstance();
-        PeopleStage::TearDown();
-    }
     Island* island() {
-        Island* made = Island::create();
-        made->setIgnoreAnchorPointForPosition(false);
-        made->setAnchorPoint(Vec2(0.5f, 0.5f));
-        made->setPosition(Vec2(681.5f, 384));
-        _restaurant->addChild(made, 1);
-        made->resetPos();
-        made->scheduleUpdate();
+        Island* made = test::placeIsland(_restaurant);
         step();
         return made;
     }
-
-    GXLayer* _restaurant = nullptr;
 };
 
 // Each story visit brings a fixed pair; a free visit after the pair (6, 7) brings the last of the first three kinds,
