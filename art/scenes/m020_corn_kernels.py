@@ -25,6 +25,7 @@ HUSK = "#8fcf55"
 COB_LENGTH = 460
 COB_RADIUS = 62
 ROW_ANGLES = (-58, -29, 0, 29, 58)
+ROW_SHADES = (-0.12, -0.05, 0, 0.06, 0.13)
 COLUMNS = 14
 COLUMN_STEP = 29
 KERNEL_WIDTH = 29
@@ -101,6 +102,10 @@ def bare_cob():
     end = COB_LENGTH / 2
     stalk = solid(f"M{end - 6:g} -26h40q10 0 10 10v32q0 10 -10 10h-40Z", "#c9d98a",
                   line(f"M{end + 6:g} -14h28M{end + 6:g} 2h30", darker("#c9d98a", 0.2), 3), depth=3, edge=3)
+    tip = -COB_LENGTH / 2
+    silk = "".join(line(f"M{tip + 14:g} {dy * .3:g}q-30 {dy * .5:g} -{56 + abs(dy) * .4:g} {dy:g}", colour, 3.5)
+                   for dy, colour in ((-30, "#d9a14a"), (-12, "#e8bf6a"), (4, "#c98a3a"), (20, "#e8bf6a"),
+                                      (34, "#d9a14a")))
     leaves = ""
     for turn, length, tone in ((-34, 200, 0.0), (30, 210, 0.08), (-8, 230, -0.06), (12, 190, 0.14)):
         colour = darker(HUSK, tone) if tone > 0 else lighter(HUSK, -tone)
@@ -108,7 +113,7 @@ def bare_cob():
                 f"Q{length * .3:g} 30 0 18Z")
         vein = line(f"M8 0Q{length * .5:g} -14 {length * .9:g} -8", lighter(colour, 0.35), 3)
         leaves += at(end + 20, 0, solid(leaf, colour, vein, depth=4, edge=3), turn=turn)
-    return centred(leaves + stalk + barrel, COB_LENGTH + 560, 2 * COB_RADIUS + 200, (0.3, 0.5))
+    return centred(leaves + stalk + silk + barrel, COB_LENGTH + 560, 2 * COB_RADIUS + 200, (0.3, 0.5))
 
 
 def bowl_outline():
@@ -162,9 +167,11 @@ def screen():
     middle_y = bare_cob().height * 0.5
     for n, (x, y, angle, scale) in enumerate(kernel_places(), start=1):
         row = ROW_ANGLES.index(angle)
+        # The light falls from above: the rows turned up are paler, the ones turned down deeper gold.
         tone = rng.choice((0, 1))
-        cob.add(Sprite(f"corn_{n:02d}", kernel(angle, (0.06, -0.08)[tone]), at=(middle_x + x, middle_y + y),
-                       scale=round(scale, 2), picture=f"game/m020/kernel_{abs(row - 2)}_{tone}.png"))
+        shade = ROW_SHADES[row] + (0.05, -0.05)[tone]
+        cob.add(Sprite(f"corn_{n:02d}", kernel(angle, shade), at=(middle_x + x, middle_y + y),
+                       scale=round(scale, 2), picture=f"game/m020/kernel_{row}_{tone}.png"))
     # The hint finger rubs from the tip end of the kernels along the cob.
     span = COLUMN_STEP * (COLUMNS - 1)
     layout.add(Group("tipArea", at=(COB_AT[0] + FIRST_COLUMN, COB_AT[1] + 20), size=(span, 60), centred=True))
