@@ -53,9 +53,12 @@ def tick():
 def layout():
     bar = Layout("progressMusic", folder="game/k01_ui/barmusic")
     root = bar.add(Group("musicRoot", at=ORIGIN))
-    panel = root.add(Group("Panel_pergress", at=(-RAIL / 2, -120), size=(RAIL + 200, 150)))
+    # The panel holds the ingredient's frame and its tick whole, so that a game can fit it to the screen.
+    panel = root.add(Group("Panel_pergress", at=(-RAIL / 2, -120), size=(RAIL + 240, 150)))
     panel.add(Sprite("rail", rail(), at=(100, 75)))
     panel.add(Sprite("progress", zone(), at=(100 + ZONE_X, 75), crop=False))
+    # The cream track inside the rail: the beats show only there.
+    panel.add(Group("beatsTrack", at=(100, 75 - SEGMENT_HEIGHT / 2 - 7), size=(RAIL, SEGMENT_HEIGHT + 14)))
     panel.add(Sprite("music_icon_01", note(SEA), at=(50, 75)))
     panel.add(Sprite("music_icon_02", note(CARROT, glow=True), at=(50, 75), visible=False))
     panel.add(Sprite("item", item_frame(), at=(RAIL + 150, 75), visible=False))

@@ -255,6 +255,10 @@ void M023::fitBar() {
     const float top = panel->convertToWorldSpace(Vec2(0, panelSize.height)).y - origin;
     const float lower = std::max(0.0f, top - kBarDrop + kBarTopMargin);
     _progress->setPositionY(_progress->getPositionY() - lower);
+    // The panel stands right of the bar's middle: on a narrow screen it moves in from the right edge.
+    const float visibleRight = director.getVisibleOrigin().x + director.getVisibleSize().width - kBarSideMargin / 2;
+    const float right = panel->convertToWorldSpace(Vec2(panelSize.width, 0)).x;
+    if (right > visibleRight) _progress->setPositionX(_progress->getPositionX() - (right - visibleRight));
 }
 
 void M023::initSoup() {

@@ -37,10 +37,10 @@ bool windowOpen(Player& player) { return player.eyes.sees("music_icon_02"); }
 
 // How far the bar has come: every ingredient that has left the zone hides its band.
 long passed(Player& player) {
-    Node* panel = player.eyes.find("Panel_pergress");
+    Node* beats = player.eyes.find("musicBeats");
     long count = 0;
-    if (!panel) return count;
-    for (Node* child : panel->getChildren())
+    if (!beats) return count;
+    for (Node* child : beats->getChildren())
         if (child->getName().empty() && !child->isVisible()) ++count;
     return count;
 }

@@ -33,10 +33,10 @@ int dueFood(Player& player) {
 bool windowOpen(Player& player) { return player.eyes.sees("music_icon_02"); }
 
 long passed(Player& player) {
-    Node* panel = player.eyes.find("Panel_pergress");
+    Node* beats = player.eyes.find("musicBeats");
     long count = 0;
-    if (!panel) return count;
-    for (Node* child : panel->getChildren())
+    if (!beats) return count;
+    for (Node* child : beats->getChildren())
         if (child->getName().empty() && !child->isVisible()) ++count;
     return count;
 }
