@@ -46,15 +46,7 @@ bool ProgressMusic::init(const std::vector<sProgressData>& entries) {
     _done = _layout->getSubSprite("music_done");
     _number = _layout->getSubLabel("num");
     Node* zone = _layout->getSubNode("progress");
-    Node* track = _layout->getSubNode("beatsTrack");
-    if (!_panel || !_iconIdle || !_iconInZone || !_item || !_done || !_number || !zone || !track) return false;
-    // The beats show only along the rail: they come out from under the ingredient's frame and go in under the note.
-    _beats = GXLayer::create();
-    _beats->setName("musicBeats");
-    _beats->setPosition(Vec2());
-    _beats->setContentSize(_panel->getContentSize());
-    _beats->setClipArea(track->getBoundingBox(), false);
-    _panel->addChild(_beats, zone->getLocalZOrder());
+    if (!_panel || !_iconIdle || !_iconInZone || !_item || !_done || !_number || !zone) return false;
     reset();
 
     _entries = entries;
@@ -70,7 +62,7 @@ bool ProgressMusic::init(const std::vector<sProgressData>& entries) {
         segment->setScaleX(entry.length * kUnitsPerSecond);
         segment->setPosition(Vec2(zoneX + entry.start * kUnitsPerSecond, zone->getPositionY()));
         // Over the rail, beside the zone's ring.
-        _beats->addChild(segment);
+        _panel->addChild(segment, zone->getLocalZOrder());
         _segments.emplace_back(segment);
         entry.zoneEntryX = zoneX + zoneWidth;
         entry.zoneExitX = zoneX - segment->getContentSize().width * segment->getScaleX();

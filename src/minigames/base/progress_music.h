@@ -51,8 +51,6 @@ public:
     int getCurrentIndex() const { return _currentIndex; }
     const std::vector<sProgressData>& getEntries() const { return _entries; }
     const std::vector<RefPtr<GXSprite>>& getSegments() const { return _segments; }
-    /// The layer of the segments, which shows them only along the rail.
-    GXLayer* getBeats() const { return _beats; }
     Node* getCurrentPicture() const { return _currentPicture; }
     GXLayerJson* getLayout() const { return _layout; }
 
@@ -66,7 +64,6 @@ private:
     std::vector<RefPtr<GXSprite>> _icons;
     GXLayerJson* _layout = nullptr;
     GXLayer* _panel = nullptr;
-    GXLayer* _beats = nullptr;  // the segments, cut to the rail
     std::vector<RefPtr<GXSprite>> _segments;
     GXSprite* _iconIdle = nullptr;
     GXSprite* _iconInZone = nullptr;
