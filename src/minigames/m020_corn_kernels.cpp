@@ -5,7 +5,6 @@
 #include "engine/base/log.h"
 #include "engine/nodes/particle_system.h"
 #include "engine/physics/physics_world.h"
-#include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
@@ -69,7 +68,6 @@ M020::M020(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(kStep)
 bool M020::init() {
     if (!MBase::init()) return false;
     GXUtils::randomize();
-    _windowSize = Director::instance().getWinSize();
     initJson();
     if (!_layerJson || !_corn) return false;
     initTip();
@@ -79,10 +77,7 @@ bool M020::init() {
 void M020::initJson() {
     _layerJson = GXLayerJson::create(kLayoutFile);
     if (!_layerJson) return;
-    _layerJson->setIgnoreAnchorPointForPosition(false);
-    _layerJson->setAnchorPoint(Vec2(0.5f, 0.5f));
-    _layerJson->setPosition(Vec2(_windowSize.width / 2, _windowSize.height / 2));
-    addChild(_layerJson, 0);
+    placeGameLayout(this, _layerJson);
     if (Node* front = _layerJson->getSubNode("bowl_front")) front->setLocalZOrder(kBowlFrontZ);
     _corn = _layerJson->getSubSprite("corn");
     if (_corn) {

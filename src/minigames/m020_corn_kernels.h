@@ -60,7 +60,6 @@ private:
     /// The static edge chain through the layout's points "verts01" to "verts11".
     void initBowlOutline();
 
-    Size _windowSize;
     GXSprite* _corn = nullptr;
     std::vector<GXSprite*> _kernels;
     int _kernelCount = 0;
