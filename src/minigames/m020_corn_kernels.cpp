@@ -108,8 +108,8 @@ void M020::initBowlOutline() {
 
 void M020::initCornItem() {
     if (!_corn) return;
-    _kernelCount = static_cast<int>(_corn->getChildrenCount());
-    for (int n = 1; n <= _kernelCount; ++n) {
+    const int children = static_cast<int>(_corn->getChildrenCount());
+    for (int n = 1; n <= children; ++n) {
         auto* kernel = dynamic_cast<GXSprite*>(_corn->getChildByName(numberedName("corn_%02d", n)));
         if (!kernel) {
             logError("M020: the cob has no kernel corn_{:02d}", n);
@@ -118,6 +118,8 @@ void M020::initCornItem() {
         kernel->setUserTag(kOnCob);
         _kernels.push_back(kernel);
     }
+    // Only kernels that exist can be rubbed off: a missing one must not keep the game from ending.
+    _kernelCount = static_cast<int>(_kernels.size());
 }
 
 void M020::initTip() {

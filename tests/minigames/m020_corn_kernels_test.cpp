@@ -4,11 +4,16 @@
 #include "engine/physics/physics_world.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_sprite.h"
+#include "support/error_log.h"
+#include "support/paths.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace marevo {
 namespace {
@@ -127,6 +132,25 @@ TEST_F(M020Test, TheGameEndsWhenTheLastKernelIsOffAndTheBowlHoldsThemAll) {
         ASSERT_NE(body, nullptr);
         EXPECT_LT(std::hypot(body->getVelocity().x, body->getVelocity().y), 5);
     }
+}
+
+TEST_F(M020Test, ACobWithAKernelMissingSaysSoAndStillEnds) {
+    // The cob's layout with its fifth kernel misnamed: the cob still has as many children, one fewer kernels.
+    std::ifstream baked(test::assetsFolder() + "/game/json/m020.json");
+    std::string layout((std::istreambuf_iterator<char>(baked)), std::istreambuf_iterator<char>());
+    const size_t at = layout.find("\"corn_05\"");
+    ASSERT_NE(at, std::string::npos);
+    layout.replace(at, 9, "\"corn_x5\"");
+    _folder.write("game/json/m020.json", layout);
+    test::ErrorLog log;
+    M020* game = begun();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("corn_05"), std::string::npos);
+    EXPECT_EQ(game->getKernelCount(), static_cast<int>(game->getCorn()->getChildrenCount()) - 1);
+    rubAll(game);
+    seconds(3);
+    EXPECT_EQ(_completed, 1);
 }
 
 TEST_F(M020Test, LeavingTheSceneTakesTheFallingKernelsOutOfTheWorld) {
