@@ -77,8 +77,10 @@ def cob_outline():
     xs = [-COB_LENGTH / 2 + COB_LENGTH * (i / steps) ** 1.6 for i in range(steps + 1)]
     top = [(x, -radius_at(x) - 5) for x in xs]
     bottom = [(x, radius_at(x) + 5) for x in reversed(xs)]
-    points = top + bottom
-    return f"M{points[0][0]:.1f} 0" + "".join(f"L{x:.1f} {y:.1f}" for x, y in points) + "Z"
+    end, edge = COB_LENGTH / 2, COB_RADIUS + 5
+    path = f"M{top[0][0]:.1f} 0" + "".join(f"L{x:.1f} {y:.1f}" for x, y in top)
+    path += f"Q{end + 22:g} {-edge:g} {end + 22:g} 0Q{end + 22:g} {edge:g} {end:g} {edge:g}"  # the stalk end, domed
+    return path + "".join(f"L{x:.1f} {y:.1f}" for x, y in bottom[1:]) + "Z"
 
 
 def mat():
@@ -100,8 +102,8 @@ def bare_cob():
     barrel = solid(cob_outline(), COB, sockets + gleam(f"M{-COB_LENGTH * .38:g} {-COB_RADIUS * .7:g}h{COB_LENGTH * .6:g}",
                                                        8), depth=6)
     end = COB_LENGTH / 2
-    stalk = solid(f"M{end - 6:g} -26h40q10 0 10 10v32q0 10 -10 10h-40Z", "#c9d98a",
-                  line(f"M{end + 6:g} -14h28M{end + 6:g} 2h30", darker("#c9d98a", 0.2), 3), depth=3, edge=3)
+    stalk = solid(f"M{end + 12:g} -24h34q10 0 10 10v28q0 10 -10 10h-34Z", "#b9cf7a",
+                  line(f"M{end + 20:g} -12h26M{end + 20:g} 4h28", darker("#b9cf7a", 0.2), 3), depth=3, edge=3)
     tip = -COB_LENGTH / 2
     silk = "".join(line(f"M{tip + 14:g} {dy * .3:g}q-30 {dy * .5:g} -{56 + abs(dy) * .4:g} {dy:g}", colour, 3.5)
                    for dy, colour in ((-30, "#d9a14a"), (-12, "#e8bf6a"), (4, "#c98a3a"), (20, "#e8bf6a"),
@@ -112,7 +114,7 @@ def bare_cob():
         leaf = (f"M0 -18Q{length * .45:g} -46 {length:g} -8Q{length * .8:g} 6 {length * .55:g} 10"
                 f"Q{length * .3:g} 30 0 18Z")
         vein = line(f"M8 0Q{length * .5:g} -14 {length * .9:g} -8", lighter(colour, 0.35), 3)
-        leaves += at(end + 20, 0, solid(leaf, colour, vein, depth=4, edge=3), turn=turn)
+        leaves += at(end + 34, 0, solid(leaf, colour, vein, depth=4, edge=3), turn=turn)
     return centred(leaves + stalk + silk + barrel, COB_LENGTH + 560, 2 * COB_RADIUS + 200, (0.3, 0.5))
 
 
