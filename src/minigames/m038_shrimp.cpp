@@ -5,7 +5,6 @@
 #include "engine/actions/actions.h"
 #include "engine/input/touch.h"
 #include "engine/nodes/particle_system.h"
-#include "engine/scene/director.h"
 #include "engine/skeleton/skeleton.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_sprite.h"
@@ -99,13 +98,7 @@ bool M038::init() {
 }
 
 void M038::initJson() {
-    _layerJson = GXLayerJson::create(kLayoutFile);
-    if (!_layerJson) return;
-    const Director& director = Director::instance();
-    _layerJson->setIgnoreAnchorPointForPosition(false);
-    _layerJson->setAnchorPoint(Vec2(0.5f, 0.5f));
-    _layerJson->setPosition(Vec2(director.getWinSize().width / 2, director.getWinSize().height / 2));
-    addChild(_layerJson, 0);
+    if (!loadCentredLayout(kLayoutFile)) return;
     initShirmp();
     initTouchLayer();
     setVisible(false);
@@ -274,58 +267,48 @@ void M038::headReturnUpdate() {
 
 // ---- The back and the belly: dragged to the right ----
 
-bool M038::onLayerUpTouchAble(Node*, GXTouchEvent* event) {
-    if (_enabled[kUp]) hideFingerTip();
-    _previous = event->touch->getLocation();
-    return _enabled[kUp];
-}
+bool M038::onLayerUpTouchAble(Node*, GXTouchEvent* event) { return shellTouchAble(kUp, event); }
 
 bool M038::onLayerUpWillMoveTo(Node* node, GXTouchEvent* event) {
-    if (!Common::sound.isPlaying("P060:008")) Common::sound.play("P060:008");
-    const Vec2 at = event->touch->getLocation();
-    const float d = _previous.x - at.x;
-    if (d >= 0) return false;
-    _back.setRotation(d / kPeelDivisor);
-    poseGroup(_back, "bei");
-    if (_back.limitFlag == -1) {
-        _enabled[kUp] = false;
-        playShrimp("ani42", [this] {
-            setTipInfo(3);
-            touchDone(kUp);
-        });
-        playParticleAt("upPos", "particles/hit.plist", kParticleZ);
-        GXBase::convertToGXBase(node)->endThisTouch(event->touch);
-    }
-    _previous = at;
-    return false;
+    return shellWillMoveTo({kUp, "P060:008", "bei", 1, -1, "ani42", "upPos"}, _back, node, event);
 }
 
 void M038::onLayerUpTouchEnded(Node*, GXTouchEvent*) {}
 
-bool M038::onLayerDownTouchAble(Node*, GXTouchEvent* event) {
-    if (_enabled[kDown]) hideFingerTip();
-    _previous = event->touch->getLocation();
-    return _enabled[kDown];
-}
+bool M038::onLayerDownTouchAble(Node*, GXTouchEvent* event) { return shellTouchAble(kDown, event); }
 
 bool M038::onLayerDownWillMoveTo(Node* node, GXTouchEvent* event) {
-    if (!Common::sound.isPlaying("P060:009")) Common::sound.play("P060:009");
+    return shellWillMoveTo({kDown, "P060:009", "duzi", -1, 1, "ani52", "downPos"}, _belly, node, event);
+}
+
+void M038::onLayerDownTouchEnded(Node*, GXTouchEvent*) { stopIdle(); }
+
+bool M038::shellTouchAble(int area, GXTouchEvent* event) {
+    if (_enabled[area]) hideFingerTip();
+    _previous = event->touch->getLocation();
+    return _enabled[area];
+}
+
+bool M038::shellWillMoveTo(const ShellRule& rule, boneRotationInfo& group, Node* node, GXTouchEvent* event) {
+    if (!Common::sound.isPlaying(rule.sound)) Common::sound.play(rule.sound);
     const Vec2 at = event->touch->getLocation();
     const float d = _previous.x - at.x;
+    // Only a move to the right peels.
     if (d >= 0) return false;
-    _belly.setRotation(-d / kPeelDivisor);
-    poseGroup(_belly, "duzi");
-    if (_belly.limitFlag == 1) {
-        _enabled[kDown] = false;
-        playShrimp("ani52", [this] { touchDone(kDown); });
-        playParticleAt("downPos", "particles/hit.plist", kParticleZ);
+    group.setRotation(rule.turn * d / kPeelDivisor);
+    poseGroup(group, rule.bone);
+    if (group.limitFlag == rule.finishedAt) {
+        _enabled[rule.area] = false;
+        playShrimp(rule.animation, [this, area = rule.area] {
+            if (area == kUp) setTipInfo(3);
+            touchDone(area);
+        });
+        playParticleAt(rule.place, "particles/hit.plist", kParticleZ);
         GXBase::convertToGXBase(node)->endThisTouch(event->touch);
     }
     _previous = at;
     return false;
 }
-
-void M038::onLayerDownTouchEnded(Node*, GXTouchEvent*) { stopIdle(); }
 
 void M038::touchDone(int area) {
     _enabled[kLeft] = false;

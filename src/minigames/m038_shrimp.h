@@ -46,7 +46,7 @@ struct boneRotationInfo {
 class M038 : public MBase {
 public:
     /// The three drag areas, opened one after the other.
-    enum TouchArea { kLeft = 0, kUp = 1, kDown = 2 };
+    enum touchArea { kLeft = 0, kUp = 1, kDown = 2 };
     static constexpr float kLooseAfter = 3;  // shakes, half a shake for each limit reached in turn
 
     explicit M038(eGameType gameType);
@@ -81,7 +81,7 @@ public:
     float getShakeCount() const { return _shakeCount; }
     bool isHeadLoose() const { return _headLoose; }
     bool isAreaEnabled(int area) const;
-    int getTipStep() const { return _tipStep; }
+    int tipStep() const { return _tipStep; }
     bool isIdleRunning() const { return _idleRunning; }
     bool isHeadReturning() const { return _headReturning; }
 
@@ -92,6 +92,18 @@ private:
     void initGroup(boneRotationInfo& group, const char* bone, int children, float ratio);
     /// Poses the group's bone and its children for the record's current turn.
     void poseGroup(const boneRotationInfo& group, const char* bone);
+    /// How a drag to the right peels one of the shells.
+    struct ShellRule {
+        int area;
+        const char* sound;
+        const char* bone;
+        float turn;      // 1 turns the group down to its lower limit, -1 up to its upper
+        int finishedAt;  // the limit flag that peels it
+        const char* animation;
+        const char* place;  // of the particles
+    };
+    bool shellTouchAble(int area, GXTouchEvent* event);
+    bool shellWillMoveTo(const ShellRule& rule, boneRotationInfo& group, Node* node, GXTouchEvent* event);
     void startHeadReturn();
     void stopHeadReturn();
     void headReturnUpdate();

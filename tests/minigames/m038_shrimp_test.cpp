@@ -85,7 +85,7 @@ TEST_F(M038Test, TheHeadLoosensOnlyWhenItsSwingReachesTheLimitsInTurn) {
     seconds(1);
     wiggle(2);
     EXPECT_TRUE(_game->isHeadLoose());
-    EXPECT_EQ(_game->getTipStep(), 1);
+    EXPECT_EQ(_game->tipStep(), 1);
     seconds(2);
     EXPECT_FLOAT_EQ(boneRotation("tou"), 0) << "the loose head comes back to its rest";
     EXPECT_FALSE(_game->isHeadReturning());
@@ -102,7 +102,7 @@ TEST_F(M038Test, APullOfFiftyPointsTakesTheLooseHeadOffAndOpensTheBack) {
     EXPECT_FALSE(_game->isAreaEnabled(M038::kLeft));
     EXPECT_TRUE(_game->isAreaEnabled(M038::kUp));
     EXPECT_EQ(_game->getShrimp()->getAnimationName(0), "ani3");
-    EXPECT_EQ(_game->getTipStep(), 2);
+    EXPECT_EQ(_game->tipStep(), 2);
 }
 
 TEST_F(M038Test, TheBackAndTheBellyPeelOnlyToTheRightAndThenTheGameEnds) {
@@ -122,7 +122,7 @@ TEST_F(M038Test, TheBackAndTheBellyPeelOnlyToTheRightAndThenTheGameEnds) {
     EXPECT_FALSE(_game->isAreaEnabled(M038::kDown)) << "the belly opens once the shell has come off";
     seconds(1.5f);
     EXPECT_TRUE(_game->isAreaEnabled(M038::kDown));
-    EXPECT_EQ(_game->getTipStep(), 3);
+    EXPECT_EQ(_game->tipStep(), 3);
     const Vec2 belly = middleOf("touchLayerDown") - Vec2(200, 0);
     drag(belly, {belly + Vec2(380, 0)});
     EXPECT_FLOAT_EQ(_game->getBelly().current, 20);
