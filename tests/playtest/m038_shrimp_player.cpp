@@ -3,7 +3,7 @@
 // much shorter, without its back shell its top lies lower, and without its belly shell its little legs are gone.
 #include "engine/scene/node.h"
 #include "player.h"
-#include "session.h"
+#include "visit_memory.h"
 
 #include <array>
 #include <cmath>
@@ -31,25 +31,13 @@ constexpr float kClumsyWrongWay = 0.2f;
 
 constexpr std::array<const char*, 4> kHints{"tipArea", "tipAreaLeft", "tipAreaUp", "tipAreaDown"};
 
-struct Memory {
-    const Session* session = nullptr;
-    int visit = 0;
-    float lastLook = 0;
+struct Memory : VisitMemory {
     bool headless = false;  // the head has been seen gone; the shrimp is measured once it has settled
     bool measured = false;  // the headless shrimp's edges, before any shell was touched
     float top = 0;
     float bottom = 0;
     bool sawBellyHint = false;  // the finger shows the belly once the back is peeled
 };
-
-Memory& memoryOf(Player& player) {
-    static Memory memory;
-    const Session* session = &player.session();
-    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
-        memory = Memory{session, player.visit()};
-    memory.lastLook = player.session().gameSeconds();
-    return memory;
-}
 
 /// The hint the finger gives, by the place it starts from: 0 wiggle, 1 pull, 2 back, 3 belly; -1 when none shows.
 int hintShown(Player& player) {
@@ -86,7 +74,7 @@ void peel(Player& player, Vec2 area, float width) {
 }
 
 std::optional<long> peelShrimp(Player& player) {
-    Memory& memory = memoryOf(player);
+    Memory& memory = visitMemory<Memory>(player);
     Node* shrimp = player.eyes.find("shrimp");
     if (!shrimp || shrimp->getNumberOfRunningActions() > 0 || !player.eyes.whereIs("shrimp")) {
         player.hand().wait(kLook);
