@@ -160,10 +160,11 @@ def eye():
 
 
 def feelers():
-    """Two long feelers sweeping back over the body, and two short ones to the front."""
+    """Two long feelers that rise from the head and curl back, and two short ones to the front. They wave with the
+    head, twice as far as it turns, so they stay short enough to keep on the screen."""
     colour = darker(TAIL, 0.2)
-    return (limb("M-340 -52Q-420 -190 -200 -222Q40 -246 230 -170", colour, 5)
-            + limb("M-344 -44Q-450 -150 -260 -192Q-60 -222 120 -186", mix(colour, SHELL, 0.4), 4)
+    return (limb("M-340 -52Q-430 -160 -340 -222Q-290 -250 -226 -214", colour, 5)
+            + limb("M-346 -46Q-452 -130 -400 -196Q-372 -226 -318 -222", mix(colour, SHELL, 0.4), 4)
             + line("M-380 -50q-60 -6 -92 20", colour, 5) + line("M-378 -42q-50 10 -70 40", colour, 5))
 
 
