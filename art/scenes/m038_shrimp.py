@@ -93,10 +93,10 @@ def meat():
         line(f"M{x:.1f} {top(x) + 14:.1f}Q{x - 14:.1f} {middle(x):.1f} {x:.1f} {bottom(x) - 12:.1f}", "#f3c3c8", 5)
         for x in EDGES[1:-1])
     bands = "".join(
-        flat(f"M{x0 - 20:.1f} {top(x0) - 10:.1f}L{x1 + 4:.1f} {top(x1) - 10:.1f}L{x1 + 4:.1f} "
+        flat(f"M{x0 - start:.1f} {top(x0) - 10:.1f}L{x1:.1f} {top(x1) - 10:.1f}L{x1:.1f} "
              f"{top(x1) + 0.55 * _thickness(x1):.1f}Q{(x0 + x1) / 2:.1f} {top(x0) + 0.75 * _thickness(x0):.1f} "
-             f"{x0 - 20:.1f} {top(x0) + 0.5 * _thickness(x0):.1f}Z", MEAT_BAND, 0.75)
-        for x0, x1 in zip(EDGES[:-1], EDGES[1:]))
+             f"{x0 - start:.1f} {top(x0) + 0.5 * _thickness(x0):.1f}Z", MEAT_BAND, 0.75)
+        for start, x0, x1 in zip([40] + [0] * (SEGMENTS - 1), EDGES[:-1], EDGES[1:]))
     stripe = line("M" + _curve(lambda x: top(x) + 22, NECK_X + 20, TAIL_X - 10)[1:], darker(MEAT_BAND, 0.08), 9, 0.8)
     return solid(body_outline(5), MEAT, bands + creases + stripe + gleam(f"M{NECK_X + 40} {top(NECK_X + 40) + 26:.1f}"
                                                                  f"q60 -18 120 -14", 8), depth=6)
@@ -241,12 +241,12 @@ def shrimp_rig():
     peel = rig.animation("ani42")
     for i in range(SEGMENTS):
         start = 0.05 * (SEGMENTS - 1 - i)
-        peel.on(f"bei{i + 1}").key(start, at=(0, 0), ease="quad_out").key(start + 0.45, at=(40, -170))
+        peel.on(f"bei{i + 1}").key(start, at=(0, 0), ease="quad_out").key(start + 0.45, at=(60, -110))
         peel.tint(f"back{i + 1}", [(start, shown), (start + 0.25, shown), (start + 0.45, gone)])
     drop = rig.animation("ani52")
     for i in range(SEGMENTS):
         start = 0.05 * (SEGMENTS - 1 - i)
-        drop.on(f"duzi{i + 1}").key(start, at=(0, 0), ease="quad_in").key(start + 0.45, at=(30, 170))
+        drop.on(f"duzi{i + 1}").key(start, at=(0, 0), ease="quad_in").key(start + 0.45, at=(40, 120))
         for slot in (f"belly{i + 1}", f"legs{i + 1}"):
             drop.tint(slot, [(start, shown), (start + 0.25, shown), (start + 0.45, gone)])
     return rig
