@@ -189,6 +189,10 @@ def panel_restaurant():
     frame = _drawing(solid(box(-395, -230, 790, 460, 26), WHITE, depth=6), 820, 490)
     rig.slot("frame", bone="card", drawing=frame)
     rig.slot("story", bone="card", drawing=picture)
+    # The same picture at the screen's own size over it, so that the zoom's end shows it pixel for pixel.
+    shrink = 1 / FULL_SCALE
+    rig.slot("story_sharp", bone="card", drawing=art.restaurant(), scale=shrink,
+             at=(art.WIDTH * shrink / 2 - picture.width / 2, art.HEIGHT * shrink / 2 - picture.height / 2))
     rig.event(FRONT_EVENT, string="1")
     start = LAST_START
     anim.scale("card", [(0, (0, 0), "stepped"), (start, (0, 0), "back_out"), (start + 0.6, (CARD_SCALE, CARD_SCALE),
