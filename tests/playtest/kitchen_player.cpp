@@ -32,6 +32,7 @@ constexpr int kOtherHat = 3, kOtherSuit = 2;
 constexpr std::array<std::pair<const char*, const char*>, 3> kWornSlots{
     {{"hat", "hat"}, {"cloth", "body"}, {"shoe", "shoeLC"}}};
 constexpr const char* kIslandChefPath = "mcWay";
+constexpr uint8_t kOpaque = 255;
 // A list is scrolled this much past the point where a garment shows whole.
 constexpr float kScrollSpare = 20;
 
@@ -219,7 +220,9 @@ Stop islandChefStop(const std::string& name, std::string& worn) {
     return {name, [&worn](Player& player) -> std::optional<long> {
                 // The island's chef walks out along its path a moment after the island shows.
                 for (const char* name : {kBoyChef, kGirlChef}) {
-                    if (const Node* chef = player.eyes.findWithin(kIslandChefPath, name)) {
+                    const Node* chef = player.eyes.findWithin(kIslandChefPath, name);
+                    // It fades in as it sets out; what it wears is read once it shows in full.
+                    if (chef && chef->getDisplayedOpacity() == kOpaque) {
                         worn = std::string(name == kBoyChef ? "boy " : "girl ") + wornBy(chef);
                         return std::nullopt;
                     }
