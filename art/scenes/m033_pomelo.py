@@ -14,10 +14,10 @@ SEG_W, SEG_H = 84, 140
 PITH_Y = 70  # below the pomelo's middle: where the segments hang from
 SEGMENTS = ((-99, 8), (-33, 3), (33, -3), (99, -8))  # x below the pomelo's middle, and the turn
 BOWL_AT = (MIDDLE, 548)
-BOWL_RX, BOWL_RY = 260, 84
+BOWL_RX, BOWL_RY = 300, 90
 # The bowl's inside, from the left rim down round the bottom and up to the right rim, y down from the rim's middle.
-OUTLINE = ((-240, -100), (-236, 0), (-214, 50), (-178, 82), (-120, 98), (0, 102), (120, 98), (178, 82), (214, 50),
-           (236, 0), (240, -100))
+OUTLINE = ((-280, -110), (-276, 0), (-252, 46), (-210, 72), (-140, 86), (0, 90), (140, 86), (210, 72), (252, 46),
+           (276, 0), (280, -110))
 PEEL, PITH, FLESH = "#f1ec7e", "#fff8e2", "#ff8a94"
 
 

@@ -32,6 +32,9 @@ constexpr int kBowlZ = 10;
 constexpr int kBowlTag = 1;
 constexpr int kOutlinePoints = 11;
 constexpr float kOutlineBorder = 1;
+// Two touching shapes bounce with the livelier of their two restitutions: a bowl of the default material would throw
+// the pieces high out again, so its wall is as dead as the pieces are.
+constexpr PhysicsMaterial kBowlMaterial{kDefaultMaterial.density, 0.1f, kDefaultMaterial.friction};
 constexpr int kPieceZ = 500;
 constexpr int kParticleZ = 999;
 
@@ -42,7 +45,7 @@ constexpr float kPieceShare = 0.6f;
 const Size kPieceBox(50, 50);
 constexpr float kPieceMass = 1;
 constexpr float kPieceDensity = 0;
-constexpr float kPieceRestitution = 0.1f;
+constexpr float kPieceRestitution = kBowlMaterial.restitution;
 constexpr float kPieceFriction = 0.5f;
 const Vec2 kGravity(0, -100);
 const Vec2 kThrowDown(0, -500);
@@ -88,7 +91,7 @@ void M033::initJson() {
     bowl->setPosition(Vec2());
     bowl->setTag(kBowlTag);
     _layerJson->addChild(bowl, kBowlZ);
-    PhysicsBody* edge = PhysicsBody::createEdgeChain(outline, kDefaultMaterial, kOutlineBorder);
+    PhysicsBody* edge = PhysicsBody::createEdgeChain(outline, kBowlMaterial, kOutlineBorder);
     edge->setDynamic(false);
     setPhysicsBody(bowl, edge);
     _bowl = bowl;
