@@ -61,7 +61,7 @@ def strands():
         x0, x1 = rng.uniform(-320, -240), rng.uniform(240, 320)
         a, b = rng.uniform(-90, 90), rng.uniform(-90, 90)
         path = f"M{x0:.0f} {y:.0f}C{-100:.0f} {y + a:.0f} {100:.0f} {y + b:.0f} {x1:.0f} {y + rng.uniform(-40, 40):.0f}"
-        out += limb(path, darker(FLESH, 0.2), 42) + limb(path, ("#ff9a3c", "#ffb04a", "#ff8a30")[i % 3], 30)
+        out += line(path, "#e0782e", 42) + line(path, ("#ff9a3c", "#ffb04a", "#ffa640")[i % 3], 30)
         out += line(path, "#ffd08a", 8, 0.7)
     return centred(out, 720, 300)
 
