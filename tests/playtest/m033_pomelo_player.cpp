@@ -2,9 +2,9 @@
 // until twelve pieces lie in the bowl.
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
+#include "minigames/base/mg_widget.h"
 #include "player.h"
 
-#include <cstdio>
 #include <string>
 
 namespace marevo::playtest {
@@ -20,11 +20,7 @@ constexpr float kClumsyTug = 0.3f;
 constexpr float kAfterPull = 0.3f;
 constexpr float kLook = 0.3f;
 
-std::string segmentName(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "pomelo_%02d", number);
-    return name;
-}
+std::string segmentName(int number) { return numberedName("pomelo_%02d", number); }
 
 /// The torn pieces lie in the layout beside the pomelo, under the names of the segments they were.
 int piecesIn(Node* layout) {
