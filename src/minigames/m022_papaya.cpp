@@ -117,9 +117,7 @@ void M022::initJson() {
     if (_render) {
         _render->setIgnoreAnchorPointForPosition(false);
         _render->setAnchorPoint(Vec2(0.5f, 0.5f));
-        _render->setPosition(
-            _layerJson->convertToNodeSpace(_cut->getParent()->convertToWorldSpace(_cut->getPosition())) +
-            Vec2(window.width / 2, window.height / 2));
+        _render->setPosition(getNodePosInJson(_cut) + Vec2(window.width / 2, window.height / 2));
         _render->getTexture()->setAntiAliasTexParameters();
         _render->clear(0, 0, 0, 0);
         _layerJson->addChild(_render, kRenderZ);
@@ -238,7 +236,7 @@ void M022::doVisit() {
     // Drawn in the texture's own pixels: the cut window's lower left corner is the texture's origin. The papaya's
     // place is set and put back by hand, as its saved place is where it hangs at rest.
     const Vec2 place = _papaya->getPosition();
-    const Vec2 inWindow = _cut->convertToNodeSpace(_papaya->getParent()->convertToWorldSpace(place));
+    const Vec2 inWindow = getNodePosInNode(_papaya, _cut);
     _render->begin();
     _papaya->setVisible(true);
     _papaya->setPosition(inWindow);

@@ -2,6 +2,7 @@
 // blades and long orange strands fall onto the plate below.
 #pragma once
 
+#include "minigames/base/json_geometry.h"
 #include "minigames/base/m_base.h"
 
 namespace marevo {
@@ -15,7 +16,7 @@ struct GXTouchEvent;
 /// Grating papaya. Every 20 of sideways rubbing sinks the papaya by one, and every fifth drop sends a strand down;
 /// only what is still above the blades is drawn, through a render texture the size of the cut window. When the
 /// papaya's top has come down to the blades, a clock of two 30 s turns, started at the first stroke, gives the score.
-class M022 : public MBase {
+class M022 : public MBase, public JsonGeometry {
 public:
     static constexpr float kStrokePerDrop = 20;
     static constexpr int kDropsPerStrand = 5;
@@ -61,6 +62,9 @@ public:
     int getStrands() const { return _strands; }
     float getLeftLimit() const { return _leftLimit; }
     float getRightLimit() const { return _rightLimit; }
+
+protected:
+    GXLayerJson* geometryLayout() const override { return _layerJson; }
 
 private:
     bool _touchable = false;
