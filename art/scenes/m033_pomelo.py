@@ -1,7 +1,7 @@
 """Pomelo segments: a big pale-yellow pomelo, its thick peel opened at the bottom, swings in over a glass bowl on
 the green salad tiles. Four juicy pink segments hang out of the white pith; pulled down, each stretches and tears off
 and tumbles into the bowl. Three pomelos come in turn."""
-from kit.brush import LEAF, WHITE, at, blob, centred, darker, flat, gleam, lighter, line, oval, solid
+from kit.brush import LEAF, at, blob, centred, darker, flat, gleam, lighter, line, oval, polar, solid
 from kit.layout import Group, Layout, Sprite
 from props import vessels as vs
 from props.grounds import ground
@@ -48,11 +48,15 @@ def segment():
     w, h = SEG_W / 2 - 8, SEG_H
     shape = blob((-w, 6), (0, -2), (w, 6), (w * 0.98, h * 0.45), (w * 0.65, h * 0.85), (0, h), (-w * 0.65, h * 0.85),
                  (-w * 0.98, h * 0.45))
+    # The juice sacs fan out from the segment's top, as in every citrus segment.
     sacs = ""
-    for row, y in enumerate(range(18, int(h) - 10, 20)):
-        across = w * (0.9 if y < h * 0.6 else 0.9 * (h - y) / (h * 0.4))
-        for x in range(-int(across) + 8 + (row % 2) * 6, int(across) - 4, 13):
-            sacs += at(x, y, flat("M0 -10Q5 0 0 10Q-5 0 0 -10Z", lighter(FLESH, 0.45), 0.85))
+    for ray in range(-3, 4):
+        turn = ray * 9
+        for step, reach in enumerate((34, 62, 90, 116)):
+            if abs(ray) == 3 and step > 1:
+                continue
+            x, y = polar(reach, 90 + turn)
+            sacs += at(x, y, flat("M0 -11Q5 0 0 11Q-5 0 0 -11Z", lighter(FLESH, 0.45), 0.85), turn=turn)
     skin = line(shape, lighter(FLESH, 0.75), 7, 0.7)
     body = solid(shape, FLESH, flat(oval(w * 0.35, h * 0.55, w * 0.55, h * 0.4), darker(FLESH, 0.1), 0.5) + sacs + skin
                  + gleam(f"M{-w * .6:.0f} {h * .2:.0f}q-4 {h * .25:.0f} 8 {h * .5:.0f}", 6), depth=5, edge=4)
