@@ -12,8 +12,8 @@ from props import vessels as vs
 from props.grounds import ground
 
 MIDDLE = 681
-BLADES_Y = 330  # the cut line: the machine's blades, y down; the papaya is drawn only above it
-PAPAYA_W, PAPAYA_H = 200, 320
+BLADES_Y = 350  # the cut line: the machine's blades, y down; the papaya is drawn only above it
+PAPAYA_W, PAPAYA_H = 190, 290
 BOX_H = PAPAYA_H + 40  # the picture's height: the stem stands above the fruit
 BODY_DOWN = 12  # the fruit's middle lies this far below the picture's
 # At rest the papaya's lower end just touches the blades.
@@ -21,7 +21,7 @@ PAPAYA_AT = (MIDDLE, BLADES_Y - 2 - (PAPAYA_H / 2 - 6 + BODY_DOWN))
 REACH, STUB = 240, 80  # the papaya's sideways range, and what is left of it above the blades at the end
 WINDOW_W = 520
 MACHINE_AT = (MIDDLE, 400)
-PLATE_AT = (MIDDLE, 640)
+PLATE_AT = (MIDDLE, 648)
 SKIN = "#ff9a2e"
 FLESH = "#ff7f3a"
 STRAND_PICTURE = "game/k05_fruit/papaya_silk.png"
@@ -93,7 +93,7 @@ def machine():
 def screen():
     layout = Layout("m022")
     layout.add(Sprite("ground", ground("salad"), at=(681.5, 384), crop=False))
-    layout.add(Sprite("a001_ware", vs.oval_plate(460, 210), at=PLATE_AT, picture="game/m022/plate.png"))
+    layout.add(Sprite("a001_ware", vs.oval_plate(440, 180), at=PLATE_AT, picture="game/m022/plate.png"))
     layout.add(Sprite("papaya_silk", strands(), at=PLATE_AT, scale=0.2, visible=False, picture=STRAND_PICTURE))
     layout.add(Sprite("papaya", papaya(), at=PAPAYA_AT, moved_by_code=True, picture="game/m022/papaya.png"))
     layout.add(Sprite("a003_silkMachine", machine(), at=(MACHINE_AT[0], BLADES_Y + 100), moved_by_code=True,
