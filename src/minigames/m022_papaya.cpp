@@ -22,7 +22,6 @@ namespace {
 constexpr int kStep = 22;
 constexpr const char* kLayoutFile = "game/json/m022.json";
 constexpr const char* kStrandPicture = "game/k05_fruit/papaya_silk.png";
-constexpr const char* kFingerPicture = "game/k01_ui/hint_finger.png";
 constexpr const char* kEndParticle = "particles/step01.plist";
 constexpr const char* kGrateSound = "P050:007";
 
@@ -127,15 +126,7 @@ void M022::initJson() {
 
 void M022::initTip() {
     _tipArea = _layerJson->getSubLayer("tipArea");
-    if (!_tipArea) return;
-    _finger = GXSprite::create(kFingerPicture);
-    if (!_finger) return;
-    _finger->setAnchorPoint(Vec2(0.5f, 0.5f));
-    _finger->setPosition(_tipArea->getPosition());
-    _finger->saveCurrentPosition();
-    _finger->setOpacity(0);
-    _finger->saveCurrentOpacity();
-    _tipArea->getParent()->addChild(_finger, kFingerZ);
+    _finger = addTipFinger(_tipArea, kFingerZ);
 }
 
 void M022::initClock() {
