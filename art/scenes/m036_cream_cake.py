@@ -59,19 +59,23 @@ def syrup(kind):
 SPRINKLES = (TOMATO, YOLK, "#58b957", "#35bfd6", "#9a6fd6")
 
 
-def dab(kind, radius=52, sprinkles=3):
-    """One dab of whipped cream as the finger leaves it: a soft heap, shaded to the lower right, with a swirl, a
-    gleam and a few coloured sprinkles, and no hard outline, so that many dabs run into one thick layer."""
+def dab(kind, radius=56, sprinkles=True):
+    """One dab of spread cream as the finger leaves it: a thick round heap whose rim melts into the cream beside it,
+    with the swoop of the finger across it, a gleam and a few coloured sprinkles. Many dabs run into one smooth
+    layer."""
     colour, shade = CREAMS[kind]
-    heap = puff(radius, radius * 0.92, 9)
-    body = (at(3, 4, flat(heap, shade)) + flat(puff(radius - 3, radius * 0.92 - 3, 9), colour)
-            + soft(oval(-radius * 0.2, -radius * 0.25, radius * 0.6), WHITE, 0.95, 0.8)
-            + line(f"M{-radius * 0.5:g} 10Q{-radius * 0.05:g} {-radius * 0.4:g} {radius * 0.45:g} 0", shade, 5, 0.7)
-            + gleam(f"M{-radius * 0.45:g} {-radius * 0.3:g}q14 -12 30 -10", 6))
-    bits = "".join(at(x * radius * 0.62, y * radius * 0.62,
-                      solid(box(-7, -2.5, 14, 5, 2.5), SPRINKLES[(i + (kind == "02")) % len(SPRINKLES)], depth=0,
-                            edge=1.5), turn=turn)
-                   for i, (x, y, turn) in enumerate(scatter(11 if kind == "01" else 17, sprinkles, 1, 1, 0.3)))
+    body = (soft(oval(3, 4, radius), shade, 1, 0.35) + soft(oval(0, 0, radius - 2), colour, 1, 0.3)
+            + line(f"M{-radius * 0.6:g} {radius * 0.15:g}Q{-radius * 0.1:g} {-radius * 0.45:g} {radius * 0.55:g} "
+                   f"{-radius * 0.05:g}", shade, 7, 0.55)
+            + line(f"M{-radius * 0.6:g} {radius * 0.15:g}Q{-radius * 0.1:g} {-radius * 0.55:g} {radius * 0.55:g} "
+                   f"{-radius * 0.15:g}", WHITE, 4, 0.9))
+    bits = ""
+    if sprinkles:
+        places = ((-0.35, 0.35, 30), (0.3, 0.3, -50), (0.05, -0.5, 80))
+        bits = "".join(at(x * radius, y * radius, solid(box(-7, -2.5, 14, 5, 2.5),
+                                                          SPRINKLES[(i + 2 * (kind == "02")) % len(SPRINKLES)],
+                                                          depth=0, edge=1.5), turn=turn)
+                       for i, (x, y, turn) in enumerate(places))
     return centred(body + bits, 2 * radius + 16, 2 * radius + 16)
 
 
@@ -170,7 +174,7 @@ def screen():
     brushes.add(Sprite("b_cream_02", dab("02"), at=(cx, 900)))
 
     # The dollop that drops on the cake before the cream runs out.
-    dollop = layout.add(Sprite("dollop", dab("01", 80), at=(cx, -120)))
+    dollop = layout.add(Sprite("dollop", dab("01", 80, False), at=(cx, -120)))
     layout.animation("begin", 0, DOLLOP_FRAMES)
     dollop.key(0, at=(cx, -120), scale=1, alpha=255, ease="quad_in")
     dollop.key(DOLLOP_FRAMES - 10, at=CENTRE, scale=(1.25, 0.8), ease="quad_out")
