@@ -132,8 +132,10 @@ def wok_oil_rig():
     """The oil in the wok: a golden pool whose shine pulses and whose bubbles pop ("aniBoil")."""
     rig = Rig("m011/wok_oil")
     rig.bone("oil")
-    pool = centred(flat(oval(0, 0, 120, 110), "#f6c640", 0.85) + flat(oval(-30, -30, 50, 36), "#fff0b0", 0.7), 260,
-                   240)
+    # The game shows the spread oil at half opacity over the dark steel, where a yellow turns olive: the pool is a
+    # warm amber with a bright sheen, which stays golden when halved.
+    pool = centred(flat(oval(0, 0, 120, 110), "#ffa21c") + flat(oval(0, 0, 96, 86), "#ffc23a", 0.9)
+                   + flat(oval(-34, -34, 54, 38), "#fff6d0") + flat(oval(38, 42, 22, 14), "#fff6d0", 0.8), 260, 240)
     rig.slot("pool", bone="oil", drawing=pool)
     boil = rig.animation("aniBoil")
     rng = random.Random(11)
