@@ -1,7 +1,7 @@
 // Cream and cake: spread the cream over the whole cake, drag each knife along its track, then lift the cake out with
 // the server in three slices, slowly enough that none breaks.
 #include "player.h"
-#include "session.h"
+#include "visit_memory.h"
 
 #include <algorithm>
 #include <array>
@@ -33,23 +33,11 @@ constexpr float kLiftSeconds = 12;
 constexpr int kStalledFrames = 20;  // a loaded server does not go sideways
 constexpr int kProbeFrames = 12;
 
-struct Memory {
-    const Session* session = nullptr;
-    int visit = 0;
-    float lastLook = 0;
+struct Memory : VisitMemory {
     int passes = 0;
     int sweeps = 0;
     std::array<bool, kStrips> lifted{};
 };
-Memory memory;
-
-void remember(Player& player) {
-    const Session* session = &player.session();
-    // A new run, or an earlier run's clock: start afresh.
-    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
-        memory = Memory{session, player.visit()};
-    memory.lastLook = player.session().gameSeconds();
-}
 
 std::optional<long> cutWithKnife(Player& player, int cut) {
     const std::optional<Vec2> knife = player.eyes.whereIs("cut" + std::to_string(cut) + "_1");
@@ -63,7 +51,7 @@ std::optional<long> cutWithKnife(Player& player, int cut) {
     return 0;
 }
 
-void spreadCream(Player& player, const Rect& cake) {
+void spreadCream(Player& player, Memory& memory, const Rect& cake) {
     const Vec2 centre = cake.center();
     const float radius = cake.size.width / 2 - kRimMargin;
     const float shift = (memory.passes % 2) * kRowGap / 2;
@@ -90,7 +78,7 @@ int stripAt(const Rect& square, float x) {
 }
 
 // Lifts the slice of one strip, or of wherever a loaded server stands; marks the strip that held no more cake.
-void liftStrip(Player& player, const Rect& square, float x) {
+void liftStrip(Player& player, Memory& memory, const Rect& square, float x) {
     const std::optional<Vec2> handle = player.eyes.whereIs("scraper_01");
     if (!handle || !player.eyes.whereIs("scraperTouchLayer_02")) {
         player.hand().wait(kLook);
@@ -153,7 +141,7 @@ bool serverAnswers(Player& player) {
 }
 
 std::optional<long> play(Player& player) {
-    remember(player);
+    Memory& memory = visitMemory<Memory>(player);
     long progress = memory.passes;
     for (int cut = 1; cut <= kCuts; ++cut) {
         if (player.eyes.sees("cut" + std::to_string(cut) + "_2")) {
@@ -178,13 +166,13 @@ std::optional<long> play(Player& player) {
         }
         const int index = static_cast<int>(strip - memory.lifted.begin());
         const float width = square.size.width / kStrips;
-        liftStrip(player, square, square.minX() + width * (static_cast<float>(index) + 0.5f));
+        liftStrip(player, memory, square, square.minX() + width * (static_cast<float>(index) + 0.5f));
         return 1000 + 10 * memory.sweeps +
                static_cast<long>(std::count(memory.lifted.begin(), memory.lifted.end(), true));
     }
     Node* cake = player.eyes.find("board_cream");
     if (cake && (player.eyes.sees("syrup_01") || player.eyes.sees("syrup_02"))) {
-        spreadCream(player, Eyes::onScreen(cake));
+        spreadCream(player, memory, Eyes::onScreen(cake));
         return progress;
     }
     player.hand().wait(kLook);
