@@ -5,11 +5,13 @@ from kit.brush import STEEL, at, centred, darker, flat, gleam, lighter, line, ov
 from kit.layout import Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.skeleton import Rig
+from props import drinks
 from props.fruit import pineapple_crown
 from props.grounds import ground
 from props.particles import water_drop
 
 PINEAPPLE_AT = (600, 450)  # the middle of the fruit's body when it has come in
+COUNTER_TOP = 660  # the counter's top edge, a little above the fruit's foot
 PINEAPPLE_AWAY = (-400, 450)  # beyond the left edge before "handIn"
 CLAMP_AWAY = (1800, 384)  # beyond the right edge; the code brings the clamp in by the visible edge
 FLESH = "#ffd23a"
@@ -90,6 +92,9 @@ def eye_rig():
 def screen():
     layout = Layout("m044")
     layout.add(Sprite("ground", ground("drink"), at=(681.5, 384), crop=False))
+    # The pineapple stands on the juice bar's counter.
+    layout.add(Sprite("bar_garland", drinks.garland(), at=(-drinks.BAR_MARGIN, -10)))
+    layout.add(Sprite("bar_counter", drinks.counter(), at=(-drinks.BAR_MARGIN, COUNTER_TOP)))
     hand = layout.add(Group("handLayer", at=PINEAPPLE_AWAY))
     fruit = hand.add(Group("pineappleLayer"))
     whole = fruit.add(Sprite("pineapple_eye", body(), crop=False))
