@@ -121,11 +121,11 @@ void M036::splitCake(int cut) {
 
     const Vec2 way = kSplitWay[cut];
     side->setVisible(true);
-    side->runAction(Sequence::create(
-        {Ease::create(MoveBy::create(kSplitStepTime, way * kSplitStep), Easing::QuadOut), DelayTime::create(kSplitWait),
-         Spawn::create({Ease::create(MoveBy::create(kSplitFade, way * kSplitDrift), Easing::QuadIn),
-                        Ease::create(FadeOut::create(kSplitFade), Easing::QuadIn)}),
-         Hide::create()}));
+    side->runAction(
+        Sequence::create({MoveBy::create(kSplitStepTime, way * kSplitStep), DelayTime::create(kSplitWait),
+                          Spawn::create({Ease::create(MoveBy::create(kSplitFade, way * kSplitDrift), Easing::QuadIn),
+                                         Ease::create(FadeOut::create(kSplitFade), Easing::QuadIn)}),
+                          Hide::create()}));
 }
 
 void M036::erase(RenderTexture* texture, const Rect& rect) {
