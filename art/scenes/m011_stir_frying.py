@@ -96,15 +96,7 @@ def pour_rig(kind):
     rig.slot("bottle", bone="bottle", drawing=sauce_bottle("soy"))
     for skin in ("sambal", "brownsugar"):
         rig.skin(skin, {"bottle": sauce_bottle(skin), "p_sambal": {"stream": stream(SAUCES[skin][0])}})
-    tip = rig.animation("aniAct_01")
-    tip.on("bottle").key(0, rotation=0, ease="quad_out").key(0.4, rotation=-120)
-    tip.show("p_sambal", [(0, None)])
-    run = rig.animation("aniAct_02")
-    run.on("bottle").key(0, rotation=-120, ease="sine_in_out").key(0.6, rotation=-126).key(1.2, rotation=-120)
-    run.show("p_sambal", [(0, "stream"), (1.2, "stream")])
-    back = rig.animation("aniAct_03")
-    back.on("bottle").key(0, rotation=-120, ease="quad_in_out").key(0.4, rotation=0)
-    back.show("p_sambal", [(0, None)])
+    rig.pouring("bottle", "p_sambal", ("aniAct_01", "aniAct_02", "aniAct_03"), turn=-120, wobble=-6, period=1.2)
     return rig
 
 
