@@ -20,8 +20,9 @@ constexpr float kRowGap = 50;
 constexpr float kRimMargin = 12;
 constexpr float kClumsySkipRow = 0.3f;
 
-// The knives: far enough along the track to reach its end whatever the screen.
+// The knives: far enough along the track to reach its end whatever the screen. A clumsy hand lets go on the way.
 constexpr float kKnifePush = 900;
+constexpr float kClumsyLetGo = 0.3f;
 
 // The server: below the cake, then straight up in small steps, beyond the cake's top.
 constexpr float kBelowCake = 45;
@@ -43,8 +44,8 @@ std::optional<long> cutWithKnife(Player& player, int cut) {
     const std::optional<Vec2> knife = player.eyes.whereIs("cut" + std::to_string(cut) + "_1");
     if (!knife) return std::nullopt;
     const Vec2 along = cut <= 2 ? Vec2(kKnifePush, 0) : Vec2(0, -kKnifePush);
-    if (player.isClumsy() && player.chance(kClumsySkipRow))
-        player.hand().dropHalfway(*knife, *knife + along * 0.3f);
+    if (player.isClumsy() && player.chance(kClumsyLetGo))
+        player.hand().dropHalfway(*knife, *knife + along);
     else
         player.hand().drag(*knife, *knife + along);
     player.hand().wait(kLook);
