@@ -65,6 +65,8 @@ double percentile99(std::vector<double> values) {
 }  // namespace
 
 Session::Session(const Options& options) : _options(options), _time(options.seed), _chance(options.seed) {
+    static int runs = 0;
+    _serial = ++runs;
     // Every error line counts against the run, and still reaches stderr so that it can be read.
     setLogSink([](LogLevel level, const std::string& text) {
         if (level == LogLevel::Error) ++gErrors;
