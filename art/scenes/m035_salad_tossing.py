@@ -4,7 +4,8 @@ ingredient dropped in the bowl breaks into slices and chunks that tumble about; 
 soaks in as the child tosses."""
 import math
 
-from kit.brush import WOOD, at, box, centred, darker, flat, gleam, lighter, limb, line, oval, put, solid, soft
+from kit.brush import WOOD, at, box, centred, clipped, darker, flat, gleam, lighter, limb, line, oval, put, solid, soft
+from kit.drawing import Drawing
 from kit.layout import Group, Label, Layout, Sprite, SkeletonNode
 from kit.shapes import Fixture, ShapeFile
 from kit.skeleton import Rig
@@ -109,9 +110,37 @@ def ellipse_ring(rx, ry, thickness, cy=0, segments=28):
     return quads
 
 
-# The bottom of the bowl, where the pieces gather, lies a little below the rim's middle.
+# Lettuce leaves line the inside of the bowl in a ring, leaving its middle clear for the oil and the pieces.
+LINING_LEAVES = 16
+LINING_SCALE = 0.8
+LINING_AT = 0.86  # how far out the leaves lie, as a share of the inside's radii
+LINING_LEAN = 13.5  # degrees each leaf leans off the line to the middle, one way then the other
+
+
+def lettuce_lining():
+    """Crisp leaves round the inside wall, each pointing to the middle, tucked under the rim."""
+    rx, ry = BOWL_RX - 16, BOWL_RY - 12
+    leaf = v.lettuce("leaf")
+    leaves = ""
+    # The far side first, so that the near leaves overlap it as they would in the bowl.
+    order = sorted(range(LINING_LEAVES), key=lambda i: math.sin(2 * math.pi * i / LINING_LEAVES))
+    for i in order:
+        a = 2 * math.pi * i / LINING_LEAVES
+        x, y = LINING_AT * rx * math.cos(a), LINING_AT * ry * math.sin(a)
+        turn = math.degrees(math.atan2(math.sin(a), math.cos(a) * ry / rx))
+        size = LINING_SCALE * (0.85 + 0.15 * (i * 7 % 3))  # a little uneven, as leaves are
+        lean = LINING_LEAN if i % 2 else -LINING_LEAN
+        leaves += put(leaf, x, y, scale=size, turn=turn + lean)
+    return clipped(oval(0, 0, rx, ry), leaves)
+
+
 def bowl():
-    return vs.glass_bowl(BOWL_RX, BOWL_RY)
+    """The glass bowl with its bed of lettuce; the bottom, where the pieces gather, is the clear middle."""
+    glass = vs.glass_bowl(BOWL_RX, BOWL_RY)
+    rim = f"M{-BOWL_RX} 0A{BOWL_RX} {BOWL_RY} 0 0 0 {BOWL_RX} 0"
+    bed = at(glass.width * glass.anchor[0], glass.height * glass.anchor[1], lettuce_lining(),
+             line(rim, "#ffffff", 6, 0.8))
+    return Drawing(glass.svg + bed, glass.width, glass.height, glass.anchor)
 
 
 def shapes():
