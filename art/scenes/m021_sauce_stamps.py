@@ -2,6 +2,8 @@
 wooden tray at the right. Each bottle wears the shape its sauce leaves: a red heart of ketchup, a yellow star of
 mustard, a white flower of mayonnaise and a green drop of herb sauce. Dragged over the food, a bottle tips over and
 squeezes."""
+import math
+
 from kit.brush import at, centred, darker, flat, lighter, line, oval, shadow, solid, soft, star
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, SkeletonNode, Sprite
@@ -32,6 +34,8 @@ SALAD_BOWLS = [GLASS] * 5
 PHOTO_SCALE = 0.7
 BOWL_RIM = (300, 125, -58)
 STRAW = "#f3d9a0"
+MAT = (350, 105)  # the straw mat's half-widths
+MAT_BELOW = 150  # the mat's middle below the dish's, at the bowl's foot
 
 
 def shape(kind, colour, size=1.0):
@@ -92,17 +96,22 @@ def bowl_front(colour):
 
 
 def placemat():
-    """The woven straw mat that the salad bowl stands on."""
-    rings = "".join(line(oval(0, 0, 250 * k, 170 * k), darker(STRAW, 0.14), 4) for k in (0.35, 0.55, 0.75))
-    return centred(at(6, 10, shadow(oval(0, 0, 250, 170))) + solid(oval(0, 0, 250, 170), STRAW, rings, depth=6),
-                   540, 380)
+    """The round woven straw mat that the salad bowl stands on, seen at the bowl's slant and wider than its foot, so
+    that it reads as a mat on the cloth and not as a second bowl behind the glass."""
+    rx, ry = MAT
+    rings = "".join(line(oval(0, 0, rx * k, ry * k), darker(STRAW, 0.14), 4) for k in (0.35, 0.55, 0.75))
+    weave = "".join(line(f"M{rx * math.cos(a):.0f} {ry * math.sin(a):.0f}L{rx * 0.3 * math.cos(a):.0f} "
+                         f"{ry * 0.3 * math.sin(a):.0f}", darker(STRAW, 0.08), 2.5, 0.8)
+                    for a in (math.pi * i / 12 for i in range(24)))
+    return centred(at(6, 10, shadow(oval(0, 0, rx, ry))) + solid(oval(0, 0, rx, ry), STRAW, weave + rings, depth=6),
+                   2 * rx + 30, 2 * ry + 30)
 
 
 def screen():
     layout = Layout("m021")
     layout.add(Sprite("ground", ground("steak"), at=(681.5, 384), crop=False))
     layout.add(Sprite("a001_plate", vs.plate(230), at=DISH_AT))
-    layout.add(Sprite("a001_pos_saladware", placemat(), at=(DISH_AT[0], DISH_AT[1] + 30)))
+    layout.add(Sprite("a001_pos_saladware", placemat(), at=(DISH_AT[0], DISH_AT[1] + MAT_BELOW)))
     food = layout.add(Group("a002_flour_pork_done", at=DISH_AT))
     food.add(Sprite("flour_pork_done", m.pork("fried"), clean=True))
     food.add(Sprite("flour_fish_done", m.fish_fillet("fried"), clean=True))

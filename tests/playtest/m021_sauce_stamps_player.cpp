@@ -1,5 +1,6 @@
 // Sauce stamps: carry a bottle over the food, let it tip over, sweep its nozzle across the food a few times, and
 // press the next button once the food wears its sauce.
+#include "engine/scene/node.h"
 #include "player.h"
 #include "session.h"
 #include "visit_memory.h"
@@ -21,6 +22,8 @@ constexpr float kAfterStroke = 0.5f;
 // The sweep's reach over the dish, as shares of the dish's size either side of its middle.
 constexpr float kReachX = 0.28f, kReachY = 0.16f;
 constexpr float kClumsyBeside = 0.3f;
+// The salad's heap lies a little above the middle of its picture, behind the bowl's near wall.
+constexpr float kHeapAbove = 0.07f;
 
 struct Memory : VisitMemory {
     float trayX = -1;
@@ -28,8 +31,16 @@ struct Memory : VisitMemory {
     bool pressedNext = false;
 };
 
-// The plate of the pork or fish, or the mat under the salad bowl: whichever is drawn.
+// The tossed salad's picture once it lies in its holder, else the plate of the pork or fish, or the mat: whichever
+// is drawn. The mat is wider than the salad and lies lower, at the bowl's foot, so a salad is aimed at itself.
 std::optional<Rect> dish(Player& player) {
+    if (const Node* holder = player.eyes.find("a002_salad"))
+        for (const Node* salad : holder->getChildren())
+            if (Eyes::canSee(salad)) {
+                Rect seen = Eyes::onScreen(salad);
+                seen.origin.y += seen.size.height * kHeapAbove;
+                return seen;
+            }
     std::optional<Rect> best;
     for (const char* name : {"a001_plate", "a001_pos_saladware"}) {
         if (!player.eyes.sees(name)) continue;
