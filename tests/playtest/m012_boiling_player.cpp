@@ -68,6 +68,8 @@ std::optional<long> boil(Player& player) {
     Node* green = player.eyes.find("03");
     if (!bar || !knob || !track || !green || player.eyes.whereIs("board") || !player.eyes.sees("pasta_raw")) {
         player.hand().wait(0.2f);
+        // The toddler may have left the scene, and the bar with it, while the hand waited.
+        bar = findBar();
         return bar ? std::lround(bar->getPercentage()) : 0;
     }
     const Rect groove = Eyes::onScreen(track);
