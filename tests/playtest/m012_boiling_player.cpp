@@ -87,6 +87,9 @@ std::optional<long> boil(Player& player) {
         [&](Vec2 finger) -> std::optional<Vec2> {
             ProgressTimer* now = findBar();
             if (!now || now->getPercentage() >= kDone) return std::nullopt;
+            // The toddler's back key may have raised the question to leave, which takes every touch: let go and
+            // look again rather than hold the knob under it.
+            if (player.eyes.sees("no")) return std::nullopt;
             if (tooHot > 0) {
                 --tooHot;
                 return Vec2(rest + length, finger.y);
