@@ -14,8 +14,8 @@
 #include "minigames/base/m_base.h"
 #include "player.h"
 #include "recipe_steps.h"
+#include "stand_in_page.h"
 #include "restaurant/recipes/recipe_games.h"
-#include "restaurant/stand_in_page.h"
 
 #include <fmt/core.h>
 
