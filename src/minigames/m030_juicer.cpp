@@ -185,10 +185,8 @@ void M030::initGame() {
     }
 
     if (Node* special = _layerJson->getSubNode("game_004_special")) special->setVisible(true);
-    // The cocoa tin waits beyond the right edge, and only the chocolate drink brings it in: hidden otherwise, so
-    // that it does not pass over the screen when the game slides away to the left.
     _pourer = _layerJson->getSubSkeleton("p_chocolate");
-    if (_pourer) _pourer->setVisible(_gameType == kChocolateDish);
+    if (_pourer) _pourer->setVisible(true);
     _powder = _layerJson->getSubNode("chocolate_powder");
     if (_powder) {
         _powder->setVisible(false);
@@ -268,11 +266,11 @@ void M030::beginGame() {
         powder->runAction(Sequence::create({DelayTime::create(kPourerPowderDelay), Show::create(),
                                             eased(ScaleTo::create(kPowderGrow, 1), Easing::QuadOut)}));
     });
-    pourer->runAction(Sequence::create(
-        {DelayTime::create(kPourerWait), eased(MoveBy::create(kPourerSlide, Vec2(-kPourerTravel, 0)), Easing::QuadOut),
-         pour, DelayTime::create(kPourerPour),
-         eased(MoveBy::create(kPourerSlide, Vec2(kPourerTravel, 0)), Easing::BackIn), Hide::create(),
-         DelayTime::create(kPourerGone), CallFunc::create([this] { startGame(0); })}));
+    pourer->runAction(Sequence::create({DelayTime::create(kPourerWait),
+                                        eased(MoveBy::create(kPourerSlide, Vec2(-kPourerTravel, 0)), Easing::QuadOut),
+                                        pour, DelayTime::create(kPourerPour),
+                                        eased(MoveBy::create(kPourerSlide, Vec2(kPourerTravel, 0)), Easing::BackIn),
+                                        DelayTime::create(kPourerGone), CallFunc::create([this] { startGame(0); })}));
 }
 
 void M030::startGame(float delay) {
