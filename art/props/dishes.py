@@ -4,7 +4,7 @@
 anchor in the middle. Each dish is a row: the vessel, then what lies on it, each part as (drawing, x, y, scale, turn)
 from the middle of the picture.
 """
-from kit.brush import put
+from kit.brush import centred, put
 from kit.drawing import Drawing
 from kit.picture import picture_job
 from props import drinks
@@ -298,6 +298,7 @@ def _drink_family():
         return [(drawing, x, y + dy, scale, turn)]
 
     straw, umbrella = drinks.bendy_straw(), drinks.umbrella()
+    ice = centred(drinks.ice_pile(120, 3), 200, 160, (0.5, 0.9))
     return {
         70: cup("tumbler", "red")
         + placed(straw, "tumbler", 0.3, 60, 1.0, 12)
@@ -311,10 +312,9 @@ def _drink_family():
         73: cup("mug", "chocolate", 0.78)
         + placed(g.cream("swirl"), "mug", 0, -10, 1.2)
         + placed(m.chocolate("crumbs"), "mug", 0, -40, 0.45),
-        74: cup("jar", "ice", 0.78)
-        + placed(g.cream("swirl"), "jar", 0, -10, 1.15)
-        + placed(f.cherry(), "jar", 0.05, -70, 0.85)
-        + placed(f.strawberry(), "jar", 0.9, -4, 0.75, 15),
+        74: cup("jar", "orange", 0.78)
+        + placed(ice, "jar", 0, 175, 1.05)
+        + placed(f.strawberry(), "jar", 0.9, -4, 0.8, 15),
     }
 
 
