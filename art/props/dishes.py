@@ -304,7 +304,7 @@ def _drink_family():
         + placed(straw, "tumbler", 0.3, 60, 1.0, 12)
         + placed(f.grapefruit("slices"), "tumbler", -0.85, 10, 0.75, -18),
         71: cup("hurricane", "yellow")
-        + placed(umbrella, "hurricane", 0.8, -80, 0.85, 22)
+        + placed(umbrella, "hurricane", 0.75, -20, 0.75, 22)
         + placed(f.pineapple("slices"), "hurricane", -0.85, 10, 0.8, -18),
         72: cup("goblet", "green")
         + placed(straw, "goblet", 0.3, 60, 1.0, 12)
