@@ -109,6 +109,8 @@ bool M017::init(eGameType gameType) {
     if (Node* from = _layerJson->getSubNode("knifePos_start")) _knifeStart = from->getPosition();
     if (Node* to = _layerJson->getSubNode("knifePos_end")) _knifeEnd = to->getPosition();
     _hitParticle = _layerJson->getSubParticle("hit_pos");
+    // The layout's spray would burst once as the shell comes in; it is only for the taps.
+    if (_hitParticle) _hitParticle->stopSystem();
     const Vec2 hit = _hitParticle ? _hitParticle->getPosition() : Vec2();
     _arrow = TipArrowSprite::create(TipArrowSprite::kDefaultPicture, hit - Vec2(kArrowBack, kArrowBack), 0, 1);
     if (_arrow) {
