@@ -58,12 +58,15 @@ def food_hunter():
                 leg_spread=34, front=[("moustache", "head", moustache, (0, -40))], sink=32)
 
 
-# 2: the seagull in a sailor's cap.
+# 2: the seagull in a sailor's cap, which sits down over the top of its head.
+CAP_SINK = 26
+
+
 def seagull():
     cap = solid("M-58 -168q58 -64 116 0q-58 16 -116 0Z", "#4f8fe8", line("M-56 -170q56 14 112 0", WHITE, 6),
                 depth=4) + solid(oval(0, -206, 11), TOMATO, depth=3, edge=3)
     head = _head(solid(blob((-66, -150), (66, -150), (82, -60), (70, 0), (-70, 0), (-82, -60)), WHITE, depth=8)
-                 + at(0, -52, faces.cheeks(50)) + cap)
+                 + at(0, -52, faces.cheeks(50)) + at(0, CAP_SINK, cap))
     body = _body(solid(blob((-70, -140), (70, -140), (96, -40), (84, 14), (-84, 14), (-96, -40)), WHITE,
                        flat(oval(0, -30, 50, 46), CREAM), depth=10)
                  + solid("M-34 -136l34 26l34 -26l-8 20l-26 18l-26 -18Z", "#4f8fe8", depth=2))

@@ -189,6 +189,23 @@ class Rig:
         self.animations.append(anim)
         return anim
 
+    def pouring(self, bone, stream, names, turn, wobble, tip=0.4, flows=None, back=0.4, period=1.0):
+        """The three animations of a vessel that tips and pours: `names` (tipping, pouring on, standing up again).
+        The bone turns by `turn` degrees in `tip` seconds, the slot `stream` showing its picture "stream" from
+        `flows` seconds on (None: only once it pours on); it pours on while rocking `wobble` degrees further over
+        `period` seconds, and stands up in `back` seconds."""
+        tipping, pouring, standing = names
+        tilt = self.animation(tipping)
+        tilt.on(bone).key(0, rotation=0, ease="quad_out").key(tip, rotation=turn)
+        tilt.show(stream, [(0, None)] + ([(flows, "stream")] if flows is not None else []))
+        run = self.animation(pouring)
+        run.on(bone).key(0, rotation=turn, ease="sine_in_out").key(period / 2, rotation=turn + wobble).key(
+            period, rotation=turn)
+        run.show(stream, [(0, "stream")])
+        up = self.animation(standing)
+        up.on(bone).key(0, rotation=turn, ease="quad_in_out").key(back, rotation=0)
+        up.show(stream, [(0, None)])
+
     # Checks and writing.
 
     def _check(self):

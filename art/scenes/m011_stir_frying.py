@@ -96,15 +96,7 @@ def pour_rig(kind):
     rig.slot("bottle", bone="bottle", drawing=sauce_bottle("soy"))
     for skin in ("sambal", "brownsugar"):
         rig.skin(skin, {"bottle": sauce_bottle(skin), "p_sambal": {"stream": stream(SAUCES[skin][0])}})
-    tip = rig.animation("aniAct_01")
-    tip.on("bottle").key(0, rotation=0, ease="quad_out").key(0.4, rotation=-120)
-    tip.show("p_sambal", [(0, None)])
-    run = rig.animation("aniAct_02")
-    run.on("bottle").key(0, rotation=-120, ease="sine_in_out").key(0.6, rotation=-126).key(1.2, rotation=-120)
-    run.show("p_sambal", [(0, "stream"), (1.2, "stream")])
-    back = rig.animation("aniAct_03")
-    back.on("bottle").key(0, rotation=-120, ease="quad_in_out").key(0.4, rotation=0)
-    back.show("p_sambal", [(0, None)])
+    rig.pouring("bottle", "p_sambal", ("aniAct_01", "aniAct_02", "aniAct_03"), turn=-120, wobble=-6, period=1.2)
     return rig
 
 
@@ -132,8 +124,10 @@ def wok_oil_rig():
     """The oil in the wok: a golden pool whose shine pulses and whose bubbles pop ("aniBoil")."""
     rig = Rig("m011/wok_oil")
     rig.bone("oil")
-    pool = centred(flat(oval(0, 0, 120, 110), "#f6c640", 0.85) + flat(oval(-30, -30, 50, 36), "#fff0b0", 0.7), 260,
-                   240)
+    # The game shows the spread oil at half opacity over the dark steel, where a yellow turns olive: the pool is a
+    # warm amber with a bright sheen, which stays golden when halved.
+    pool = centred(flat(oval(0, 0, 120, 110), "#ffa21c") + flat(oval(0, 0, 96, 86), "#ffc23a", 0.9)
+                   + flat(oval(-34, -34, 54, 38), "#fff6d0") + flat(oval(38, 42, 22, 14), "#fff6d0", 0.8), 260, 240)
     rig.slot("pool", bone="oil", drawing=pool)
     boil = rig.animation("aniBoil")
     rng = random.Random(11)

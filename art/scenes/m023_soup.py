@@ -169,15 +169,7 @@ def pour_rig(name, vessel, stream):
     rig.bone("vessel")
     rig.slot("stream", pictures={"stream": stream()}, show=None, at=(-80, 90))
     rig.slot("vessel", bone="vessel", drawing=vessel())
-    tip = rig.animation("aniPour")
-    tip.on("vessel").key(0, rotation=0, ease="quad_out").key(0.4, rotation=70)
-    tip.show("stream", [(0, None), (0.35, "stream")])
-    run = rig.animation("aniPourIdle")
-    run.on("vessel").key(0, rotation=70, ease="sine_in_out").key(0.5, rotation=75).key(1, rotation=70)
-    run.show("stream", [(0, "stream")])
-    back = rig.animation("aniBack")
-    back.on("vessel").key(0, rotation=70, ease="quad_in_out").key(0.4, rotation=0)
-    back.show("stream", [(0, None)])
+    rig.pouring("vessel", "stream", ("aniPour", "aniPourIdle", "aniBack"), turn=70, wobble=5, flows=0.35)
     return rig
 
 

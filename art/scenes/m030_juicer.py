@@ -24,6 +24,7 @@ from kit.brush import (
     line,
     oval,
     puddle,
+    put,
     shadow,
     solid,
     star,
@@ -35,6 +36,7 @@ from kit.shapes import Fixture, ShapeFile
 from kit.skeleton import Rig
 from props.grounds import ground
 from props.tools import hint_finger
+from scenes.m020_corn_kernels import kernel as corn_kernel
 
 SCREEN = (1363, 768)
 JAR_AT = (600, 360)  # the middle of the jar
@@ -169,8 +171,8 @@ def onion_ring():
 
 
 def kernel():
-    return centred(solid("M-12 -12Q0 -18 12 -12L10 12Q0 18 -10 12Z", "#ffd23a", gleam("M-6 -8l6 -2", 3),
-                         depth=2, edge=2.5), 34, 36)
+    """A plump corn kernel, as the cob gives them, the size of its outline."""
+    return centred(put(corn_kernel(0), 0, 0, scale=0.85), 34, 36)
 
 
 def octagon(rx, ry):

@@ -41,15 +41,8 @@ def wine_rig():
     rig.bone("bottle")
     rig.slot("stream", pictures={"stream": wine_stream()}, show=None, at=(-130, 60))
     rig.slot("bottle", bone="bottle", drawing=wine_bottle())
-    use = rig.animation("aniUse")
-    use.on("bottle").key(0, rotation=0, ease="quad_out").key(0.6, rotation=110)
-    use.show("stream", [(0, None), (0.5, "stream")])
-    idle = rig.animation("aniUseidle")
-    idle.on("bottle").key(0, rotation=110, ease="sine_in_out").key(0.5, rotation=116).key(1, rotation=110)
-    idle.show("stream", [(0, "stream")])
-    back = rig.animation("aniUseback")
-    back.on("bottle").key(0, rotation=110, ease="quad_in_out").key(0.3, rotation=0)
-    back.show("stream", [(0, None)])
+    rig.pouring("bottle", "stream", ("aniUse", "aniUseidle", "aniUseback"), turn=110, wobble=6, tip=0.6, flows=0.5,
+                back=0.3)
     return rig
 
 

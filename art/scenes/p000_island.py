@@ -21,6 +21,7 @@ SEAT_ORDER = (1, 3, 6, 4, 2, 7, 8, 5)
 SEAT_X0, SEAT_STEP, SEAT_Y = 610, 95, 660
 SEATS = {kind: SEAT_X0 + SEAT_STEP * i for i, kind in enumerate(SEAT_ORDER)}
 TABLES_MIDDLE = 940
+WISH_Y = 372
 DOCK = (1900, 436)
 BOAT_AWAY = (2700, 430)
 BOAT_START = (2560, 440)
@@ -321,10 +322,15 @@ def screen():
         top.add(SkeletonNode(f"flag_{n}", "game/skeleton/p000/flag.json", at=(SEATS[kind] + 64, scenery.TABLE_TOP - 10),
                              animation="aniIdle", visible=False, moved_by_code=True))
         top.add(Group(f"effect_0{n}", at=(SEATS[kind], 470), moved_by_code=True))
+    # A wish floats just over its guest's head, as low as the tallest hat allows: higher up, the rightmost seat's
+    # wish would lie under the piggy bank in the corner of a 4:3 screen, where a tap cannot reach it.
+    # The mermaid and her friend share the marker 4 of their own guest's layer: the first guest's is over the
+    # mermaid's seat, the second one's over the fish's, as a boat that brings the mermaid first seats them.
     for n in (1, 2):
         marks = top.add(Group(f"thinkpos_0{n}"))
         for kind in range(1, 8):
-            marks.add(Group(f"think_0{kind}", at=(SEATS[kind] + 96, 318 if kind != 4 else 360)))
+            seat = SEATS[8] if kind == 4 and n == 2 else SEATS[kind]
+            marks.add(Group(f"think_0{kind}", at=(seat + 96, WISH_Y if kind != 4 else WISH_Y + 42)))
     coins = top.add(Group("coinsLayer"))
     for size in (1, 2, 3, 4):
         coins.add(Sprite(f"coins0{size}", coin_pile(size), at=(TABLES_MIDDLE, scenery.TABLE_TOP + 50), visible=False))

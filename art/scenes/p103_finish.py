@@ -115,6 +115,10 @@ def box_rig():
                                                                  flat(box(-7, -20, 14, 50, 0), YOLK)
                                                                  + gleam("M-26 -10v26", 4), depth=4),
                                                      scale=2.6), 220, 170, anchor=(0.5, 0.35)), at=(0, 0))
+    # Once the lid is off, the box's open top shows, dark inside, with the light rising out of it.
+    hole = solid(oval(0, -20, 30, 8), darker(TOMATO, 0.4), flat(oval(0, -18, 20, 4), "#fff1a8", 0.85), depth=0, edge=3)
+    rig.slot("hole", bone="box", pictures={"hole": centred(at(0, 0, hole, scale=2.6), 220, 170, anchor=(0.5, 0.35))},
+             at=(0, 0))
     lid_art = solid(box(-40, -34, 80, 18, 6), lighter(TOMATO, 0.2), flat(box(-7, -34, 14, 18, 0), YOLK), depth=3)
     bow = "".join(at(s * 13, -42, solid(oval(0, 0, 14, 9), YOLK, depth=2, edge=3), turn=s * 25) for s in (-1, 1))
     rig.slot("lid", bone="lid", drawing=centred(at(0, 0, lid_art + bow, scale=2.6), 260, 400, anchor=(0.5, 0.6)),
@@ -124,23 +128,32 @@ def box_rig():
                       (0.6, (0, 0))])
     come.scale("box", [(0, (0.9, 1.1)), (0.4, (1.2, 0.8), "back_out"), (0.6, (1, 1))])
     come.show("glow", [(0, None)])
+    come.show("hole", [(0, None)])
     come.show("lid", [(0, "lid")])
     come.move("lid", [(0, (0, 0)), (0.6, (0, 0))])
     idle = rig.animation("aniIdle")
     idle.rotate("box", [(0, 0, "sine_in_out"), (0.15, -5, "sine_in_out"), (0.3, 5, "sine_in_out"), (0.45, 0),
                         (1.4, 0)])
     idle.show("glow", [(0, None)])
+    idle.show("hole", [(0, None)])
     idle.show("lid", [(0, "lid")])
     idle.move("lid", [(0, (0, 0)), (1.4, (0, 0))])
     opening = rig.animation("aniOpen")
+    # A tap may come while the box still drops or wiggles: it opens standing upright in its place.
+    opening.move("box", [(0, (0, 0)), (0.6, (0, 0))])
+    opening.rotate("box", [(0, 0), (0.6, 0)])
     opening.move("lid", [(0, (0, 0), "quad_out"), (0.35, (120, -260), "quad_in"), (0.6, (220, -120))])
     opening.rotate("lid", [(0, 0), (0.6, 70)])
     opening.show("lid", [(0, "lid"), (0.55, None)])
     opening.show("glow", [(0, None), (0.2, "glow")])
+    opening.show("hole", [(0, None), (0.1, "hole")])
     opening.scale("box", [(0, (1, 1), "quad_out"), (0.1, (1.15, 0.85), "back_out"), (0.3, (1, 1)), (0.6, (1, 1))])
     opened = rig.animation("aniOpenidle")
+    opened.move("box", [(0, (0, 0)), (1.4, (0, 0))])
+    opened.rotate("box", [(0, 0), (1.4, 0)])
     opened.show("lid", [(0, None)])
     opened.show("glow", [(0, "glow")])
+    opened.show("hole", [(0, "hole")])
     opened.scale("box", [(0, (1, 1), "sine_in_out"), (0.7, (1.03, 0.97), "sine_in_out"), (1.4, (1, 1))])
     return rig
 

@@ -28,7 +28,9 @@ def screen():
     pig_layer = icons.add(Group("pigLayer"))
     for level in range(1, len(pigs.LEVELS) + 1):
         pig_layer.add(Sprite(f"pig_0{level}", pigs.pig(level), at=(0, -4), visible=level == 1))
-    numbers = pig_layer.add(Group("numLayer", at=TAG_AT, alpha=0, scale=0.3))
+    # The tag lies beside the pig rather than in its touch area: hidden, it would take the taps meant for what lies
+    # under the pig's corner.
+    numbers = icons.add(Group("numLayer", at=TAG_AT, alpha=0, scale=0.3))
     numbers.add(Sprite("numCard", card(210, 70, colour=CREAM, edge_colour=CARROT)))
     numbers.add(Sprite("numCoin", pigs.coin(44), at=(-74, 0)))
     numbers.add(Label("have", text="0", at=(-22, 0), size=36, colour=INK_RGB))

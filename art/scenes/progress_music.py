@@ -13,6 +13,10 @@ RAIL = 620
 # The action zone: its left edge and width along the rail.
 ZONE_X, ZONE_W = 120, 70
 SEGMENT_HEIGHT = 30
+# Along the bar from its left end: the rail's white edge starts and ends here (it is drawn from 100 on), and the
+# ingredient's frame stands at ITEM_X.
+RAIL_START, RAIL_END = 86, RAIL + 114
+ITEM_X = RAIL + 150
 INK_RGB = tuple(int(INK[i: i + 2], 16) for i in (1, 3, 5))
 
 
@@ -53,15 +57,18 @@ def tick():
 def layout():
     bar = Layout("progressMusic", folder="game/k01_ui/barmusic")
     root = bar.add(Group("musicRoot", at=ORIGIN))
-    panel = root.add(Group("Panel_pergress", at=(-RAIL / 2, -120), size=(RAIL + 200, 150)))
-    panel.add(Sprite("rail", rail(), at=(100, 75)))
-    panel.add(Sprite("progress", zone(), at=(100 + ZONE_X, 75), crop=False))
-    panel.add(Sprite("music_icon_01", note(SEA), at=(50, 75)))
-    panel.add(Sprite("music_icon_02", note(CARROT, glow=True), at=(50, 75), visible=False))
-    panel.add(Sprite("item", item_frame(), at=(RAIL + 150, 75), visible=False))
-    panel.add(Sprite("music_done", tick(), at=(RAIL + 190, 30), visible=False))
-    panel.add(Group("eff_pos", at=(RAIL + 150, 75)))
-    panel.add(Label("num", "3", at=(RAIL / 2 + 100, 0), size=56, colour=INK_RGB, visible=False))
+    left, top = -RAIL / 2, -120
+    # The panel clips the beats to the rail; the note, the ingredient's frame, the tick and the count stand beside
+    # it and over its edges, so the beats come out from behind the frame and go in under the note.
+    panel = root.add(Group("Panel_pergress", at=(left + RAIL_START, top), size=(RAIL_END - RAIL_START, 150), clip=True))
+    panel.add(Sprite("rail", rail(), at=(100 - RAIL_START, 75)))
+    panel.add(Sprite("progress", zone(), at=(100 - RAIL_START + ZONE_X, 75), crop=False))
+    root.add(Sprite("music_icon_01", note(SEA), at=(left + 50, top + 75)))
+    root.add(Sprite("music_icon_02", note(CARROT, glow=True), at=(left + 50, top + 75), visible=False))
+    root.add(Sprite("item", item_frame(), at=(left + ITEM_X, top + 75), visible=False))
+    root.add(Group("eff_pos", at=(left + ITEM_X, top + 75)))
+    root.add(Sprite("music_done", tick(), at=(left + RAIL + 190, top + 30), visible=False))
+    root.add(Label("num", "3", at=(left + RAIL / 2 + 100, top), size=56, colour=INK_RGB, visible=False))
     bar.animation("numIn", 0, 20)
     bar.animation("numOut", 21, 36)
     number = bar.node("num")

@@ -243,16 +243,29 @@ void M023::initGame() {
 }
 
 void M023::fitBar() {
-    // The bar's panel must stand whole on the narrowest screen once it has come down by its height and the drop:
-    // it shrinks to the visible width, and starts lower when the panel reaches higher above its origin than that.
-    Node* panel = _progress->getLayout() ? _progress->getLayout()->getSubNode("Panel_pergress") : nullptr;
+    // The bar must stand whole on the narrowest screen once it has come down by its height and the drop: from the
+    // note's left edge to the ingredient frame's right edge it keeps clear of both sides, shrinking about its origin
+    // where it would reach over one, and it starts lower when the panel reaches higher above its origin than that.
+    GXLayerJson* layout = _progress->getLayout();
+    Node* panel = layout ? layout->getSubNode("Panel_pergress") : nullptr;
     if (!panel) return;
     const Director& director = Director::instance();
-    const Size panelSize = panel->getContentSize();
-    const float scale = std::min(1.0f, director.getVisibleSize().width / (panelSize.width + kBarSideMargin));
-    _progress->setScale(scale);
-    const float origin = _progress->getParent()->convertToWorldSpace(_progress->getPosition()).y;
-    const float top = panel->convertToWorldSpace(Vec2(0, panelSize.height)).y - origin;
+    const Vec2 origin = _progress->getParent()->convertToWorldSpace(_progress->getPosition());
+    float left = 0, right = 0;  // how far the bar reaches either side of its origin on the screen
+    for (const char* name : {"Panel_pergress", "music_icon_01", "item"}) {
+        Node* node = layout->getSubNode(name);
+        if (!node || !node->getParent()) continue;
+        const Rect box = node->getBoundingBox();
+        left = std::min(left, node->getParent()->convertToWorldSpace(box.origin).x - origin.x);
+        right = std::max(right, node->getParent()->convertToWorldSpace(Vec2(box.maxX(), box.maxY())).x - origin.x);
+    }
+    const float screenLeft = director.getVisibleOrigin().x + kBarSideMargin;
+    const float screenRight = director.getVisibleOrigin().x + director.getVisibleSize().width - kBarSideMargin;
+    float scale = 1;
+    if (right > 0) scale = std::min(scale, (screenRight - origin.x) / right);
+    if (left < 0) scale = std::min(scale, (origin.x - screenLeft) / -left);
+    _progress->setScale(std::max(scale, 0.1f));
+    const float top = panel->convertToWorldSpace(Vec2(0, panel->getContentSize().height)).y - origin.y;
     const float lower = std::max(0.0f, top - kBarDrop + kBarTopMargin);
     _progress->setPositionY(_progress->getPositionY() - lower);
 }

@@ -93,13 +93,8 @@ bool M037::init() {
 }
 
 void M037::initJson() {
-    _layerJson = GXLayerJson::create(kLayoutFile);
-    if (!_layerJson) return;
+    if (!loadCentredLayout(kLayoutFile)) return;
     const Director& director = Director::instance();
-    _layerJson->setIgnoreAnchorPointForPosition(false);
-    _layerJson->setAnchorPoint(Vec2(0.5f, 0.5f));
-    _layerJson->setPosition(Vec2(director.getWinSize().width / 2, director.getWinSize().height / 2));
-    addChild(_layerJson, 0);
     _potArea = _layerJson->getSubNode("potArea");
     _shellParent = _layerJson->getSubNode("pos_sheel");
     _salver = _layerJson->getSubNode("layer_salver");

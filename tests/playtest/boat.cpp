@@ -51,6 +51,8 @@ constexpr uint8_t kOpaque = 255;
 // The level-up takes a few blows and a reward: its taps count as progress, up to a bound that it never needs.
 constexpr float kLevelUpLook = 0.4f;
 constexpr long kMostLevelUpTaps = 200;
+// A story's talks and its gift box count their taps in the same way.
+constexpr long kMostTalkTaps = 200;
 // A drag that brings a scrolled-away part of the island back runs over half the screen, at two thirds of its height,
 // and the island glides a moment after it. The island stands still when it moved less than a point since the last
 // look, and a node is on the screen when most of its width is.
@@ -87,7 +89,8 @@ public:
         if (_player.tap("no") || _player.tap("ok")) return progress();
         const GameNumber number = page->getGameNumber();
         if (number != kGameNumberIsland) return elsewhere(page, number);
-        screen(kScreens[_stage]);
+        _onIsland = true;
+        screen(overlay().value_or(kScreens[_stage]));
         if (_homeAt && !_leaving && _trips == 0 && _stage >= *_homeAt) {
             _player.hand().press(KeyCode::Back);
             _player.hand().pause();
@@ -98,6 +101,15 @@ public:
             _stage = kPaid;
             return std::nullopt;
         }
+        // A story guest's talk: each line is read to its end, and its next mark tapped.
+        if (_player.eyes.sees("talk")) {
+            if (_player.tap("next")) return progress() + std::min(++_talkTaps, kMostTalkTaps);
+            return pause();
+        }
+        // A story won on the result screen: the gift box is opened, and the reward scroll that comes out of it is
+        // tapped into the book.
+        if ((_player.eyes.sees("bonus") && _player.tap("scroll")) || _player.tap("box"))
+            return progress() + std::min(++_talkTaps, kMostTalkTaps);
         // The piggy bank's level-up: the hammer waits over the pig for taps anywhere, then the reward comes.
         if (_player.eyes.sees("hammer") && _player.eyes.sees("Panel_bg")) {
             if (std::optional<Vec2> pig = _player.eyes.whereIs("pig")) _player.hand().tap(*pig);
@@ -146,13 +158,17 @@ private:
             // The story (to its end, or skipped once a chef was chosen), the title's big button, a chef's card: the
             // tour's own way through, straight on. Its progress counts below the boat's.
             screen("opening");
-            if (_leaving) {
+            if (_onIsland) {
                 // Home from the middle of a boat: its guests are gone, and the next boat starts from its arrival.
+                // The toddler's own back key leads there too, and then the toddler calms down a little.
+                if (!_leaving) _player.calmDown();
                 _leaving = false;
+                _onIsland = false;
                 ++_trips;
                 _stage = kStarting;
                 _coinsTaken = false;
                 _levelUpTaps = 0;
+                _talkTaps = 0;
                 _opening = tour::OpeningVisit{.straightOn = true};
             }
             return _trips * kPerTrip + std::min(tour::towardsIsland(_player, _opening).value_or(0), kAfterOpening - 1);
@@ -195,6 +211,17 @@ private:
         return false;
     }
 
+    /// The screen shown over the island, for the pictures: a story's talk, the result screen and its gift, or the
+    /// level-up.
+    std::optional<std::string> overlay() const {
+        const Eyes& eyes = _player.eyes;
+        if (eyes.sees("talk")) return "talk";
+        if (eyes.sees("hammer") || eyes.sees("GainLayer")) return "levelup";
+        if (eyes.sees("box") || eyes.sees("bonus")) return "gift";
+        if (eyes.sees("score_bg") || eyes.sees("photo")) return "result";
+        return std::nullopt;
+    }
+
     std::optional<long> reach(Stage stage) {
         if (stage > _stage) _stage = stage;
         return progress();
@@ -218,8 +245,10 @@ private:
     long _stage = kStarting;
     bool _coinsTaken = false;
     long _levelUpTaps = 0;
+    long _talkTaps = 0;
     std::optional<Stage> _homeAt;
-    bool _leaving = false;  // the back key was pressed to leave for the home page, which has not shown yet
+    bool _leaving = false;   // the back key was pressed to leave for the home page, which has not shown yet
+    bool _onIsland = false;  // the island has shown since the game started or last went home
     int _trips = 0;
     std::string _screen;
     std::optional<float> _islandAt;  // where the island was scrolled to at the last look
@@ -227,6 +256,16 @@ private:
     std::set<int> _cooked;
     std::vector<std::unique_ptr<RecipeSteps>> _recipes;  // one for each dish's visits of its recipe scene
 };
+
+/// The saved figures that a boat's end changes.
+struct StoryProgress {
+    long finished, countdown, pigLevel, coins;
+};
+
+StoryProgress storyProgress() {
+    const GameSaveData* saved = GameSaveData::getInstance();
+    return {saved->getFinishedNum(), saved->getNextStoryNeed(), saved->getPiglevel(), saved->getGoldNum()};
+}
 
 std::optional<Stage> stageNamed(const std::string& name) {
     for (long stage = kStarting; stage <= kPaid; ++stage)
@@ -251,6 +290,8 @@ int playBoat(const Options& options, const std::string& homeAt) {
     Player player(session, *styleNamed(options.player));
     BoatPlayer boat(player, leaveAt);
     if (!game.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
+    // What the game read back from its data folder: a second launch on the same folder shows what the first saved.
+    const StoryProgress found = storyProgress();
 
     std::string stuck;
     try {
@@ -264,7 +305,15 @@ int playBoat(const Options& options, const std::string& homeAt) {
     line.add("boat", static_cast<long>(1)).add("player", options.player).add("stage", boat.stage());
     line.add("dishes", static_cast<long>(boat.dishes())).add("coins", static_cast<long>(saved->getGoldNum()));
     line.add("pig_level", static_cast<long>(saved->getPiglevel()));
-    if (leaveAt) line.add("home_at", homeAt).add("trips", static_cast<long>(boat.trips()));
+    // A boat with a story guest comes when the countdown to the next story has run out; its dish won the story
+    // when the count of finished stories rose.
+    const StoryProgress now = storyProgress();
+    const char* story = found.countdown != 0 ? "none" : now.finished > found.finished ? "won" : "lost";
+    line.add("story", story).add("stories", now.finished).add("next_story", now.countdown);
+    line.add("found", std::vector<int>{static_cast<int>(found.finished), static_cast<int>(found.countdown),
+                                       static_cast<int>(found.pigLevel), static_cast<int>(found.coins)});
+    if (leaveAt) line.add("home_at", homeAt);
+    line.add("trips", static_cast<long>(boat.trips()));
     return session.finishRun(line, player.mashes(), "boat-" + options.player, stuck);
 }
 

@@ -15,7 +15,7 @@
 #include "minigames/base/m_base.h"
 #include "player.h"
 #include "recipe_steps.h"
-#include "restaurant/stand_in_page.h"
+#include "stand_in_page.h"
 
 #include <fmt/core.h>
 

@@ -2,6 +2,7 @@
 // press the next button once the plate is full.
 #include "player.h"
 #include "session.h"
+#include "visit_memory.h"
 
 #include <array>
 #include <string>
@@ -27,26 +28,13 @@ constexpr float kClumsyHalfway = 0.25f;
 constexpr float kClumsyBeside = 0.3f;
 constexpr float kClumsyTakeOff = 0.15f;
 
-struct Memory {
-    const Session* session = nullptr;
-    int visit = 0;
-    float lastLook = 0;
+struct Memory : VisitMemory {
     float trayX = -1;
     bool sawTray = false;
     bool pressedNext = false;
     int drops = 0;
     int swaps = 0;
 };
-
-Memory& memoryOf(Player& player) {
-    static Memory memory;
-    const Session* session = &player.session();
-    // A new run, or an earlier run's clock: start afresh.
-    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
-        memory = Memory{session, player.visit()};
-    memory.lastLook = player.session().gameSeconds();
-    return memory;
-}
 
 Rect seen(Player& player, const char* name) { return Eyes::onScreen(player.eyes.find(name)); }
 
@@ -74,7 +62,7 @@ bool ended(Player& player, const Memory& memory) {
 }
 
 std::optional<long> plate(Player& player) {
-    Memory& memory = memoryOf(player);
+    Memory& memory = visitMemory<Memory>(player);
     const long progress = memory.drops + memory.swaps + (memory.pressedNext ? 1 : 0);
     if (ended(player, memory)) return std::nullopt;
     if (player.eyes.sees("ani_beafOnion")) {

@@ -2,6 +2,7 @@
 // the wok, or stir with the turner as often as the bar's number asks; when the bar has gone, switch the stove off.
 #include "engine/scene/node.h"
 #include "player.h"
+#include "rhythm_bar.h"
 
 #include <cmath>
 #include <numbers>
@@ -23,27 +24,7 @@ constexpr float kClumsyMiss = 0.3f;
 constexpr float kClumsyWrong = 0.25f;
 
 // The ingredient now due, as the bar's frame shows it; -1 when the frame is empty.
-int dueFood(Player& player) {
-    Node* frame = player.eyes.find("item");
-    if (!frame) return -1;
-    for (Node* child : frame->getChildren()) {
-        const std::string& name = child->getName();
-        if (name.rfind("Foodicon", 0) == 0) return std::stoi(name.substr(8));
-    }
-    return -1;
-}
-
-bool windowOpen(Player& player) { return player.eyes.sees("music_icon_02"); }
-
-// How far the bar has come: every ingredient that has left the zone hides its band.
-long passed(Player& player) {
-    Node* panel = player.eyes.find("Panel_pergress");
-    long count = 0;
-    if (!panel) return count;
-    for (Node* child : panel->getChildren())
-        if (child->getName().empty() && !child->isVisible()) ++count;
-    return count;
-}
+int dueFood(Player& player) { return rhythm_bar::framed(player, "Foodicon"); }
 
 // A plate on the board that can be reached, holding this food.
 std::optional<Vec2> onBoard(Player& player, int food) {
@@ -67,7 +48,7 @@ void stir(Player& player, Vec2 wok) {
     player.hand().steer(
         *grip,
         [&player, turner, wok, &angle](Vec2 finger) -> std::optional<Vec2> {
-            if (!windowOpen(player) || player.eyes.read("num") == "0") return std::nullopt;
+            if (!rhythm_bar::windowOpen(player) || player.eyes.read("num") == "0") return std::nullopt;
             const Vec2 blade = turner->convertToWorldSpace(kBlade);
             const Vec2 goal = wok + Vec2(std::cos(angle), std::sin(angle)) * kStirRadius;
             if (blade.distance(goal) < kNearEnough) angle += kStirStep;
@@ -78,7 +59,7 @@ void stir(Player& player, Vec2 wok) {
 
 std::optional<long> stirFry(Player& player) {
     const bool oil = player.eyes.sees(" wok_oil");
-    const long progress = 1 + (oil ? 1 : 0) + 2 * passed(player) + (windowOpen(player) ? 1 : 0);
+    const long progress = 1 + (oil ? 1 : 0) + 2 * rhythm_bar::passed(player) + (rhythm_bar::windowOpen(player) ? 1 : 0);
     if (player.eyes.sees("Button_off")) {
         if (oil) return std::nullopt;  // switched off again: the dish is fried
         player.tap("Button_off");
@@ -90,7 +71,7 @@ std::optional<long> stirFry(Player& player) {
     }
     const std::optional<Vec2> wok = wokMiddle(player);
     const int food = dueFood(player);
-    if (!windowOpen(player) || food < 0 || !wok) {
+    if (!rhythm_bar::windowOpen(player) || food < 0 || !wok) {
         player.hand().wait(kLook);
         return progress;
     }

@@ -2,6 +2,7 @@
 // press the next button once the food wears its sauce.
 #include "player.h"
 #include "session.h"
+#include "visit_memory.h"
 
 #include <string>
 #include <vector>
@@ -21,23 +22,11 @@ constexpr float kAfterStroke = 0.5f;
 constexpr float kReachX = 0.28f, kReachY = 0.16f;
 constexpr float kClumsyBeside = 0.3f;
 
-struct Memory {
-    const Session* session = nullptr;
-    int visit = 0;
-    float lastLook = 0;
+struct Memory : VisitMemory {
     float trayX = -1;
     int strokes = 0;
     bool pressedNext = false;
 };
-
-Memory& memoryOf(Player& player) {
-    static Memory memory;
-    const Session* session = &player.session();
-    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
-        memory = Memory{session, player.visit()};
-    memory.lastLook = player.session().gameSeconds();
-    return memory;
-}
 
 // The plate of the pork or fish, or the mat under the salad bowl: whichever is drawn.
 std::optional<Rect> dish(Player& player) {
@@ -51,7 +40,7 @@ std::optional<Rect> dish(Player& player) {
 }
 
 std::optional<long> squirt(Player& player) {
-    Memory& memory = memoryOf(player);
+    Memory& memory = visitMemory<Memory>(player);
     const long progress = memory.strokes + (memory.pressedNext ? 1 : 0);
     if (memory.pressedNext) return std::nullopt;
     const int strokes = player.isClumsy() ? 2 : kStrokes;

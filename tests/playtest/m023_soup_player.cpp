@@ -2,6 +2,7 @@
 // tray to the pot, or stir the pot round with a finger; when the bar has gone, turn the stove off.
 #include "engine/scene/node.h"
 #include "player.h"
+#include "rhythm_bar.h"
 
 #include <cstdio>
 #include <string>
@@ -21,24 +22,8 @@ constexpr float kClumsyWrong = 0.3f;
 
 // The food of the step now due, as the bar's frame shows it; -1 when the frame is empty.
 int dueFood(Player& player) {
-    Node* frame = player.eyes.find("item");
-    if (!frame) return -1;
-    for (Node* child : frame->getChildren()) {
-        const std::string& name = child->getName();
-        if (name.rfind("Food", 0) == 0) return std::stoi(name.substr(4)) - 1;
-    }
-    return -1;
-}
-
-bool windowOpen(Player& player) { return player.eyes.sees("music_icon_02"); }
-
-long passed(Player& player) {
-    Node* panel = player.eyes.find("Panel_pergress");
-    long count = 0;
-    if (!panel) return count;
-    for (Node* child : panel->getChildren())
-        if (child->getName().empty() && !child->isVisible()) ++count;
-    return count;
+    const int shown = rhythm_bar::framed(player, "Food");
+    return shown < 0 ? -1 : shown - 1;
 }
 
 std::string wareName(int food) {
@@ -65,7 +50,7 @@ std::optional<Vec2> wrongOnTray(Player& player, int due) {
 }
 
 std::optional<long> cookSoup(Player& player) {
-    const long progress = 1 + 2 * passed(player) + (windowOpen(player) ? 1 : 0);
+    const long progress = 1 + 2 * rhythm_bar::passed(player) + (rhythm_bar::windowOpen(player) ? 1 : 0);
     if (player.eyes.sees("Button_fire_off")) {
         // The bar waits above the screen until the stove is lit, and has gone once it is turned off again.
         if (!player.eyes.sees("Panel_pergress")) return std::nullopt;
@@ -79,7 +64,7 @@ std::optional<long> cookSoup(Player& player) {
     }
     const std::optional<Vec2> pot = player.eyes.whereIs("pot_back");
     const int food = dueFood(player);
-    if (!windowOpen(player) || food < 0 || !pot) {
+    if (!rhythm_bar::windowOpen(player) || food < 0 || !pot) {
         player.hand().wait(kLook);
         return progress;
     }

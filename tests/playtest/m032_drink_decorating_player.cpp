@@ -2,6 +2,7 @@
 // one on in its place, and press the next button.
 #include "player.h"
 #include "session.h"
+#include "visit_memory.h"
 
 #include <array>
 #include <optional>
@@ -24,24 +25,12 @@ constexpr float kAfterNext = 2;
 constexpr float kClumsyBeside = 0.3f;
 constexpr float kClumsyLetGo = 0.2f;
 
-struct Memory {
-    const Session* session = nullptr;
-    int visit = 0;
-    float lastLook = 0;
+struct Memory : VisitMemory {
     int drops = 0;
     int swaps = 0;
     bool pressedNext = false;
     std::optional<float> trayX;
 };
-
-Memory& memoryOf(Player& player) {
-    static Memory memory;
-    const Session* session = &player.session();
-    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
-        memory = Memory{session, player.visit()};
-    memory.lastLook = player.session().gameSeconds();
-    return memory;
-}
 
 /// A decoration lying on the tray: inside the tray's picture.
 std::optional<Vec2> onTray(Player& player, const char* item) {
@@ -52,7 +41,7 @@ std::optional<Vec2> onTray(Player& player, const char* item) {
 }
 
 std::optional<long> decorate(Player& player) {
-    Memory& memory = memoryOf(player);
+    Memory& memory = visitMemory<Memory>(player);
     Hand& hand = player.hand();
     const long progress = memory.drops + memory.swaps;
     if (memory.pressedNext) {

@@ -3,6 +3,7 @@
 #include "engine/scene/director.h"
 #include "player.h"
 #include "session.h"
+#include "visit_memory.h"
 
 #include <array>
 #include <cmath>
@@ -27,24 +28,12 @@ constexpr float kClumsyRoll = 0.3f;
 constexpr float kClumsyMiss = 0.3f;
 constexpr float kClumsyEarly = 0.4f;
 
-struct Memory {
-    const Session* session = nullptr;
-    int visit = 0;
-    float lastLook = 0;
+struct Memory : VisitMemory {
     int moves = 0;
     bool pressedNext = false;
     bool poured = false;
     std::optional<Vec2> jugSeen;
 };
-
-Memory& memoryOf(Player& player) {
-    static Memory memory;
-    const Session* session = &player.session();
-    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
-        memory = Memory{session, player.visit()};
-    memory.lastLook = player.session().gameSeconds();
-    return memory;
-}
 
 bool cupPlaced(Player& player) {
     for (const char* cup : kPlacedCups)
@@ -65,7 +54,7 @@ std::optional<Vec2> cupToTake(Player& player) {
 }
 
 std::optional<long> cupBelt(Player& player) {
-    Memory& memory = memoryOf(player);
+    Memory& memory = visitMemory<Memory>(player);
     Hand& hand = player.hand();
     if (memory.poured) {
         if (player.eyes.sees("juicer_cup")) {

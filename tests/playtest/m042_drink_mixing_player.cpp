@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "player.h"
 #include "session.h"
+#include "visit_memory.h"
 
 #include <array>
 #include <cmath>
@@ -29,23 +30,11 @@ constexpr float kAfterFull = 2.6f;
 // A clumsy child holds one button, lets go and takes another.
 constexpr float kClumsyShort = 0.6f;
 
-struct Memory {
-    const Session* session = nullptr;
-    int visit = 0;
-    float lastLook = 0;
+struct Memory : VisitMemory {
     int moves = 0;
     bool iceGrew = false;
     std::optional<Rect> seenAt;  // where a thing that should settle was at the last look
 };
-
-Memory& memoryOf(Player& player) {
-    static Memory memory;
-    const Session* session = &player.session();
-    if (memory.session != session || memory.visit != player.visit() || player.session().gameSeconds() < memory.lastLook)
-        memory = Memory{session, player.visit()};
-    memory.lastLook = player.session().gameSeconds();
-    return memory;
-}
 
 /// The first node of that name that can be seen and whose parent has the other name; names repeat in this scene.
 Node* findIn(Node* node, const std::string& name, const std::function<bool(const std::string&)>& parentIs) {
@@ -170,7 +159,7 @@ std::optional<long> mixColours(Player& player, Memory& memory) {
 }
 
 std::optional<long> mixDrink(Player& player) {
-    Memory& memory = memoryOf(player);
+    Memory& memory = visitMemory<Memory>(player);
     if (colourButton(0)) return mixColours(player, memory);
     return pourOrChoose(player, memory);
 }

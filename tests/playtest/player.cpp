@@ -42,6 +42,10 @@ Player::~Player() = default;
 
 int Player::mashes() const { return _toddler ? _toddler->mashes() : 0; }
 
+void Player::calmDown() {
+    if (_toddler) _toddler->calmDown();
+}
+
 bool Player::chance(float likelihood) {
     return std::uniform_real_distribution<float>(0, 1)(_session.chance()) < likelihood;
 }

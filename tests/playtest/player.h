@@ -30,6 +30,8 @@ public:
     bool isClumsy() const { return _style == Style::Clumsy; }
     /// How many bouts of mashing the toddler has made; 0 for the others.
     int mashes() const;
+    /// The toddler's mashing has taken the game out of what it was playing: it calms down (nothing for the others).
+    void calmDown();
     /// True with this likelihood, from the player's own seeded chance.
     bool chance(float likelihood);
     /// Where to touch a node that can be seen. A clumsy hand sometimes lands just beside it.

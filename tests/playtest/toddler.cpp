@@ -14,6 +14,7 @@ namespace {
 constexpr float kCalmLeast = 0.5f, kCalmMost = 4;
 constexpr float kFirstCalmMost = 1.5f;  // a short run is mashed too
 constexpr float kMashLeast = 1.5f, kMashMost = 4;
+constexpr float kCalming = 2;  // each time the toddler calms down, its quiet moments grow by this factor
 constexpr int kMostFingers = 3;
 constexpr int kToddlerFingers = 100;  // its fingers' ids start here, apart from the expert's
 constexpr Pace kToddlerHand{40, 4, 2};
@@ -38,7 +39,12 @@ void Toddler::mashIfDue() {
     ++_mashes;
     const float end = _session.gameSeconds() + between(kMashLeast, kMashMost);
     while (_session.gameSeconds() < end) mashOnce();
-    _nextMash = _session.gameSeconds() + between(kCalmLeast, kCalmMost);
+    _nextMash = _session.gameSeconds() + _calm * between(kCalmLeast, kCalmMost);
+}
+
+void Toddler::calmDown() {
+    _calm *= kCalming;
+    _nextMash = _session.gameSeconds() + _calm * between(kCalmLeast, kCalmMost);
 }
 
 void Toddler::mashOnce() {

@@ -15,6 +15,10 @@ public:
     /// Mashes when the moment has come, then chooses the next moment.
     void mashIfDue();
     int mashes() const { return _mashes; }
+    /// A child whose mashing has taken it out of what it was playing calms down: the quiet moments between its bouts
+    /// grow longer, from now on. A goal that any bout can undo (a boat, which the back key sends home) is still
+    /// reached in the end.
+    void calmDown();
 
 private:
     void mashOnce();
@@ -24,6 +28,7 @@ private:
     Session& _session;
     Hand _hand;
     float _nextMash;
+    float _calm = 1;  // how many times longer than at first the quiet moments are
     int _mashes = 0;
 };
 

@@ -6,9 +6,22 @@
 #include "core/page_stage.h"
 #include "engine/io/settings.h"
 #include "framework/nodes/gx_layer.h"
+#include "restaurant/island/island.h"
 #include "restaurant/island/map_manager.h"
 
 namespace marevo::test {
+
+/// An island in the middle of `layer`, as the restaurant scene places it, with its clock running from the next step.
+inline Island* placeIsland(Node* layer) {
+    Island* made = Island::create();
+    made->setIgnoreAnchorPointForPosition(false);
+    made->setAnchorPoint(Vec2(0.5f, 0.5f));
+    made->setPosition(Vec2(681.5f, 384));
+    layer->addChild(made, 1);
+    made->resetPos();
+    made->scheduleUpdate();
+    return made;
+}
 
 class IslandStage : public PageStage {
 protected:

@@ -1,5 +1,5 @@
 // Every test program keeps what it writes in a folder of its own, never in the user's: the settings store, the
-// pictures and the album go there, so tests that run side by side never share a file.
+// pictures, the album and the temporary files go there, so tests that run side by side never share a file.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +15,10 @@ public:
         _folder = pattern;
         setenv("XDG_DATA_HOME", (_folder / "data").c_str(), 1);
         setenv("XDG_PICTURES_DIR", (_folder / "pictures").c_str(), 1);
+        const std::filesystem::path scratch = _folder / "tmp";
+        std::error_code ignored;
+        std::filesystem::create_directories(scratch, ignored);
+        setenv("TMPDIR", scratch.c_str(), 1);
     }
     ~PrivateHome() {
         std::error_code ignored;

@@ -310,7 +310,9 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& transform, uint32_t)
     // Colours multiplied by alpha already: the factor that multiplies them again becomes one.
     if (premultiplied && blend.src == GL_SRC_ALPHA) blend.src = GL_ONE;
 
-    const Affine worldToNode = transform.inverse();
+    // Free particles were born at world points; the node's own place in the world brings them home, whatever
+    // transform this visit draws with (a picture of the screen shifts the whole scene).
+    const Affine worldToNode = getWorldToNodeTransform();
     const Vec2 now = emitterPosition();
     const Color3 tint = getDisplayedColor();
     const float opacity = getDisplayedOpacity() / 255.f;

@@ -270,7 +270,8 @@ public:
     static bool copyFile(const std::string& from, const std::string& to);
     static std::string getWritableFolderPath(const char* sub);
     static std::string getCachesFolderPath(const char* sub);
-    /// The host's folder for pictures of this run, ending in "/".
+    /// The host's folder for pictures of this run, ending in "/"; the system's temporary folder when the host
+    /// names none.
     static std::string getTemporaryFolderPath();
     /// Appends the full paths of the files of `folder` whose names end with `suffix`; order 1 sorts them, 2
     /// reverses what was found.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -136,8 +137,14 @@ std::string GXUtils::getCachesFolderPath(const char* sub) { return getWritableFo
 
 std::string GXUtils::getTemporaryFolderPath() {
     std::string folder = callaction_retstr(kTemporaryFolderAction, "");
+    // A host that names no folder must not have pictures land in whatever folder the program was started from.
+    if (folder.empty()) {
+        std::error_code ignored;
+        folder = std::filesystem::temp_directory_path(ignored).string();
+        if (folder.empty()) folder = "/tmp";
+    }
     // Callers append file names to it.
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (folder.back() != '/') folder += '/';
     return folder;
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/base/m_base.h"
 
 #include "data/score_template.h"
+#include "engine/scene/director.h"
 #include "framework/utils/gx_utils.h"
 #include "minigames/base/json_transition_slide_in.h"
 #include "minigames/base/mg_widget.h"
@@ -21,6 +22,17 @@ MBase::MBase(eGameType gameType, eM_GameStep gameStep) : _gameType(gameType), _g
     setPosition(Vec2());
     // A player who looks at a recipe scene tells its games apart by this name.
     setName(fmt::format("m{:03d}", static_cast<int>(gameStep)));
+}
+
+bool MBase::loadCentredLayout(const char* file) {
+    _layerJson = GXLayerJson::create(file);
+    if (!_layerJson) return false;
+    const Size window = Director::instance().getWinSize();
+    _layerJson->setIgnoreAnchorPointForPosition(false);
+    _layerJson->setAnchorPoint(Vec2(0.5f, 0.5f));
+    _layerJson->setPosition(Vec2(window.width / 2, window.height / 2));
+    addChild(_layerJson, 0);
+    return true;
 }
 
 void MBase::beginGame() {

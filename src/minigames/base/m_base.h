@@ -71,6 +71,9 @@ protected:
         return true;
     }
 
+    /// Loads the layout with its middle on the middle of the window, added at z 0. False when it cannot be read.
+    bool loadCentredLayout(const char* file);
+
     // Raise a callback only when the recipe scene has set it.
     void raiseComplete() const { raise(onComplete); }
     void raiseShowNextButton() const { raise(onShowNextButton); }

@@ -70,11 +70,15 @@ void ThinkBubble::buildSkeleton(int kind) {
 
 void ThinkBubble::changeBubble(int kind) {
     if (kind == _kind && _skeleton) return;
+    // The new picture keeps the name by which the island knows this bubble.
+    std::string name;
     if (_skeleton) {
+        name = _skeleton->getName();
         if (_icon) _skeleton->removeBindNode(_icon);
         _skeleton->removeFromParent();
     }
     buildSkeleton(kind);
+    if (_skeleton) _skeleton->setName(name);
 }
 
 void ThinkBubble::showBubble() {

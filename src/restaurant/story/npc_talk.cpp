@@ -65,6 +65,8 @@ void NpcTalk::initLayer() {
     setTouchSwallowsTouches(true);
     setCustomizeTouchRect(Rect(0, 0, kPanel.width, kPanel.height), true);
     setOnClick([this](Node* node, GXTouchEvent* event) { onClickGONext(node, event); });
+    // What a scripted player looks for to know a story is being told.
+    setName("talk");
 
     _layout = GXLayerJson::create(kLayoutFile);
     if (!_layout) return;

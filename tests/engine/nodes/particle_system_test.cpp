@@ -4,6 +4,8 @@
 #include "engine/io/files.h"
 #include "engine/io/image.h"
 #include "engine/io/plist.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/director.h"
 #include "support/engine_stage.h"
 #include "support/error_log.h"
 
@@ -251,6 +253,28 @@ TEST_F(ParticleSystemTest, FreeParticlesStayInTheWorldAndRelativeOnesInTheParent
         EXPECT_EQ(redAt(150, 140), type[0] == '2') << which;
         holder->removeFromParent();
     }
+}
+
+TEST_F(ParticleSystemTest, FreeParticlesKeepTheirPlaceInAPictureOfPartOfTheScreen) {
+    // A 4:3 screen shows the scene from x 170 on: its picture is the scene drawn shifted to the left.
+    Keys keys = steady();
+    keys.insert_or_assign("speed", "0");
+    keys.insert_or_assign("positionType", "0");
+    ParticleSystem* system = load(keys);
+    scene()->addChild(system);
+    system->setPosition(300, 100);
+    step(7);
+    constexpr float kShift = 170;
+    RefPtr<RenderTexture> target = RenderTexture::create(400, 200);
+    target->beginWithClear(0, 0, 0, 0);
+    scene()->visit(Director::instance().getRenderer(), Affine::translation(Vec2(-kShift, 0)), kTransformDirty);
+    target->end();
+    Director::instance().getRenderer().render();
+    Image frame = target->newImage(true).value_or(Image{});
+    ASSERT_GT(frame.height, 0);
+    auto redAt = [&](int x, int y) { return pixelAt(frame, x, frame.height - 1 - y)[0] > 200; };
+    EXPECT_TRUE(redAt(300 - static_cast<int>(kShift), 100));
+    EXPECT_FALSE(redAt(300, 100));
 }
 
 TEST_F(ParticleSystemTest, RepeatsExactlyWithTheSameSeed) {

@@ -83,10 +83,12 @@ TEST(GXUtilsFiles, FolderListsFromTheHostStayInsideTheFolder) {
     EXPECT_EQ(out, (std::vector<std::string>{"/pictures/a.png", "/pictures/b.png"}));
 }
 
-TEST(GXUtilsFiles, TheTemporaryFolderEndsInASeparator) {
+TEST(GXUtilsFiles, TheTemporaryFolderEndsInASeparatorAndIsNeverTheWorkingFolder) {
     RecordingHost host;
     GXUtils::setHost(&host);
-    EXPECT_EQ(GXUtils::getTemporaryFolderPath(), "");
+    // A host naming no folder gets the system's temporary folder, so no picture lands where the program started.
+    const std::string fallback = GXUtils::getTemporaryFolderPath();
+    EXPECT_EQ(fallback, std::filesystem::temp_directory_path().string() + "/");
     host.answer(40, "/tmp/dishes");
     EXPECT_EQ(GXUtils::getTemporaryFolderPath(), "/tmp/dishes/");
     GXUtils::setHost(nullptr);

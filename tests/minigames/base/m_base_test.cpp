@@ -21,6 +21,26 @@ protected:
     }
 };
 
+class LayoutGame : public MBase {
+public:
+    LayoutGame() : MBase(10, static_cast<eM_GameStep>(1)) {}
+    using MBase::loadCentredLayout;
+};
+
+TEST_F(MBaseTest, ACentredLayoutHasItsMiddleOnTheWindowsMiddle) {
+    auto* mini = make<LayoutGame>();
+    scene()->addChild(mini);
+    EXPECT_FALSE(mini->loadCentredLayout("game/json/none.json"));
+    ASSERT_TRUE(mini->loadCentredLayout("game/json/m038.json"));
+    GXLayerJson* layout = mini->getLayerJson();
+    EXPECT_EQ(layout->getParent(), mini);
+    const Size box = layout->getContentSize();
+    const Vec2 middle = layout->convertToWorldSpace(Vec2(box.width / 2, box.height / 2));
+    const Size window = Director::instance().getWinSize();
+    EXPECT_FLOAT_EQ(middle.x, window.width / 2);
+    EXPECT_FLOAT_EQ(middle.y, window.height / 2);
+}
+
 TEST_F(MBaseTest, BeginGamePlaysTheStepsIntroVoiceAndShowsTheGame) {
     for (int step : {1, 50}) {
         MBase* mini = game(10, step);

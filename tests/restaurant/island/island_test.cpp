@@ -26,13 +26,7 @@ constexpr int kSnapFrames = 45;        // the rubber edge's 0.5 s
 class IslandTest : public test::IslandStage {
 protected:
     Island* island() {
-        Island* made = Island::create();
-        made->setIgnoreAnchorPointForPosition(false);
-        made->setAnchorPoint(Vec2(0.5f, 0.5f));
-        made->setPosition(Vec2(681.5f, 384));
-        _layer->addChild(made, 1);
-        made->resetPos();
-        made->scheduleUpdate();
+        Island* made = test::placeIsland(_layer);
         step();
         return made;
     }

@@ -5,7 +5,7 @@
 #include "framework/skeleton/gx_skeleton_animation.h"
 #include "restaurant/island/map_manager.h"
 #include "restaurant/people/guest.h"
-#include "restaurant/people/people_stage.h"
+#include "restaurant/restaurant_stage.h"
 #include "restaurant/story/npc_talk.h"
 
 #include <gmock/gmock.h>
@@ -17,19 +17,8 @@ constexpr eGameType kStoryDish = 14;
 constexpr eGameType kPlainDish = 10;
 constexpr int kFullScore = 100000;
 
-class FinishTest : public test::PeopleStage {
+class FinishTest : public test::RestaurantStage {
 protected:
-    void SetUp() override {
-        PeopleStage::SetUp();
-        _restaurant = GXLayer::create();
-        scene()->addChild(_restaurant);
-        MapManager::getInstance()->init(_restaurant);
-    }
-    void TearDown() override {
-        GameSaveData::getInstance()->getGuest().clear();
-        MapManager::destroyInstance();
-        PeopleStage::TearDown();
-    }
     /// The guest being served, with its dish cooked for `score` points.
     Guest* served(eGameType dish, int score, bool story, const char* photo = "nowhere/photo.png") {
         Guest* guest = Guest::create(story ? kModelFoodHunter : kModelGrandfather, false);
@@ -65,7 +54,6 @@ protected:
         }
         seconds(1);
     }
-    GXLayer* _restaurant = nullptr;
     std::vector<std::string> _calls;
 };
 

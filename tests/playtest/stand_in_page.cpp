@@ -1,4 +1,4 @@
-#include "restaurant/stand_in_page.h"
+#include "stand_in_page.h"
 
 #include "core/loading.h"
 #include "framework/layout/gx_layer_json.h"
@@ -22,18 +22,7 @@ bool StandInPage::init() {
         go->setOnClick(
             [this](Node*, GXTouchEvent*) { Loading::gotoScene(_kind.next, reinterpret_cast<void*>(_kind.nextDatum)); });
     }
-    if (_kind.number != kGameNumberIsland && _kind.number != kGameNumberOpening) initNextButton();
     return true;
-}
-
-void StandInPage::onEnterTransitionDidFinish() {
-    PBase::onEnterTransitionDidFinish();
-    showNextButton();
-}
-
-void StandInPage::onNextButtonClick() {
-    PBase::onNextButtonClick();
-    Loading::gotoScene(kGameNumberIsland, nullptr);
 }
 
 }  // namespace marevo

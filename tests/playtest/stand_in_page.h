@@ -1,4 +1,4 @@
-// A plain page for a number that no page has registered yet, with the page frame around it.
+// A plain page that playtest puts in the island's place to offer one dish, with the page frame around it.
 #pragma once
 
 #include "core/game_types.h"
@@ -8,8 +8,8 @@
 
 namespace marevo {
 
-/// Its own ground and one big button "go" that leads on, inside the real page frame, so that start-up, the loading
-/// scene, the menus and the popup can be seen working. Where the button leads is read when the page is built.
+/// Its own ground and one big button "go" that leads on, inside the real page frame. Where the button leads is read
+/// when the page is built.
 class StandInPage final : public PBase {
 public:
     struct Kind {
@@ -24,8 +24,6 @@ public:
 
     GameNumber getGameNumber() override { return _kind.number; }
     bool init() override;
-    void onEnterTransitionDidFinish() override;
-    void onNextButtonClick() override;
 
 private:
     Kind _kind;
