@@ -153,8 +153,9 @@ private:
         screen("opening");
         if (_beyondOpening) {
             // Home from the middle of a boat (the toddler's back key): its guests are gone, and the next boat starts
-            // from its arrival.
+            // from its arrival. The toddler calms down a little then.
             _beyondOpening = false;
+            _player.calmDown();
             ++_trips;
             ++_journey.trips;
             newBoat();
@@ -439,6 +440,10 @@ int playCampaign(const Options& options, int mostBoats) {
         line.add("pig_level", static_cast<long>(saved->getPiglevel()));
         line.add("dishes_cooked", static_cast<long>(cookedDishes()));
         line.add("not_cookable", std::vector<int>(notCookable.begin(), notCookable.end()));
+        std::vector<int> notCooked;
+        for (int dish : journey.cookable)
+            if (saved->getFoodType(dish) != kFoodCooked) notCooked.push_back(dish);
+        line.add("not_cooked", notCooked);
         line.add("restarts", static_cast<long>(journey.launches - 1)).add("trips", static_cast<long>(journey.trips));
         std::vector<int> nodes, megabytes;
         if (journey.memory.size() >= 2) {
