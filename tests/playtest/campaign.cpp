@@ -11,11 +11,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
-#include "framework/skeleton/gx_skeleton_animation.h"
 #include "framework/touch/gx_base.h"
 #include "player.h"
 #include "recipe_steps.h"
-#include "restaurant/people/think_bubble.h"
 #include "tour.h"
 
 #include <fmt/core.h>
@@ -242,7 +240,6 @@ private:
         for (int i = 0; i < 2; ++i) {
             const Node* guest = _player.eyes.find(fmt::format("guest_{}", i));
             const Node* wish = _player.eyes.find(fmt::format("bubble_{}", i));
-            if (!wish) wish = wishOf(guest);
             if (wish && tapOrScrollTo(wish, guest)) return reach(kSeated);
         }
         if (_player.eyes.sees("hintfinger") && tapOrScrollTo(_player.eyes.find("boat"))) return reach(kBoatIn);
@@ -289,19 +286,6 @@ private:
         _coinsTaken = false;
         _taps = 0;
         _recipes.clear();
-    }
-
-    /// The wish over a seated guest, as a child sees it there: a bubble that is not a tip. A story guest's bubble,
-    /// turned into its wish once the story has been told, carries no name of its own.
-    static const Node* wishOf(const Node* guest) {
-        if (!guest) return nullptr;
-        for (const Node* child : guest->getChildren()) {
-            const auto* bubble = dynamic_cast<const ThinkBubble*>(child);
-            if (!bubble || !Eyes::canSee(bubble) || !bubble->getSkeleton() || !Eyes::canSee(bubble->getSkeleton()))
-                continue;
-            if (!bubble->getSkeleton()->getName().starts_with("tip_")) return bubble->getSkeleton();
-        }
-        return nullptr;
     }
 
     /// Taps the node once the island stands still: a touch on the island while it glides is a drag and taps
