@@ -284,6 +284,9 @@ def _bake_locked(pack, cache, folders, only, workers, quiet, started):
             running = {pool.submit(_run, job, pack): (job, fp) for job, fp in todo}
             for future in concurrent.futures.as_completed(running):
                 job, fp = running[future]
+                # Jobs called off after the first error have nothing to report.
+                if future.cancelled():
+                    continue
                 error = future.result()
                 if error:
                     errors.append(error)

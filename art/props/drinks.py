@@ -12,6 +12,7 @@ from kit.brush import (
     SEA,
     TOMATO,
     WHITE,
+    WOOD,
     YOLK,
     at,
     box,
@@ -24,11 +25,13 @@ from kit.brush import (
     limb,
     line,
     oval,
+    put,
     shadow,
     solid,
     star,
 )
 from kit.skeleton import Rig
+from props import fruit
 from props.common import check
 
 KINDS = ("tumbler", "goblet", "jar", "hurricane", "mug")
@@ -223,3 +226,60 @@ def sheet():
                  "kiwi": fruit_wheel("#8a6a3a", "#8fd14f", seeds=True), "stencil": stencil("mug"),
                  "ice": centred(ice_pile(), 200, 160, (0.5, 0.9))})
     return cups
+
+
+# The juice bar where the drinks are made: a counter, a garland of flags along the top, a bowl of fruit and a bottle
+# of juice. The counter and the garland are a screen wide and reach this far beyond either edge.
+BAR_MARGIN = 340
+DECOR_WIDTH = 1363 + 2 * BAR_MARGIN
+FLAG_COLOURS = (TOMATO, YOLK, "#58b957", "#35bfd6", "#ff9eb5", "#9a6fd6")
+
+
+def counter():
+    """The juice bar's wooden counter: a pale top with a rounded front edge and a panelled front below it."""
+    w = DECOR_WIDTH
+    top = solid(box(0, 0, w, 110, 18), lighter(WOOD, 0.35), gleam(f"M20 14H{w - 20}", 6), depth=6)
+    grain = "".join(line(f"M{x} 30q60 -8 120 0", darker(WOOD, 0.12), 3, 0.5) for x in range(40, w, 230))
+    front = solid(f"M0 96H{w}V620H0Z", WOOD, depth=0)
+    panels = "".join(solid(box(x, 130, 190, 300, 16), darker(WOOD, 0.12), gleam(f"M{x + 14} 146v80", 4), depth=4)
+                     for x in range(30, w - 190, 230))
+    return centred(front + panels + top + grain, w, 640, (0, 0))
+
+
+def garland():
+    """A string of bright paper flags sagging across the top of the screen."""
+    w = DECOR_WIDTH
+    sag = 40
+    string = line(f"M0 10Q{w / 4:g} {10 + 2 * sag} {w / 2:g} 10T{w:g} 10", darker(WOOD, 0.4), 4)
+    flags = ""
+    for i, x in enumerate(range(40, w, 90)):
+        t = (x % (w / 2)) / (w / 2)
+        y = 10 + 2 * sag * t * (1 - t) * 2
+        colour = FLAG_COLOURS[i % len(FLAG_COLOURS)]
+        flags += solid(f"M{x - 30} {y:.0f}L{x + 30} {y:.0f}L{x} {y + 62:.0f}Z", colour,
+                       flat(oval(x, y + 20, 7), WHITE, 0.8), depth=4, edge=3)
+    return centred(string + flags, w, 120, (0, 0))
+
+
+def fruit_bowl():
+    """A bowl heaped with oranges, lemons, a pineapple with its tall crown and strawberries, on the counter."""
+    heap = (put(fruit.pineapple("whole"), 10, -150, scale=0.8) + put(fruit.orange(), -80, -70, scale=0.75)
+            + put(fruit.lemon(), 80, -66, scale=0.7, turn=-20) + put(fruit.strawberry(), -10, -56, scale=0.6)
+            + put(fruit.orange(), 30, -40, scale=0.7))
+    bowl = "M-150 -30Q-140 70 0 76Q140 70 150 -30Z"
+    body = solid(bowl, "#35bfd6", flat(oval(0, -30, 150, 22), darker("#35bfd6", 0.25))
+                 + "".join(flat(oval(x, 20, 9), WHITE, 0.8) for x in range(-100, 120, 50)), depth=8)
+    return centred(at(10, 76, shadow(oval(0, 0, 150, 16))) + heap + body, 360, 460, (0.5, 0.85))
+
+
+def juice_bottle():
+    """A tall glass bottle of orange juice with a red cap and a striped straw glass beside it."""
+    glass = "M-34 -150H34V-120Q60 -90 60 -40V120Q60 140 40 140H-40Q-60 140 -60 120V-40Q-60 -90 -34 -120Z"
+    juice = "M-56 -20H56V120Q56 136 40 136H-40Q-56 136 -56 120Z"
+    bottle = (flat(glass, GLASS, 0.8) + solid(juice, "#ffa024", gleam("M-40 0V110", 8), depth=6, edge=0)
+              + line(glass, "#5aa0c8", 5) + solid(box(-38, -176, 76, 34, 10), TOMATO, gleam("M-26 -168h40", 4),
+                                                   depth=4)
+              + solid(box(-50, 20, 100, 56, 14), WHITE, put(fruit.orange("slices"), 0, 0, scale=0.35), depth=3,
+                      edge=3))
+    leaf = solid("M0 0Q30 -40 70 -30Q40 10 0 0Z", LEAF, depth=3, edge=3)
+    return centred(at(8, 140, shadow(oval(0, 0, 70, 12))) + bottle + at(40, -150, leaf), 200, 360, (0.5, 0.9))

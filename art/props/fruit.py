@@ -255,15 +255,27 @@ def pineapple_eye():
     return centred(solid(oval(0, 0, 10, 8), "#a86a2a", flat(oval(0, 0, 4), "#6a3a1a"), depth=2, edge=2.5), 28, 24)
 
 
+def pineapple_crown(size=1.0):
+    """A pineapple's crown, standing on the origin: a full fan of broad, stiff leaves, the back ones darker, each
+    with a pale midrib; about 300 x 200 at size 1."""
+    leaves = ((-62, 120, 0.2), (62, 120, 0.2), (-40, 150, 0.12), (40, 150, 0.12), (-20, 175, 0.06), (20, 175, 0.06),
+              (0, 195, 0))
+    parts = ""
+    for turn, length, shade in leaves:
+        width = 26 if abs(turn) > 30 else 24
+        leaf = f"M{-width} 8Q{-width * 1.2:g} {-length * 0.45:g} 0 {-length}Q{width * 1.2:g} {-length * 0.45:g} {width} 8Z"
+        colour = darker(LEAF, shade + 0.05)
+        parts += at(0, 0, solid(leaf, colour, line(f"M0 0Q3 {-length * 0.5:g} 0 {-length * 0.85:g}",
+                                                   lighter(colour, 0.45), 4), depth=4, edge=3.5), turn=turn)
+    return at(0, 0, parts, scale=size)
+
+
 def pineapple(cut="whole", eyes=True):
     """A pineapple: "whole" with diamond skin and crown (about 170 x 300), "peeled" (with `eyes` or without),
     "slices" (rings), "pieces" (chunks), "half" (a boat filled with fruit) or "scooped" (the empty boat)."""
     check("pineapple", cut, ("whole", "peeled", "slices", "pieces", "half", "scooped"))
     body = blob((-60, -80), (0, -96), (60, -80), (74, 20), (50, 104), (-50, 104), (-74, 20))
-    crown = "".join(
-        at(0, -84, solid(f"M-10 0Q{x * .5:g} -60 {x:g} -100Q{x * .2 + 10:g} -40 10 0Z", LEAF, depth=3, edge=3))
-        for x in (-50, 50, -24, 24, 0)
-    )
+    crown = at(0, -80, pineapple_crown(0.58))
     if cut in ("whole", "peeled"):
         if cut == "whole":
             skin = "".join(

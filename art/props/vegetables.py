@@ -463,9 +463,10 @@ def pumpkin(cut="whole", state="raw"):
 
 
 def papaya(cut="whole"):
-    """A green papaya for som tam: "whole" (about 220 x 130), "half" with black seeds, or grated "shreds"."""
+    """A papaya for som tam: "whole" (about 220 x 130) with its green skin, "half" showing the orange flesh and black
+    seeds, or that flesh grated into orange "shreds"."""
     check("papaya", cut, ("whole", "half", "shreds"))
-    rind, flesh = "#6cb84a", "#f0f4c0"
+    rind = "#6cb84a"
     body = blob((-100, -10), (-60, -56), (40, -54), (110, -20), (110, 24), (40, 54), (-60, 52), (-100, 12))
     if cut == "whole":
         return centred(
@@ -492,5 +493,6 @@ def papaya(cut="whole"):
             240,
             130,
         )
-    strand = limb("M-30 0q30 -10 60 0", flesh, 5)
+    # Grated from the orange flesh that the cut half shows.
+    strand = line("M-30 0q30 -10 60 0", "#e8823a", 6) + line("M-30 0q30 -10 60 0", "#ffbe70", 3.5)
     return centred(pile_shadow(54, 26) + heap(35, strand, 22, 42, 26), 150, 110)

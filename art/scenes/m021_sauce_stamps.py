@@ -25,9 +25,12 @@ SAUCES = [
     ("#fff4da", "flower"),  # mayonnaise
     ("#5fb648", "drop"),  # herb sauce
 ]
-# The salad bowls' colours, dish by dish, as the dishes' pictures show them; the last salad lies on a plate.
-SALAD_BOWLS = ["#ffe27a", "#ffb3c6", "#ffe27a", "#7fc8ec", None]
-PLATE_BAND = "#7fc8ec"
+# Every salad is tossed in the same glass bowl, and its photograph shows that bowl whole: the tossed salad's picture
+# is shrunk to fit, and the rim's shine (half-widths and middle below the picture's middle, unshrunk) is laid over it.
+GLASS = "#bfe9f2"
+SALAD_BOWLS = [GLASS] * 5
+PHOTO_SCALE = 0.7
+BOWL_RIM = (300, 125, -58)
 STRAW = "#f3d9a0"
 
 
@@ -69,17 +72,20 @@ def bottle_rig(number, colour, kind):
     return rig
 
 
+JUDGE_W = 580  # wider than the photograph: the tossed salad spreads nearly from rim to rim
+# The heap of the tossed salad, around the middle of the bowl's picture: a little above it, where the pieces gather.
+JUDGE_HEAP = (0, -28, 262, 112)
+
+
 def judge():
-    """Where a salad takes sauce: the heap inside the bowl of a salad's picture."""
-    return Drawing(at(PHOTO / 2, PHOTO / 2 - 10, flat(oval(0, 0, 150, 88), "#6cc04a")), PHOTO, PHOTO, (0.5, 0.5))
+    """Where a salad takes sauce: the heap inside the bowl of the tossed salad's picture, centred on that picture."""
+    x, y, rx, ry = JUDGE_HEAP
+    return Drawing(at(JUDGE_W / 2 + x, PHOTO / 2 + y, flat(oval(0, 0, rx, ry), "#6cc04a")), JUDGE_W, PHOTO, (0.5, 0.5))
 
 
 def bowl_front(colour):
-    """The shine on the front of the bowl's rim, laid over the salad in its photograph; a plate's for a plate."""
-    if colour is None:
-        rx, ry, y, width, colour = 167, 167, 0, 46, PLATE_BAND
-    else:
-        rx, ry, y, width = 171, 102.6, -10, 18
+    """The shine on the front of the glass bowl's rim, laid over the salad in its photograph."""
+    rx, ry, y, width = BOWL_RIM[0] * PHOTO_SCALE, BOWL_RIM[1] * PHOTO_SCALE, BOWL_RIM[2] * PHOTO_SCALE, 14
     rim = f"M{-rx} 0A{rx} {ry} 0 0 0 0 {ry}A{rx} {ry} 0 0 0 {rx} 0"
     lip = line(rim, lighter(colour, 0.5), width * 0.4, 0.8)
     return Drawing(at(PHOTO / 2, PHOTO / 2 + y, lip), PHOTO, PHOTO, (0.5, 0.5))
@@ -103,7 +109,7 @@ def screen():
     layout.add(Group("a002_salad", at=DISH_AT))
 
     photo = layout.add(Group("layer_saladPhoto", at=(-PHOTO - 400, 164), size=(PHOTO, PHOTO)))
-    photo.add(Sprite("pos_salad", dot(), at=(PHOTO / 2, PHOTO / 2), visible=False))
+    photo.add(Sprite("pos_salad", dot(), at=(PHOTO / 2, PHOTO / 2), scale=PHOTO_SCALE, visible=False))
     photo.add(Sprite("blow_sala_front", bowl_front(SALAD_BOWLS[0]), at=(PHOTO / 2, PHOTO / 2), crop=False))
 
     bottles = layout.add(Group("jamLayer", at=(1463, 0), moved_by_code=True))

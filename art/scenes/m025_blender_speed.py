@@ -12,6 +12,7 @@ BLENDER_BELOW = (560, 1200)  # below the screen, before "begin"
 FOOD_WAITS = (1700, 384)  # the game puts the ingredients beyond the right edge
 JAR_TOP, JAR_BOTTOM = -230, 90  # the jar's inside, from the blender's middle, y down
 JAR_HALF_TOP, JAR_HALF_BOTTOM = 120, 96
+COUNTER_TOP = 640  # the counter's top edge, just above the blender's feet
 CHOCOLATE, STRAWBERRY, MILK = "#8a4a32", "#ff7a98", "#fff8ee"
 
 
@@ -104,6 +105,11 @@ def splash():
 def screen():
     layout = Layout("m025")
     layout.add(Sprite("ground", ground("drink"), at=(681.5, 384), crop=False))
+    # The blender stands on the juice bar's counter, a bowl of fruit and a bottle of juice beside it.
+    layout.add(Sprite("bar_garland", drinks.garland(), at=(-drinks.BAR_MARGIN, -10)))
+    layout.add(Sprite("bar_counter", drinks.counter(), at=(-drinks.BAR_MARGIN, COUNTER_TOP)))
+    layout.add(Sprite("bar_fruit", drinks.fruit_bowl(), at=(320, COUNTER_TOP + 40), scale=0.8))
+    layout.add(Sprite("bar_bottle", drinks.juice_bottle(), at=(880, COUNTER_TOP + 60), scale=0.85))
     blender = layout.add(Group("blender02Layer", at=BLENDER_BELOW))
     blender.add(Sprite("blender_base", base(), at=(0, JAR_BOTTOM + 4)))
     blender.add(Sprite("blender_cup_02", jar()))

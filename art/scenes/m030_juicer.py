@@ -34,11 +34,13 @@ from kit.layout import Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.shapes import Fixture, ShapeFile
 from kit.skeleton import Rig
+from props import drinks
 from props.grounds import ground
 from props.tools import hint_finger
 from scenes.m020_corn_kernels import kernel as corn_kernel
 
 SCREEN = (1363, 768)
+COUNTER_TOP = 690  # the juice bar counter's top edge, just above the foot of what stands on it
 JAR_AT = (600, 360)  # the middle of the jar
 JAR_W, JAR_H = 240, 300
 BUTTON_AT = (600, 640)
@@ -397,6 +399,9 @@ def sparkle():
 def screen():
     layout = Layout("m030")
     layout.add(Sprite("ground", ground("drink"), at=(681.5, 384), crop=False))
+    # The juice bar: flags along the top and the counter that everything stands on.
+    layout.add(Sprite("bar_garland", drinks.garland(), at=(-drinks.BAR_MARGIN, -10)))
+    layout.add(Sprite("bar_counter", drinks.counter(), at=(-drinks.BAR_MARGIN, COUNTER_TOP)))
     juicer = layout.add(Group("a001_juicerLayer", at=FOOT))
     juicer.add(SkeletonNode("juicer", "game/skeleton/m030/juicer.json",
                             at=near(JAR_AT[0], JAR_AT[1] + JAR_H / 2 + 64), animation="aniIdle"))

@@ -12,6 +12,7 @@ from props.grounds import ground
 from props.vessels import tray
 
 CUP_SCALE = 1.48
+COUNTER_TOP = 610  # the juice bar counter's top edge, just above the foot of what stands on it
 CUP_AT = (600, 660)  # the middle of the cup's foot
 CAPTURE = (320, 40, 560, 720)  # left, top, width, height: the cup with room for its decorations
 TRAY_AT = (1233, 384)
@@ -79,6 +80,9 @@ def cup_rigs():
 def screen():
     layout = Layout("m032")
     layout.add(Sprite("ground", ground("drink"), at=(681.5, 384), crop=False))
+    # The juice bar: flags along the top and the counter that everything stands on.
+    layout.add(Sprite("bar_garland", drinks.garland(), at=(-drinks.BAR_MARGIN, -10)))
+    layout.add(Sprite("bar_counter", drinks.counter(), at=(-drinks.BAR_MARGIN, COUNTER_TOP)))
     layout.add(Sprite("placemat", placemat(), at=(CUP_AT[0], CUP_AT[1] + 4)))
     left, top, width, height = CAPTURE
     layout.add(Group("screen_shot", at=(left, top), size=(width, height)))

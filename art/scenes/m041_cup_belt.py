@@ -140,10 +140,18 @@ def slot_cups():
     return [drinks.cup_rig(f"m041/cup_{n:02d}", kind) for n, kind in enumerate(drinks.KINDS, start=1)]
 
 
+# The juice bar around the cup reaches a screen and the layout's shifts beyond every edge.
+COUNTER_TOP = 470
+
+
 def screen():
     layout = Layout("m041")
     for row in (-1, 0, 1):
         layout.add(Sprite(f"ground_{row + 2}", ground("drink"), at=(681.5, 384 + row * GROUND_HEIGHT), crop=False))
+    layout.add(Sprite("bar_garland", drinks.garland(), at=(-drinks.BAR_MARGIN, -10)))
+    layout.add(Sprite("bar_counter", drinks.counter(), at=(-drinks.BAR_MARGIN, COUNTER_TOP)))
+    layout.add(Sprite("bar_fruit", drinks.fruit_bowl(), at=(380, COUNTER_TOP + 60), scale=0.85))
+    layout.add(Sprite("bar_bottle", drinks.juice_bottle(), at=(1300, COUNTER_TOP + 60)))
 
     belt = layout.add(Group("cupchooseLayer", at=(0, BELT_TOP), size=BELT_SIZE, moved_by_code=True))
     # The belt waits hidden below the screen until it comes up. Its parts are keyed, not the belt, which the game

@@ -17,6 +17,7 @@ FUNNEL_XS = (481, 681, 881)
 FUNNEL_Y = 200
 PIPE_AT = (681, 290)
 SLOT_AT = (681, 660)
+COUNTER_TOP = 610
 BELT_TOP = 700
 REST_Y, POUR_Y = -30, 40
 POUR_DX = 104  # a jug pours from its spout, left of its middle
@@ -281,6 +282,10 @@ def screen():
     layout = Layout("m042")
     for row in (-1, 0, 1):
         layout.add(Sprite(f"ground_{row + 2}", ground("drink"), at=(681.5, 384 + row * GROUND_HEIGHT), crop=False))
+    # The juice bar's counter, on which the cup's coaster stands, with a bowl of fruit and a bottle of juice.
+    layout.add(Sprite("bar_counter", drinks.counter(), at=(-drinks.BAR_MARGIN, COUNTER_TOP)))
+    layout.add(Sprite("bar_fruit", drinks.fruit_bowl(), at=(300, COUNTER_TOP + 60), scale=0.8))
+    layout.add(Sprite("bar_bottle", drinks.juice_bottle(), at=(1250, COUNTER_TOP + 60), scale=0.85))
 
     strip = layout.add(Group("cupchooseLayer", at=(0, BELT_TOP), size=belt.BELT_SIZE, moved_by_code=True))
     # The belt waits hidden below the funnels until it comes up (its parts are keyed: the game hides the belt).

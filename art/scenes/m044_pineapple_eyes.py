@@ -1,14 +1,17 @@
 """Pineapple eyes: a big peeled golden pineapple stands on the cloth, dotted with seven brown eyes sitting in little
 pits. A steel clamp waits at the right; dragged onto an eye it bites it, wiggles it at each tap and pulls it out with
 a splash of juice, leaving a clean pit behind."""
-from kit.brush import LEAF, STEEL, at, centred, darker, flat, gleam, lighter, line, oval, shadow, solid
+from kit.brush import STEEL, at, centred, darker, flat, gleam, lighter, line, oval, shadow, solid
 from kit.layout import Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.skeleton import Rig
+from props import drinks
+from props.fruit import pineapple_crown
 from props.grounds import ground
 from props.particles import water_drop
 
 PINEAPPLE_AT = (600, 450)  # the middle of the fruit's body when it has come in
+COUNTER_TOP = 660  # the counter's top edge, a little above the fruit's foot
 PINEAPPLE_AWAY = (-400, 450)  # beyond the left edge before "handIn"
 CLAMP_AWAY = (1800, 384)  # beyond the right edge; the code brings the clamp in by the visible edge
 FLESH = "#ffd23a"
@@ -32,9 +35,7 @@ def body():
     pits = "".join(at(x, y, solid(oval(0, 0, 30, 24), PIT, flat(oval(3, 4, 22, 16), darker(PIT, 0.12)), depth=-5,
                                   edge=2.5)) for x, y in EYES)
     fruit = solid(shape, FLESH, ridges + pits + gleam(f"M{-RX + 40} -60q10 -90 80 -130", 12), depth=12)
-    crown = "".join(at(0, -RY + 20, solid(f"M-16 0Q{x * .5:g} -70 {x:g} -150Q{x * .2 + 14:g} -50 16 0Z",
-                                          darker(LEAF, 0.04 * (i % 3)), depth=3, edge=3.5))
-                    for i, x in enumerate((-110, 110, -70, 70, -30, 30, 0)))
+    crown = at(0, -RY + 24, pineapple_crown(0.95))
     return centred(at(0, BODY_Y, at(10, RY - 6, shadow(oval(0, 0, RX * 0.9, 26))) + crown + fruit), BODY_W, BODY_H)
 
 
@@ -91,6 +92,9 @@ def eye_rig():
 def screen():
     layout = Layout("m044")
     layout.add(Sprite("ground", ground("drink"), at=(681.5, 384), crop=False))
+    # The pineapple stands on the juice bar's counter.
+    layout.add(Sprite("bar_garland", drinks.garland(), at=(-drinks.BAR_MARGIN, -10)))
+    layout.add(Sprite("bar_counter", drinks.counter(), at=(-drinks.BAR_MARGIN, COUNTER_TOP)))
     hand = layout.add(Group("handLayer", at=PINEAPPLE_AWAY))
     fruit = hand.add(Group("pineappleLayer"))
     whole = fruit.add(Sprite("pineapple_eye", body(), crop=False))

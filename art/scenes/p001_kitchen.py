@@ -22,7 +22,9 @@ OPEN_SHIFT = 360
 WARDROBE_WIDTH = 520
 FRONT_PLACE, BACK_PLACE = (560, 690), (840, 640)
 FRONT_SCALE, BACK_SCALE = 0.62, 0.54
-LIST_TOP, LIST_HEIGHT, LIST_WIDTH = 150, 560, 150
+# The column signs stand clear of the camera button in the screen's top left corner, the lists below them.
+SIGN_Y = 138
+LIST_TOP, LIST_HEIGHT, LIST_WIDTH = 180, 530, 150
 LIST_XS = (-428, -263, -98)
 ITEM_STEP = 150
 PARTS = (("hat", "hatLayer"), ("cloth", "clothLayer"), ("shoe", "shoesLayer"))
@@ -124,11 +126,11 @@ def cabinet():
     body = solid(box(-w, 40, w - 20, h, 26), WOOD, "".join(flat(box(x - 78, LIST_TOP - 10, 156, LIST_HEIGHT + 20, 18),
                                                                 darker(WOOD, 0.35)) for x in LIST_XS), depth=8)
     top = solid(box(-w - 10, 20, w, 50, 20), darker(WOOD, 0.1), depth=5)
-    symbols = (at(LIST_XS[0], 108, solid("M-26 8q0 -34 26 -34t26 34Z", WHITE, depth=0, edge=3)
+    symbols = (at(LIST_XS[0], SIGN_Y, solid("M-26 8q0 -34 26 -34t26 34Z", WHITE, depth=0, edge=3)
                   + solid(box(-30, 4, 60, 10, 5), WHITE, depth=0, edge=3))
-               + at(LIST_XS[1], 108, solid("M-14 -24h28l22 12l-8 14l-10 -4v30h-36v-30l-10 4l-8 -14Z", WHITE, depth=0,
+               + at(LIST_XS[1], SIGN_Y, solid("M-14 -24h28l22 12l-8 14l-10 -4v30h-36v-30l-10 4l-8 -14Z", WHITE, depth=0,
                                            edge=3))
-               + at(LIST_XS[2], 108, solid(oval(-12, 6, 14, 9) + oval(14, 6, 14, 9), WHITE, depth=0, edge=3)))
+               + at(LIST_XS[2], SIGN_Y, solid(oval(-12, 6, 14, 9) + oval(14, 6, 14, 9), WHITE, depth=0, edge=3)))
     feet = "".join(solid(box(x, h + 30, 40, 24, 8), darker(WOOD, 0.3), depth=3) for x in (-w + 20, -70))
     return Drawing(at(w + 20, 0, top + body + symbols + feet), w + 40, h + 70, anchor=((w + 20) / (w + 40), 0.5))
 

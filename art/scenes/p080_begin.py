@@ -15,6 +15,7 @@ from scenes import story_art as art
 CENTRE = (681.5, 384)
 PANEL_SECONDS = 2.4
 FADE = 0.6
+THINGS_FADE = 0.25
 # The last picture: it pops in as a card, then grows to cover the screen at the title page's scale.
 LAST_START = 6 * PANEL_SECONDS
 CARD_SCALE = 1.0
@@ -29,13 +30,17 @@ def _rel(x, y):
 
 
 def _fade_in(anim, slots, start):
-    """Every slot hidden until `start`, then fading in; the first picture is there from the start."""
+    """Every slot hidden until `start`; the ground fades in over the picture before, and what stands on it fades in
+    once the ground covers it, so that nothing of the picture before shows through the people and boats. The first
+    picture is there from the start."""
     if start <= 0:
         return
-    for slot in slots:
-        keys = [(0, (255, 255, 255, 0), "stepped")] if start > 0 else []
-        keys += [(start, (255, 255, 255, 0)), (start + FADE, (255, 255, 255, 255))]
-        anim.tint(slot, keys)
+    ground, *things = slots
+    anim.tint(ground, [(0, (255, 255, 255, 0), "stepped"), (start, (255, 255, 255, 0)),
+                       (start + FADE, (255, 255, 255, 255))])
+    for slot in things:
+        anim.tint(slot, [(0, (255, 255, 255, 0), "stepped"), (start + FADE, (255, 255, 255, 0)),
+                         (start + FADE + THINGS_FADE, (255, 255, 255, 255))])
 
 
 def _drawing(svg, width, height, anchor=(0.5, 0.5)):
@@ -189,6 +194,10 @@ def panel_restaurant():
     frame = _drawing(solid(box(-395, -230, 790, 460, 26), WHITE, depth=6), 820, 490)
     rig.slot("frame", bone="card", drawing=frame)
     rig.slot("story", bone="card", drawing=picture)
+    # The same picture at the screen's own size over it, so that the zoom's end shows it pixel for pixel.
+    shrink = 1 / FULL_SCALE
+    rig.slot("story_sharp", bone="card", drawing=art.restaurant(), scale=shrink,
+             at=(art.WIDTH * shrink / 2 - picture.width / 2, art.HEIGHT * shrink / 2 - picture.height / 2))
     rig.event(FRONT_EVENT, string="1")
     start = LAST_START
     anim.scale("card", [(0, (0, 0), "stepped"), (start, (0, 0), "back_out"), (start + 0.6, (CARD_SCALE, CARD_SCALE),

@@ -8,6 +8,7 @@ from kit.layout import Layout, SkeletonNode, Sprite
 from kit.skeleton import Rig
 from props.interface import _disc
 from scenes import p080_begin
+from scenes import story_art
 from scenes.p_base import chef_hat
 from scenes.splash import LETTERS
 
@@ -100,9 +101,18 @@ def background():
     return p080_begin.story_picture()
 
 
+def sharp_background():
+    """The same island at the screen's own size. Laid over the background at 1 / 1.8, the page's scale of 1.8 shows
+    it pixel for pixel, where the small picture alone would look soft."""
+    return story_art.restaurant()
+
+
 def screen():
     layout = Layout("p102_homepage")
-    layout.add(Sprite("bg", background(), at=(681.5, 384)))
+    bg = layout.add(Sprite("bg", background(), at=(681.5, 384)))
+    shrink = 1 / p080_begin.FULL_SCALE
+    bg.add(Sprite("bg_sharp", sharp_background(), at=(story_art.WIDTH * shrink / 2, story_art.HEIGHT * shrink / 2),
+                  scale=shrink, crop=False))
     # The word fits inside a 4:3 screen, hat and all.
     layout.add(SkeletonNode("title", title_rig().file, at=TITLE_AT, animation="", loop=False, scale=TITLE_SCALE))
     layout.add(SkeletonNode("button", button_rig().file, at=BUTTON_AT, animation="", loop=False))

@@ -260,13 +260,13 @@ def harbour():
     jetty = (solid(box(-20, 560, 720, 40, 10), WOOD, "".join(line(f"M{x} 560v40", darker(WOOD, .3), 3)
                                                               for x in range(30, 700, 60)), depth=6)
              + "".join(solid(box(x, 590, 22, 120, 6), darker(WOOD, 0.15), depth=3) for x in (60, 300, 560)))
-    return screen(sky_wash("#ffd9a8", "#fff4dc") + at(1080, 170, sun(1.1)) + clouds(2) + open_sea(460, 7) + hill
+    return screen(sky_wash("#ffd9a8", "#fff4dc", 460) + at(1080, 170, sun(1.1)) + clouds(2) + open_sea(460, 7) + hill
                   + house + at(420, 470, palm(0.45)) + jetty)
 
 
 def sea_view():
     """Out at sea: nothing but water, sky, the sun and a cloud or two."""
-    return screen(sky_wash() + at(1150, 140, sun()) + clouds(4) + open_sea(470, 11))
+    return screen(sky_wash(horizon=470) + at(1150, 140, sun()) + clouds(4) + open_sea(470, 11))
 
 
 def horizon_view():

@@ -55,6 +55,19 @@ std::string storeValue(const char* key) {
     return row ? row->value : std::string();
 }
 
+// The menu's buttons are known by these names, as a scripted player's eyes look for them.
+const char* menuButtonName(int tag) {
+    switch (tag) {
+        case PBase::kTagMenu: return "menu";
+        case PBase::kTagHome: return "home";
+        case PBase::kTagMusic: return "music";
+        case PBase::kTagCamera: return "camera";
+        case PBase::kTagRate: return "rate";
+        case PBase::kTagMoreGames: return "moregame";
+        default: return "";
+    }
+}
+
 bool storeHasRating() {
     const std::string store = GXUtils::getPlatformStoreName();
     return store != kSilentStore && store != kNoRatingStore;
@@ -158,6 +171,7 @@ void PBase::initPopupMenu() {
     }
     for (Node* child : _popupMenu->getChildren()) {
         if (auto* button = dynamic_cast<GXButton*>(child)) {
+            button->setName(menuButtonName(button->getTag()));
             button->setScale(1.0f);
             button->setClickAniType(kClickAniPress);
             button->noClickMoveEffect();
@@ -179,6 +193,7 @@ void PBase::initOnlySnapshotMenu() {
     _cameraButton->saveCurrentPosition();
     _cameraButton->setOnClick([this](Node* node, GXTouchEvent* event) { onPopupMenuClick(node, event); });
     _cameraButton->setTag(kTagCamera);
+    _cameraButton->setName(menuButtonName(kTagCamera));
     _interfaceLayer->addChild(_cameraButton, kInterfaceZ);
     const Vec2 rest = _cameraButton->getSavedPosition();
     _cameraButton->setPosition(Vec2(rest.x - kMenuSlide, rest.y));
@@ -204,13 +219,20 @@ void PBase::initSnapshot() {
     if (_snapshotLayer) return;
     _snapshotLayer = KPSnapshotLayer::create([this](Node* node, GXTouchEvent* event) { onSnapshotClick(node, event); });
     if (!_snapshotLayer) return;
-    _snapshotLayer->addButton("button/snapshot/close.png", kTagSnapshotClose, 1.0f, 0, 0, nullptr, nullptr, 0);
-    _snapshotLayer->addButton("button/snapshot/facebook.png", kTagShare, TO_SCALE_HEIGHT * kShareScale, 0, 0, "_",
-                              "selected", 0);
-    _snapshotLayer->addButton("button/snapshot/email.png", kTagEMail, TO_SCALE_HEIGHT * kMailScale, 0, 0, "_",
-                              "selected", 0);
-    _snapshotLayer->addButton("button/snapshot/photos.png", kTagAlbum, TO_SCALE_HEIGHT * kMailScale, 0, 0, "_",
-                              "selected", 0);
+    const auto named = [](GXButton* button, const char* name) {
+        if (button) button->setName(name);
+    };
+    named(_snapshotLayer->addButton("button/snapshot/close.png", kTagSnapshotClose, 1.0f, 0, 0, nullptr, nullptr, 0),
+          "snapshot_close");
+    named(_snapshotLayer->addButton("button/snapshot/facebook.png", kTagShare, TO_SCALE_HEIGHT * kShareScale, 0, 0, "_",
+                                    "selected", 0),
+          "snapshot_share");
+    named(_snapshotLayer->addButton("button/snapshot/email.png", kTagEMail, TO_SCALE_HEIGHT * kMailScale, 0, 0, "_",
+                                    "selected", 0),
+          "snapshot_mail");
+    named(_snapshotLayer->addButton("button/snapshot/photos.png", kTagAlbum, TO_SCALE_HEIGHT * kMailScale, 0, 0, "_",
+                                    "selected", 0),
+          "snapshot_album");
     addChild(_snapshotLayer, kSnapshotZ);
 }
 

@@ -326,6 +326,18 @@ void M021::endGame() {
     if (_gameType != 13 && _gameType != 14) captureGameScreen();
 }
 
+void M021::showStampsDry(Node* node) {
+    // The last stamps are still fresh when the child goes on; on the screen they dry in a moment, and the photograph
+    // keeps the salad as it then looks.
+    for (Node* child : node->getChildren()) {
+        if (child->getName() == kStampName) {
+            child->setOpacity(kStampDryOpacity);
+            child->setScale(1);
+        }
+        showStampsDry(child);
+    }
+}
+
 void M021::captureGameScreen() {
     GXLayer* photo = _layerJson->getSubLayer("layer_saladPhoto");
     if (!photo || !_saladSprite) return;
@@ -335,6 +347,7 @@ void M021::captureGameScreen() {
         salad->setPosition(place->getPosition());
         salad->setScaleX(place->getScaleX());
         salad->setScaleY(place->getScaleY());
+        showStampsDry(salad);
     }
     showPicture(photo->getChildByName("blow_sala_front"),
                 numbered("game/k07_table/blow_sala_front%02d.png", _gameType - 49).c_str());

@@ -48,6 +48,8 @@ public:
     void doPump(Vec2 worldPoint, GXLayer* bottle);
     void addPumpBubble(Vec2 worldPoint, std::vector<int>& grid);
     void captureGameScreen();
+    /// The stamps under `node` as they look once dried: the photograph shows the salad as the screen soon does.
+    static void showStampsDry(Node* node);
 
     bool onJamTouchAble(Node* node, GXTouchEvent* event);
     bool onJamWillMoveTo(Node* node, GXTouchEvent* event);

@@ -10,6 +10,7 @@
 #include "framework/nodes/gx_sprite.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 #include "framework/touch/gx_touch_event.h"
+#include "minigames/base/mg_widget.h"
 
 #include <cmath>
 #include <string>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kLayoutFile = "game/json/m038.json";
 constexpr const char* kShrimpFile = "game/skeleton/k03_meat/shrimp";
-constexpr const char* kFingerPicture = "game/k01_ui/hint_finger.png";
 constexpr int kStep = 38;
 
 constexpr float kShrimpAbove = 465;  // it waits above the board and drops in
@@ -160,15 +160,8 @@ void M038::initTouchLayer() {
 
 void M038::initTip() {
     _tipArea = _layerJson->getSubNode("tipArea");
-    _finger = GXSprite::create(kFingerPicture);
-    if (!_finger || !_tipArea) return;
-    _finger->setName("hintFinger");
-    _finger->setAnchorPoint(Vec2(0.5f, 0.5f));
-    _finger->setPosition(_tipArea->getPosition());
-    _finger->saveCurrentPosition();
-    _finger->setOpacity(0);
-    _finger->saveCurrentOpacity();
-    _tipArea->getParent()->addChild(_finger, kFingerZ);
+    _finger = addTipFinger(_tipArea, kFingerZ);
+    if (_finger) _finger->setName("hintFinger");
 }
 
 void M038::beginGame() {

@@ -5,7 +5,9 @@
 #include "framework/nodes/gx_sprite.h"
 #include "support/error_log.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace marevo {
 namespace {
@@ -82,6 +84,36 @@ TEST_F(M021Test, SquirtsOnlyOnceTheBottleHasTippedOverAndNotWhileHeldStill) {
     game->nextSetp();
     game->endGame();
     EXPECT_TRUE(game->getCaptureFullPath().empty());
+}
+
+TEST_F(M021Test, ThePhotographShowsTheStampsAsTheyLookOnceDry) {
+    M021* game = begun(52);
+    const Vec2 centre = dishCentre(game);
+    GXLayer* bottle = pickUpOver(game, centre);
+    seconds(kTurn);
+    for (int i = 1; i <= 8; ++i) moveNozzle(bottle, centre + Vec2(i * 12.f, 0));
+    touchEnd(1, world(bottle));
+    ASSERT_GT(game->getStampLayer()->getChildrenCount(), 2u);
+    // The child goes on while the last stamps are fresh.
+    game->nextSetp();
+    ASSERT_FALSE(game->getCaptureFullPath().empty());
+    GXLayer* photo = game->getLayerJson()->getSubLayer("layer_saladPhoto");
+    std::vector<Node*> stamps;
+    std::function<void(Node*)> collect = [&](Node* node) {
+        for (Node* child : node->getChildren()) {
+            if (child->getName() == "sauce_stamp") stamps.push_back(child);
+            collect(child);
+        }
+    };
+    collect(photo);
+    ASSERT_EQ(stamps.size(), game->getStampLayer()->getChildrenCount());
+    for (Node* stamp : stamps) {
+        EXPECT_EQ(stamp->getOpacity(), 153);
+        EXPECT_FLOAT_EQ(stamp->getScaleX(), 1);
+    }
+    // On the screen they dry to the same look.
+    seconds(3.5f);
+    for (Node* stamp : game->getStampLayer()->getChildren()) EXPECT_EQ(stamp->getOpacity(), 153);
 }
 
 struct Edge {

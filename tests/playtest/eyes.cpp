@@ -41,6 +41,32 @@ Node* Eyes::find(const std::string& name) const {
     return scene ? findIn(scene, name) : nullptr;
 }
 
+Node* Eyes::findWithin(const std::string& parent, const std::string& name) const {
+    Node* under = find(parent);
+    return under ? findIn(under, name) : nullptr;
+}
+
+void Eyes::findAllIn(Node* node, const std::string& name, std::vector<Node*>& found) const {
+    for (Node* child : node->getChildren()) {
+        if (_aside.contains(child)) continue;
+        if (child->getName() == name && Eyes::canSee(child)) found.push_back(child);
+        findAllIn(child, name, found);
+    }
+}
+
+std::vector<Node*> Eyes::findAll(const std::string& name) const {
+    std::vector<Node*> found;
+    if (Scene* scene = Director::instance().getRunningScene()) findAllIn(scene, name, found);
+    return found;
+}
+
+std::string Eyes::attachmentOf(const Node* skeleton, const std::string& slot) {
+    auto* figure = dynamic_cast<GXSkeletonAnimation*>(const_cast<Node*>(skeleton));
+    if (!figure) return {};
+    const Slot* shown = figure->skeleton().findSlot(slot);
+    return shown && shown->attachment() ? shown->attachment()->name() : std::string();
+}
+
 Rect Eyes::onScreen(const Node* node) {
     // A skeleton has no size of its own: it is where its pictures are, as touches find it.
     if (auto* skeleton = dynamic_cast<const GXSkeletonAnimation*>(node)) {

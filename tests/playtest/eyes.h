@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace marevo {
 class Node;
@@ -19,6 +20,14 @@ class Eyes {
 public:
     /// The first node of that name, depth first, that can be seen; null when none can.
     Node* find(const std::string& name) const;
+    /// The first node of that name that can be seen under the first seen node named `parent`, as when one of many
+    /// alike pictures is looked at: its "cap", its "polaroid".
+    Node* findWithin(const std::string& parent, const std::string& name) const;
+    /// Every node of that name that can be seen, depth first.
+    std::vector<Node*> findAll(const std::string& name) const;
+    /// The name of the attachment that a skeleton shows in a slot, as what a figure wears; empty when the node is
+    /// no skeleton or the slot shows nothing.
+    static std::string attachmentOf(const Node* skeleton, const std::string& slot);
     /// Whether a node of that name can be seen now.
     bool sees(const std::string& name) const { return find(name) != nullptr; }
     /// The node's rectangle in design points of the screen.
@@ -35,6 +44,7 @@ public:
 
 private:
     Node* findIn(Node* node, const std::string& name) const;
+    void findAllIn(Node* node, const std::string& name, std::vector<Node*>& found) const;
 
     std::set<const Node*> _aside;
 };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace marevo::playtest {
 namespace {
@@ -41,7 +42,9 @@ KitchenRun playKitchen(Style style, long seed) {
     session.step(200);
     Player player(session, style);
     try {
-        for (const tour::Stop& stop : tour::kitchenStops()) {
+        std::vector<tour::Stop> stops = tour::kitchenStops();
+        stops.push_back(tour::backToIslandStop());
+        for (const tour::Stop& stop : stops) {
             session.beginStep(stop.name);
             playUntilDone(player, stop.play);
             session.endStep();

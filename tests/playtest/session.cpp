@@ -46,6 +46,9 @@ constexpr float kAwaySeconds = 3;
 // desktop, it lies in the folder of saved progress.
 constexpr int kTemporaryFolderAction = 40;
 constexpr const char* kPicturesFolder = "pictures/";
+// The host's question for the album's folder, where a snapshot that the player keeps is saved.
+constexpr int kAlbumFolderAction = 5;
+constexpr const char* kAlbumFolder = "album/";
 
 std::atomic<int> gErrors = 0;
 
@@ -62,6 +65,8 @@ double percentile99(std::vector<double> values) {
 }  // namespace
 
 Session::Session(const Options& options) : _options(options), _time(options.seed), _chance(options.seed) {
+    static int runs = 0;
+    _serial = ++runs;
     // Every error line counts against the run, and still reaches stderr so that it can be read.
     setLogSink([](LogLevel level, const std::string& text) {
         if (level == LogLevel::Error) ++gErrors;
@@ -86,6 +91,9 @@ Session::Session(const Options& options) : _options(options), _time(options.seed
     const std::string pictures = (std::filesystem::path(_dataFolder) / kPicturesFolder).string();
     std::filesystem::create_directories(pictures);
     _host.answer(kTemporaryFolderAction, pictures);
+    const std::string album = (std::filesystem::path(_dataFolder) / kAlbumFolder).string();
+    std::filesystem::create_directories(album);
+    _host.answer(kAlbumFolderAction, album);
     Files::instance().setSearchPaths({MAREVO_ASSETS});
 
     View::Options view;

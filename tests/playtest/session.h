@@ -42,6 +42,8 @@ public:
     Session& operator=(const Session&) = delete;
 
     const Options& options() const { return _options; }
+    /// This run's number among the runs of the process: a later run may sit where an earlier one sat in memory.
+    int serial() const { return _serial; }
     RecordingHost& host() { return _host; }
     /// The player's own chance, apart from the game's generator, so that both repeat with the seed.
     std::mt19937& chance() { return _chance; }
@@ -113,6 +115,7 @@ private:
     std::string _dataFolder;
     bool _ownsDataFolder = false;
     uint64_t _frames = 0;
+    int _serial = 0;
     int _errorsBefore = 0;
     long _bestProgress = -1;
     uint64_t _lastProgressFrame = 0;

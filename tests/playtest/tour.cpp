@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace marevo::playtest {
 namespace {
@@ -30,8 +31,21 @@ constexpr const char* kIslandPage = "ISLAND";
 // Time in a stage counts as progress only this long, so a story or a screen that never ends is stuck.
 constexpr float kStoryLongest = 60;
 constexpr long kStageWeight = 10000;
+// The stops after the opening count above all of its stages.
+constexpr long kStopsBase = 10 * kStageWeight;
+constexpr long kStopWeight = 1000000;
 
 bool onIsland(Player& player) { return tour::islandIsShown(player.eyes); }
+
+// The album's picture as the line shows it: its file name when it holds a picture, "missing" or "empty" when not.
+std::string keptPicture(const std::string& path) {
+    if (path.empty()) return "none";
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path, error);
+    if (error) return "missing";
+    if (bytes == 0) return "empty";
+    return std::filesystem::path(path).filename().string();
+}
 
 // Where the opening stands, as the eyes see it. A toddler can send the game back a stage (the island's menu leads
 // home), so every look starts from what is on the screen.
@@ -46,7 +60,6 @@ Stage stageOf(Player& player) {
 }
 
 constexpr int kMusicTapsDone = 2;  // off and on again
-
 
 // The story plays to its end by itself on the first run, and taps on it do nothing; later a tap shows the skip
 // button, and the skip button ends the story.
@@ -101,6 +114,24 @@ std::optional<long> towards(Player& player, Visit& visit, Stage goal) {
     return stage * kStageWeight + static_cast<long>(std::min(now - visit.stageSince, kStoryLongest) * 10);
 }
 
+// A stop's play, once the restaurant shows: a toddler who went home through the menu is first brought back, this
+// time straight past the title page. The run's progress only ever rises, so each stop's own counts above the
+// opening's and the stops' before it; the trip back is no progress of the stop's own, so a stop that keeps being left
+// still gets stuck.
+ScenePlay inRestaurant(const ScenePlay& play, Visit& visit, int stop) {
+    const long base = kStopsBase + stop * kStopWeight;
+    return [play, &visit, base](Player& player) -> std::optional<long> {
+        if (!onIsland(player)) {
+            visit.straightOn = true;
+            towards(player, visit, kIsland);
+            return base;
+        }
+        const std::optional<long> progress = play(player);
+        if (!progress) return std::nullopt;
+        return base + std::clamp(*progress, 0L, kStopWeight - 1);
+    };
+}
+
 }  // namespace
 
 namespace tour {
@@ -125,7 +156,7 @@ int playTour(const Options& options) {
     JsonLine line;
     line.add("tour", options.player);
     std::vector<std::string> seen;
-    std::string stuck;
+    std::string stuck, wornBefore, worn;
     Visit visit;
     visit.girl = options.seed % 2 == 0;
     const bool girl = visit.girl;
@@ -145,13 +176,19 @@ int playTour(const Options& options) {
             session.endStep();
             seen.push_back(name);
         }
-        // The restaurant's kitchen, where the page has one.
+        // The restaurant's kitchen, where the page has one: the book and a dish's page, the wardrobe, a photograph
+        // of the dressed chef, and back to the island, where the chef comes out in its new clothes.
         if (tour::hasKitchen(player.eyes)) {
-            std::vector<tour::Stop> stops{tour::goToKitchenStop()};
+            std::vector<tour::Stop> stops{tour::islandChefStop("island_chef", wornBefore), tour::goToKitchenStop()};
+            for (const tour::Stop& stop : tour::bookStops()) stops.push_back(stop);
             for (const tour::Stop& stop : tour::kitchenStops()) stops.push_back(stop);
-            for (const tour::Stop& stop : stops) {
+            stops.push_back(tour::snapshotStop());
+            stops.push_back(tour::backToIslandStop());
+            stops.push_back(tour::islandChefStop("worn", worn));
+            for (size_t i = 0; i < stops.size(); ++i) {
+                const tour::Stop& stop = stops[i];
                 session.beginStep(stop.name);
-                playUntilDone(player, stop.play);
+                playUntilDone(player, inRestaurant(stop.play, visit, static_cast<int>(i)));
                 session.endStep();
                 seen.push_back(stop.name);
             }
@@ -166,6 +203,10 @@ int playTour(const Options& options) {
     line.add("chef", std::string(girl ? "girl" : "boy"));
     line.add("story", std::string(visit.skipped ? "skipped" : "played"));
     line.add("dialog", static_cast<long>(visit.dialogClosed ? 1 : 0)).add("music", static_cast<long>(visit.musicTaps));
+    const tour::BookFindings book = tour::bookFindings();
+    line.add("page", static_cast<long>(book.pageRead ? 1 : 0)).add("page_start", static_cast<long>(book.startShown));
+    line.add("album", keptPicture(book.album));
+    line.add("worn_before", wornBefore).add("dressed", tour::dressed()).add("worn", worn);
     return session.finishRun(line, player.mashes(), "tour-" + options.player, stuck);
 }
 

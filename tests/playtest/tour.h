@@ -36,7 +36,23 @@ struct Stop {
 bool hasKitchen(const Eyes& eyes);
 /// From the island to the kitchen: the island is dragged aside.
 const Stop& goToKitchenStop();
-/// In the kitchen: the wardrobe, dressing the chef, and back to the island.
+/// In the kitchen: the wardrobe and dressing the chef.
 const std::vector<Stop>& kitchenStops();
+/// From the kitchen back to the island.
+const Stop& backToIslandStop();
+/// In the kitchen: the recipe book opened, a dish's page looked at, both closed again.
+const std::vector<Stop>& bookStops();
+/// A snapshot taken and kept in the album.
+const Stop& snapshotStop();
+struct BookFindings {
+    bool pageRead = false;    // a page stood open and was closed, and the book after it
+    bool startShown = false;  // a page opened from the book offered its start button
+    std::string album;        // the picture that the album received, or empty
+};
+BookFindings bookFindings();
+/// Waits on the island for its chef to come out and notes who it is and what it wears: "girl hat05 cloth06 shoe00".
+Stop islandChefStop(const std::string& name, std::string& worn);
+/// What the kitchen's player put on the chef: "hat05 cloth06".
+std::string dressed();
 
 }  // namespace marevo::playtest::tour

@@ -1,6 +1,7 @@
 #include "unused_games.h"
 
 #include "minigames/m025_blender_speed.h"
+#include "minigames/m036_cream_cake.h"
 
 #include <map>
 #include <stdexcept>
@@ -16,6 +17,7 @@ struct UnusedGame {
 const std::map<int, UnusedGame>& unusedGames() {
     static const std::map<int, UnusedGame> games{
         {25, {73, [](eGameType dish) -> MBase* { return M025::create(dish); }}},
+        {36, {73, [](eGameType dish) -> MBase* { return M036::create(dish); }}},
     };
     return games;
 }

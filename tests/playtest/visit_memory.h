@@ -8,7 +8,7 @@ namespace marevo::playtest {
 
 /// The fields every such memory starts with; a player's own memory adds what it keeps.
 struct VisitMemory {
-    const Session* session = nullptr;
+    int run = 0;  // the session's serial
     int visit = 0;
     float lastLook = 0;
 };
@@ -19,9 +19,9 @@ template <class Memory>
 Memory& visitMemory(Player& player) {
     static Memory memory;
     const Session* session = &player.session();
-    if (memory.session != session || memory.visit != player.visit() || session->gameSeconds() < memory.lastLook) {
+    if (memory.run != session->serial() || memory.visit != player.visit() || session->gameSeconds() < memory.lastLook) {
         memory = Memory{};
-        memory.session = session;
+        memory.run = session->serial();
         memory.visit = player.visit();
     }
     memory.lastLook = session->gameSeconds();

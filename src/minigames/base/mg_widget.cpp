@@ -4,6 +4,7 @@
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "framework/layout/gx_action_timeline.h"
+#include "framework/nodes/gx_sprite.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kLayoutHeight = 768;
 constexpr int kTagHintFingerDelay = 20160603;
+constexpr const char* kTipFingerPicture = "game/k01_ui/hint_finger.png";
 
 }  // namespace
 
@@ -53,6 +55,18 @@ void playHintFinger(GXSkeletonAnimation* finger, float delay) {
     Action* wait = Sequence::create({DelayTime::create(delay), CallFunc::create(show)});
     wait->setTag(kTagHintFingerDelay);
     finger->runAction(wait);
+}
+
+GXSprite* addTipFinger(Node* tipArea, int z) {
+    GXSprite* finger = tipArea && tipArea->getParent() ? GXSprite::create(kTipFingerPicture) : nullptr;
+    if (!finger) return nullptr;
+    finger->setAnchorPoint(Vec2(0.5f, 0.5f));
+    finger->setPosition(tipArea->getPosition());
+    finger->saveCurrentPosition();
+    finger->setOpacity(0);
+    finger->saveCurrentOpacity();
+    tipArea->getParent()->addChild(finger, z);
+    return finger;
 }
 
 void stopHintFinger(GXSkeletonAnimation* finger) {

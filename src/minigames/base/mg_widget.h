@@ -11,6 +11,7 @@
 namespace marevo {
 
 class GXSkeletonAnimation;
+class GXSprite;
 
 /// Layouts are drawn for a screen 768 units high; widgets grow with the window's height.
 float toScaleHeight();
@@ -30,6 +31,11 @@ bool playTimeline(GXLayerJson* layout, const char* name, std::function<void()> a
 /// The tapping hint hand of a skeleton: hidden now, and after `delay` seconds (at once for 0 or less) shown,
 /// looping its "aniClick". Null does nothing.
 void playHintFinger(GXSkeletonAnimation* finger, float delay);
+/// The hint finger of a game that rubs or strokes: the finger picture, anchored at its middle, resting unseen on the
+/// position of `tipArea` in that node's parent at `z`, with that position and its opacity saved. Null when either is
+/// missing.
+GXSprite* addTipFinger(Node* tipArea, int z);
+
 /// Stops the hint hand and hides it.
 void stopHintFinger(GXSkeletonAnimation* finger);
 

@@ -96,8 +96,6 @@ bool Kitchen::init() {
     front->getParent()->setLocalZOrder(_baseZ + 1);
     back->getParent()->setLocalZOrder(_baseZ - 1);
     for (Chef* chef : {_currentChef, _otherChef}) {
-        // Scripted players find each chef by what it shows.
-        chef->getSkeleton()->setName(chef->getModelNO() == kModelBoyChef ? "chef_boy" : "chef_girl");
         chef->saveCurrentPosition();
         chef->setScaleX(-chef->getScaleX());
         chef->noClickMoveEffect();

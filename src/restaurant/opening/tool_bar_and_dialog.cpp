@@ -66,8 +66,11 @@ void ToolBarAndDialog::initToolbar() {
     const bool small = GXUtils::isSmallScreen();
     const Vec2 music = small ? Vec2(maxX - kSmallMusicRight, origin.y + kSmallMusicBottom)
                              : Vec2(maxX - kMusicRight, origin.y + kMusicBottom);
-    if (GXButton* button = _toolbar->addButton(kMusicPlaceholder, music.x, music.y, kTagMusic, 1, "", "", 0, 0))
+    if (GXButton* button = _toolbar->addButton(kMusicPlaceholder, music.x, music.y, kTagMusic, 1, "", "", 0, 0)) {
         button->setAnchorPoint(Vec2(1, 0)), button->setName("music");
+        // The placeholder is a single point: the switch takes the size of the music picture that replaces it.
+        button->keepContentSize(false);
+    }
     _toolbar->setMusicButtonFile(kMusicOnFile, kMusicOffFile);
     _container->addChild(_toolbar, kToolbarZ);
 }

@@ -48,6 +48,8 @@ Chef* Chef::create(int model) {
 
 bool Chef::initChef(int model) {
     if (!Model::init(model, false)) return false;
+    // What a scripted player looks for to see which chef stands where and what it wears.
+    getSkeleton()->setName(isBoy() ? "chef_boy" : "chef_girl");
     changeHat(getHatIndex());
     changeCloth(getClothIndex());
     changeShoes(getShoesIndex());

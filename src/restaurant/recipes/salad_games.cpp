@@ -3,6 +3,8 @@
 #include "core/p_base.h"
 #include "minigames/base/salad_choice.h"
 #include "minigames/m019_lettuce_leaves.h"
+#include "minigames/m022_papaya.h"
+#include "minigames/m033_pomelo.h"
 #include "minigames/m034_salad_choosing.h"
 #include "minigames/m035_salad_tossing.h"
 #include "restaurant/recipes/recipe_games.h"
@@ -12,6 +14,8 @@ namespace {
 
 const RecipeGames kLettuceLeaves(static_cast<eM_GameStep>(19),
                                  [](eGameType dish) -> MBase* { return M019::create(dish); });
+const RecipeGames kPapaya(static_cast<eM_GameStep>(22), [](eGameType dish) -> MBase* { return M022::create(dish); });
+const RecipeGames kPomelo(static_cast<eM_GameStep>(33), [](eGameType dish) -> MBase* { return M033::create(dish); });
 const RecipeGames kSaladChoosing(static_cast<eM_GameStep>(34),
                                  [](eGameType dish) -> MBase* { return M034::create(dish); });
 

@@ -90,6 +90,10 @@ TEST_F(OpeningTest, LaterRunsShowTheSkipButtonOnATapAndEndTheStoryWithIt) {
     ASSERT_NE(music, nullptr);
     step(150);  // the toolbar comes 2.5 s after the story
     EXPECT_NEAR(music->getPositionY(), music->getSavedPosition().y, 0.5f);
+    // The switch starts as a one-point placeholder and must show at the size of its music picture.
+    const Size switchSize = music->getContentSize();
+    EXPECT_GT(switchSize.width, 40);
+    EXPECT_GT(switchSize.height, 40);
     step(120);
     tap(1, centreOf(page->getHomePage()->getBeginButton()));
     EXPECT_GT(stepUntil([this] { return builtIsland(); }, 600), 0) << "a chosen chef goes straight to the restaurant";

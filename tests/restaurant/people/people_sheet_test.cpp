@@ -113,5 +113,71 @@ TEST_F(PeopleSheetTest, BothChefsStandGreetAndCarryTheTray) {
     for (float x : columns) EXPECT_GT(drawnIn(shot, Rect(x - 60, 100, 120, 250)), 200) << x;
 }
 
+// The wardrobe's eight outfits on both chefs: garment n of every part on the n-th chef of a row, the boy's row above
+// the girl's, all in one pose. Every garment shows, and each one of a part looks plainly unlike the others: in the
+// band of the figure where that part is worn, any two chefs of a row differ.
+TEST_F(PeopleSheetTest, BothChefsWearEveryOutfitAndEachGarmentLooksUnlikeTheOthers) {
+    constexpr int kOutfits = 8;
+    constexpr float kOutfitScale = 0.42f;
+    constexpr float kOutfitColumn = 165;
+    constexpr std::array<float, 2> kRowFeet{420, 40};
+    struct Band {
+        const char* part;
+        float from, to;  // share of the figure's height, from its feet
+    };
+    constexpr std::array<Band, 3> kBands{{{"shoes", 0.0f, 0.08f}, {"clothes", 0.15f, 0.45f}, {"hat", 0.8f, 1.0f}}};
+    // At least this share of a band's samples differ between two garments.
+    constexpr float kPlainlyDifferent = 0.06f;
+
+    std::array<std::array<Rect, kOutfits>, 2> figures;
+    for (int row = 0; row < 2; ++row) {
+        const bool boy = row == 0;
+        for (int n = 0; n < kOutfits; ++n) {
+            for (int part : {kClothHat, kClothClothes, kClothShoes})
+                GameSaveData::getInstance()->saveCloth(part, n, boy);
+            Chef* chef = Chef::create(boy ? kModelBoyChef : kModelGirlChef);
+            ASSERT_NE(chef, nullptr);
+            chef->setPosition(Vec2(100 + kOutfitColumn * static_cast<float>(n), kRowFeet[row]));
+            chef->setScale(kOutfitScale);
+            scene()->addChild(chef);
+            chef->getSkeleton()->playAnimation("aniIdle", true, 0);
+        }
+    }
+    seconds(0.5f);
+    for (int row = 0; row < 2; ++row)
+        for (int n = 0; n < kOutfits; ++n) {
+            Node* chef = scene()->getChildren()[static_cast<size_t>(row * kOutfits + n)];
+            figures[row][n] = static_cast<Chef*>(chef)->getSkeleton()->getContentRectInWorld();
+        }
+    Image shot = shoot("chefs_in_every_outfit");
+
+    // The share of samples that differ between the same band of two figures of a row.
+    const auto differing = [&shot](const Rect& a, const Rect& b, const Band& band) {
+        const float height = std::min(a.size.height, b.size.height), width = std::min(a.size.width, b.size.width);
+        int samples = 0, differ = 0;
+        for (float y = band.from * height; y < band.to * height; y += 2)
+            for (float x = 0; x < width; x += 2) {
+                const auto p = test::pixelAt(shot, static_cast<int>(a.minX() + x),
+                                             shot.height - 1 - static_cast<int>(a.minY() + y));
+                const auto q = test::pixelAt(shot, static_cast<int>(b.minX() + x),
+                                             shot.height - 1 - static_cast<int>(b.minY() + y));
+                ++samples;
+                if (std::abs(int(p[0]) - int(q[0])) + std::abs(int(p[1]) - int(q[1])) +
+                        std::abs(int(p[2]) - int(q[2])) >
+                    60)
+                    ++differ;
+            }
+        return samples ? static_cast<float>(differ) / static_cast<float>(samples) : 0.0f;
+    };
+    for (int row = 0; row < 2; ++row)
+        for (int n = 0; n < kOutfits; ++n) {
+            EXPECT_GT(drawnIn(shot, figures[row][n]), 300) << (row ? "girl " : "boy ") << n;
+            for (int other = 0; other < n; ++other)
+                for (const Band& band : kBands)
+                    EXPECT_GT(differing(figures[row][n], figures[row][other], band), kPlainlyDifferent)
+                        << (row ? "girl's " : "boy's ") << band.part << " " << other << " and " << n;
+        }
+}
+
 }  // namespace
 }  // namespace marevo
