@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
 #include "framework/touch/gx_base.h"
+#include "island_reach.h"
 #include "player.h"
 #include "recipe_steps.h"
 #include "tour.h"
@@ -55,18 +56,11 @@ constexpr int kMostTrips = 100;
 constexpr uint8_t kOpaque = 255;
 constexpr float kLevelUpLook = 0.4f;
 constexpr float kTalkLook = 0.3f;
-// A drag that brings a scrolled-away part of the island back runs over half the screen, at two thirds of its height,
-// and the island glides a moment after it. The island stands still when it moved less than a point since the last
-// look, and a node is on the screen when most of its width is.
-constexpr float kScrollReach = 0.5f;
-constexpr float kScrollHeight = 0.66f;
-constexpr float kSettle = 1;
-constexpr float kStill = 1;
-constexpr float kWhole = 0.8f;
 
 constexpr int kPolaroids = 5;
 // Where a tap lands beside the book and its pages: near the left edge, halfway up.
 constexpr float kBeside = 0.04f;
+constexpr float kSettle = 1;  // seconds for the page or the book to go
 
 /// What the campaign has done over all its launches, and when it quits the game.
 struct Journey {
@@ -82,14 +76,6 @@ struct Journey {
     std::vector<Session::Memory> memory;  // on the island after each boat paid
     bool goalReached = false;
 };
-
-PBase* shownPage() {
-    Scene* scene = Director::instance().getRunningScene();
-    if (!scene || dynamic_cast<TransitionScene*>(scene)) return nullptr;
-    for (Node* child : scene->getChildren())
-        if (auto* page = dynamic_cast<PBase*>(child)) return page;
-    return nullptr;
-}
 
 /// A part of a node that can be seen, searched for by name below it alone.
 const Node* seenPart(const Node* node, const std::string& name) {
@@ -120,7 +106,7 @@ bool goalReached(const Journey& journey) {
 /// as the island, the pig and the book show them, and only to know when the journey has reached its goal.
 class Launch {
 public:
-    Launch(Player& player, Journey& journey) : _player(player), _journey(journey) {}
+    Launch(Player& player, Journey& journey) : _player(player), _journey(journey), _reach(player) {}
 
     std::optional<long> look() {
         PBase* page = shownPage();
@@ -217,7 +203,7 @@ private:
             }
         }
         for (const char* name : {"tip_0", "tip_1", "cap_01", "cap_02"})
-            if (tapOrScrollTo(_player.eyes.find(name))) return reach(kServing);
+            if (_reach.tap(_player.eyes.find(name))) return reach(kServing);
         // The recipe book, opened by a stray tap, and a dish's page opened from it, which has no start button: a
         // tap beside them closes the page, and the next one the book.
         if (_player.eyes.sees("bookBG")) {
@@ -240,9 +226,9 @@ private:
         for (int i = 0; i < 2; ++i) {
             const Node* guest = _player.eyes.find(fmt::format("guest_{}", i));
             const Node* wish = _player.eyes.find(fmt::format("bubble_{}", i));
-            if (wish && tapOrScrollTo(wish, guest)) return reach(kSeated);
+            if (wish && _reach.tap(wish, guest)) return reach(kSeated);
         }
-        if (_player.eyes.sees("hintfinger") && tapOrScrollTo(_player.eyes.find("boat"))) return reach(kBoatIn);
+        if (_player.eyes.sees("hintfinger") && _reach.tap(_player.eyes.find("boat"))) return reach(kBoatIn);
         return pause();
     }
 
@@ -288,42 +274,6 @@ private:
         _recipes.clear();
     }
 
-    /// Taps the node once the island stands still: a touch on the island while it glides is a drag and taps
-    /// nothing. When the node is partly or wholly scrolled away, drags the island towards it.
-    bool tapOrScrollTo(const Node* node, const Node* instead = nullptr) {
-        const Node* island = _player.eyes.find("ISLAND");
-        if (!node || !island) return false;
-        const float islandAt = island->convertToWorldSpace({0, 0}).x;
-        const bool still = _islandAt && std::abs(*_islandAt - islandAt) < kStill;
-        _islandAt = islandAt;
-        if (!still) return false;
-        const Rect at = Eyes::onScreen(node);
-        const Rect seen = Director::instance().getView()->getVisibleRect();
-        const Rect shown = at.intersection(seen);
-        if (shown.size.width >= at.size.width * kWhole) {
-            _draggedAt.reset();
-            _player.hand().tap(shown.center());
-            return true;
-        }
-        // Where the island cannot scroll any further, a child taps what else leads there: a guest whose wish sits
-        // at the edge of the screen.
-        if (_draggedAt && std::abs(*_draggedAt - islandAt) < kStill && instead) {
-            const Rect other = Eyes::onScreen(instead).intersection(seen);
-            if (other.size.width > 0 && other.size.height > 0) {
-                _draggedAt.reset();
-                _player.hand().tap(other.center());
-                return true;
-            }
-        }
-        const float towards = at.center().x > seen.center().x ? -1.f : 1.f;
-        const Vec2 from(seen.center().x - towards * seen.size.width * kScrollReach / 2,
-                        seen.origin.y + seen.size.height * kScrollHeight);
-        _player.hand().drag(from, from + Vec2(towards * seen.size.width * kScrollReach, 0));
-        _player.hand().wait(kSettle);
-        _draggedAt = islandAt;
-        return false;
-    }
-
     std::optional<long> reach(Stage stage) {
         if (stage > _stage) _stage = stage;
         return progress();
@@ -346,14 +296,13 @@ private:
 
     Player& _player;
     Journey& _journey;
+    IslandReach _reach;
     long _stage = kStarting;
     bool _coinsTaken = false;
     long _taps = 0;
     int _trips = 0;
     bool _beyondOpening = false;  // a page after the opening has shown since the player was last there
     std::string _screen;
-    std::optional<float> _islandAt;
-    std::optional<float> _draggedAt;  // where the island was when it was last dragged towards something
     std::optional<std::chrono::steady_clock::time_point> _loadingSince;
     tour::OpeningVisit _opening{.straightOn = true};
     std::map<int, std::unique_ptr<RecipeSteps>> _recipes;  // a dish family's visits of its recipe scene in this boat
