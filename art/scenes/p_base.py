@@ -20,7 +20,7 @@ def chef_hat(scale=1):
               + solid(box(-34, 6, 70, 30, 6), WHITE, flat(box(-34, 14, 70, 8, 0), "#ffe1a8"), depth=4), scale=scale)
 
 
-def app_icon():
+def app_icon(scale=0.7, side=170):
     """The app's icon: a sea-blue tile with a steaming plate of food under a chef's hat."""
     tile = box(-110, -110, 220, 220, 48)
     plate = solid(oval(0, 40, 78, 34), WHITE, flat(oval(0, 38, 56, 22), "#f3ead6"), depth=4)
@@ -29,7 +29,7 @@ def app_icon():
     steam = "".join(line(f"M{x} -40q-8 -12 0 -24t0 -24", WHITE, 6, 0.8) for x in (-26, 0, 26))
     art = (at(4, 10, shadow(tile)) + solid(tile, SEA, gleam("M-80 -96h80", 9), depth=10) + plate + steak
            + at(0, -10, steam) + at(0, -70, chef_hat(0.8)))
-    return centred(at(0, 0, art, scale=0.7), 170, 170)
+    return centred(at(0, 0, art, scale=scale), side, side)
 
 
 def info_card():

@@ -7,7 +7,9 @@
 #include "core/union_data.h"
 #include "data/food_template.h"
 #include "engine/actions/actions.h"
+#include "engine/base/log.h"
 #include "engine/io/files.h"
+#include "engine/io/image.h"
 #include "engine/render/program.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -16,6 +18,7 @@
 #include "framework/utils/gx_utils.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace marevo {
@@ -67,6 +70,22 @@ public:
     explicit KeptAnchor(Vec2 anchor) : data(UnionData::create(anchor)) {}
     UnionData data;
 };
+
+// A dish's photograph as a texture, or null when it is gone or damaged. It is the player's own file, which a parent
+// may delete or a full disk may cut short, so its loss is a warning: the dish table's picture stands in for it.
+Texture* photographTexture(const std::string& file) {
+    TextureCache& cache = TextureCache::instance();
+    if (Texture* known = cache.getTextureForKey(file)) return known;
+    const std::string path = Files::instance().fullPath(file);
+    std::string why = "it is missing";
+    if (!path.empty()) {
+        const std::optional<std::string> bytes = Files::instance().read(path);
+        std::optional<Image> image = bytes ? Image::decode(*bytes, true, &why) : std::nullopt;
+        if (image) return cache.addImage(*image, path);
+    }
+    logWarning("the photograph {} cannot be shown ({}); the dish's own picture stands in", file, why);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -140,7 +159,7 @@ void GameUtils::changeAndScaleFood(GXSprite* sprite, const char* file, int dish)
     if (!sprite) return;
     // A photograph that is missing or cannot be read gives way to the dish's own picture of the dish table.
     std::string picture = file ? file : "";
-    if (picture.empty() || !TextureCache::instance().addImage(picture)) {
+    if (picture.empty() || !photographTexture(picture)) {
         picture.clear();
         for (const auto& [key, row] : ConfigDataTemplate<FoodTemplate>::mapdata())
             if (row->id == dish) picture = row->fileName;

@@ -25,6 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kProgram = "marevo";
+// Where `cmake --install` puts the pack, from the prefix.
+constexpr const char* kInstalledPack = "share/marevo/assets";
 // In the background the loop only waits for the window to come back, and looks this often whether it must end.
 constexpr int kBackgroundWaitMilliseconds = 100;
 
@@ -98,13 +100,18 @@ void end(std::unique_ptr<Application>& game) {
 }  // namespace
 
 std::vector<std::string> assetPackCandidates(const std::string& programPath) {
-    std::vector<std::string> candidates{MAREVO_ASSETS};
+    std::vector<std::string> candidates;
+    // A program found on PATH has only its bare name in argv[0]; the kernel knows its real file.
     std::error_code error;
-    const fs::path program = fs::weakly_canonical(programPath, error);
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) program = fs::weakly_canonical(programPath, error);
     if (!error && program.has_parent_path()) {
-        candidates.push_back((program.parent_path() / "assets").string());
-        candidates.push_back((program.parent_path().parent_path() / "assets").string());
+        const fs::path folder = program.parent_path();
+        candidates.push_back((folder / "assets").string());
+        candidates.push_back((folder.parent_path() / "assets").string());
+        candidates.push_back((folder.parent_path() / kInstalledPack).string());
     }
+    candidates.push_back(MAREVO_ASSETS);
     return candidates;
 }
 

@@ -13,8 +13,8 @@ namespace marevo {
 /// status that is not 0.
 int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
-/// Where the program looks for the pack when no --assets is given, in order: the pack that the build wrote, then
-/// one beside the program or one folder above it.
+/// Where the program looks for the pack when no --assets is given, in order: one beside the program, one folder
+/// above it, the installed one (share/marevo/assets above the program's folder), then the pack that the build wrote.
 std::vector<std::string> assetPackCandidates(const std::string& programPath);
 
 }  // namespace marevo

@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace marevo {
 namespace {
 
@@ -204,15 +206,23 @@ TEST_F(GameUtilsSceneTest, DishPicturesTakeTheSizeOfTheirDish) {
         EXPECT_FLOAT_EQ(plate->getContentSize().width * plate->getScaleX(), c.size.width) << c.dish;
         EXPECT_FLOAT_EQ(plate->getContentSize().height * plate->getScaleY(), c.size.height) << c.dish;
     }
+    // A photograph that a parent deleted or a full disk cut short is the player's loss, not a fault of the game: it
+    // gives way to the dish table's picture without an error.
+    std::ifstream dish(_folder.path() / "dish.png", std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(dish), {}};
+    _folder.write("cut_short.png", whole.substr(0, whole.size() / 2));
+    _folder.write("not_a_picture.png", "some words");
     test::ErrorLog log;
-    plate->setScale(1);
-    plate->setContentSize(Size());
-    GameUtils::changeAndScaleFood(plate, "missing_dish.png", 10);
-    EXPECT_TRUE(std::isfinite(plate->getScaleX())) << "no size, no division";
-    EXPECT_EQ(plate->getSpriteFileName(), "game/k09_others/show_other/p010_001.png")
-        << "a lost photograph gives way to the dish table's picture";
+    for (const char* photo : {"missing_dish.png", "cut_short.png", "not_a_picture.png"}) {
+        plate->setScale(1);
+        plate->setContentSize(Size());
+        GameUtils::changeAndScaleFood(plate, photo, 10);
+        EXPECT_TRUE(std::isfinite(plate->getScaleX())) << photo << ": no size, no division";
+        EXPECT_EQ(plate->getSpriteFileName(), "game/k09_others/show_other/p010_001.png") << photo;
+    }
     GameUtils::changeAndScaleFood(plate, nullptr, 12);
     EXPECT_EQ(plate->getSpriteFileName(), "game/k09_others/show_other/p010_003.png");
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 TEST_F(GameUtilsSceneTest, ASoundStillSoundingIsNotPlayedAgain) {

@@ -95,6 +95,7 @@ private:
     std::string _screen;
     RecipeSteps _recipe;
     std::optional<std::chrono::steady_clock::time_point> _loadingSince;
+    bool _onRestaurant = false;
 };
 
 PBase* DishCook::page() const {
@@ -134,6 +135,10 @@ std::optional<long> DishCook::look() {
     }
     _player.eyes.lookPast({});
     const GameNumber number = shown->getGameNumber();
+    // The toddler's own back key leads home from the restaurant, and then the toddler calms down a little, so that
+    // it taps the dish before the key once.
+    if (number == kGameNumberOpening && _onRestaurant) _player.calmDown();
+    _onRestaurant = number == kGameNumberIsland;
     if (number == kGameNumberIsland && stored()) {
         onScreen("restaurant");
         return std::nullopt;

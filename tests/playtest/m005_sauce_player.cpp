@@ -51,6 +51,13 @@ Node* pumpToTake(Player& player) {
     return seen[static_cast<size_t>(player.chance(0.5f) ? 0 : seen.size() - 1)];
 }
 
+// The bar's percent in the scene shown now, 0 without one.
+long progressSeen() {
+    Scene* scene = Director::instance().getRunningScene();
+    const ProgressTimer* bar = scene ? progressBar(scene) : nullptr;
+    return bar ? std::lround(bar->getPercentage()) : 0;
+}
+
 std::optional<long> pump(Player& player) {
     Scene* scene = Director::instance().getRunningScene();
     ProgressTimer* bar = scene ? progressBar(scene) : nullptr;
@@ -61,7 +68,8 @@ std::optional<long> pump(Player& player) {
     Node* chosen = pumpToTake(player);
     if (!bar || !food || !chosen) {
         player.hand().wait(0.2f);
-        return bar ? std::lround(bar->getPercentage()) : 0;
+        // The toddler may have left the scene, and the bar with it, while the hand waited.
+        return progressSeen();
     }
     const std::string name = chosen->getName();
     const Rect meat = Eyes::onScreen(food);
@@ -87,9 +95,7 @@ std::optional<long> pump(Player& player) {
             return finger + (goal - centreOf(spout));
         },
         kMostHold);
-    scene = Director::instance().getRunningScene();
-    bar = scene ? progressBar(scene) : nullptr;
-    return bar ? std::lround(bar->getPercentage()) : 0;
+    return progressSeen();
 }
 
 const ScenePlayerRegistration kSauce(SceneKind::Step, kStep, pump);

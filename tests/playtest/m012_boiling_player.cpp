@@ -68,6 +68,8 @@ std::optional<long> boil(Player& player) {
     Node* green = player.eyes.find("03");
     if (!bar || !knob || !track || !green || player.eyes.whereIs("board") || !player.eyes.sees("pasta_raw")) {
         player.hand().wait(0.2f);
+        // The toddler may have left the scene, and the bar with it, while the hand waited.
+        bar = findBar();
         return bar ? std::lround(bar->getPercentage()) : 0;
     }
     const Rect groove = Eyes::onScreen(track);
@@ -85,6 +87,9 @@ std::optional<long> boil(Player& player) {
         [&](Vec2 finger) -> std::optional<Vec2> {
             ProgressTimer* now = findBar();
             if (!now || now->getPercentage() >= kDone) return std::nullopt;
+            // The toddler's back key may have raised the question to leave, which takes every touch: let go and
+            // look again rather than hold the knob under it.
+            if (player.eyes.sees("no")) return std::nullopt;
             if (tooHot > 0) {
                 --tooHot;
                 return Vec2(rest + length, finger.y);

@@ -107,7 +107,10 @@ std::optional<long> cut(Player& player) {
     }
     player.hand().drag(from, to);
     player.hand().wait(player.isClumsy() ? kClumsyRest : kRest);
-    return static_cast<long>(marks->getChildren().size());
+    // The toddler may have left the scene, and the marks with it, during the stroke.
+    scene = Director::instance().getRunningScene();
+    marks = scene ? named(scene, "m039_cut_marks") : nullptr;
+    return marks ? static_cast<long>(marks->getChildren().size()) : 0;
 }
 
 const ScenePlayerRegistration kCut(SceneKind::Step, kStep, cut);

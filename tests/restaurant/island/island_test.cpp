@@ -7,14 +7,18 @@
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_sprite.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
+#include "restaurant/book/book.h"
 #include "restaurant/book/page.h"
 #include "restaurant/island/food_menu.h"
 #include "restaurant/island/map_manager.h"
 #include "restaurant/people/guest.h"
 
 #include "restaurant/island_stage.h"
+#include "support/error_log.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace marevo {
 namespace {
@@ -236,6 +240,53 @@ TEST_F(IslandTest, TheMenuIgnoresTapsWhileItUnfoldsAndOpensACapBeforeItsPage) {
     manager->showMenu(2);
     EXPECT_EQ(menu->getFamily(), 1) << "a second wish while the menu is open does not reopen it";
     step(kMenuReadyFrames);
+}
+
+// A parent deleted one photograph and a full disk cut another short: the island's menu, the book and the dish's page
+// show the dish table's own pictures instead, and nothing is logged as an error.
+TEST_F(IslandTest, ALostOrDamagedPhotographShowsTheDishsOwnPictureOnTheMenuTheBookAndThePage) {
+    const std::string lost = (_folder.path() / "pictures/endscreenshot_10.png").string();
+    const std::string damaged = (_folder.path() / "pictures/endscreenshot_12.png").string();
+    _folder.write("pictures/endscreenshot_12.png", "\x89PNG\r\n\x1a\n cut short");
+    for (const auto& [dish, photo] : {std::pair{eGameType{10}, lost}, std::pair{eGameType{12}, damaged}}) {
+        const std::string key = GameSaveData::getKeyByGameType(dish);
+        _saved->setFoodType(dish, kFoodCooked, false);
+        _saved->setScoreType(key.c_str(), kScoreA, false);
+        _saved->setFileName(key.c_str(), photo.c_str(), false);
+    }
+    const std::map<int, std::string> stock{{0, "game/k09_others/show_other/p010_001.png"},
+                                           {2, "game/k09_others/show_other/p010_003.png"}};
+    const auto photoOf = [](Node* holder) {
+        auto* photo = dynamic_cast<GXSprite*>(holder ? holder->getChildByName("test") : nullptr);
+        return photo ? photo->getSpriteFileName() : std::string("(no photograph)");
+    };
+    test::ErrorLog log;
+
+    MapManager* manager = MapManager::getInstance();
+    manager->showMenu(1);
+    step(kMenuReadyFrames);
+    for (const auto& [variant, picture] : stock) {
+        EXPECT_EQ(photoOf(manager->getFoodMenu()->getPolaroid(variant)->getChildByName("layer")), picture)
+            << "the menu's dish " << variant;
+    }
+
+    Book* book = Book::create();
+    _layer->addChild(book);
+    book->moveIn();
+    step(kMenuReadyFrames);
+    for (const auto& [variant, picture] : stock) {
+        EXPECT_EQ(photoOf(book->getPicture(0, variant)), picture) << "the book's dish " << variant;
+    }
+
+    for (const auto& [variant, picture] : stock) {
+        Page* page = Page::create();
+        _layer->addChild(page);
+        page->pageIn(1, variant, false, false, nullptr);
+        step(kMenuReadyFrames);
+        EXPECT_EQ(page->getLayout()->getSubSprite("test")->getSpriteFileName(), picture) << "the page of " << variant;
+        page->removeFromParent();
+    }
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 }  // namespace

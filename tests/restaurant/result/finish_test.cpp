@@ -98,7 +98,9 @@ TEST_F(FinishTest, AFullScoreLightsTenLightsTheTenthWithItsOwnNoteThenThePhotoAn
     // The photograph could not be read: the dish table's picture is in the polaroid.
     GXSprite* polaroid = finish->getLayout()->getSubSprite("polaroid");
     ASSERT_EQ(polaroid->getChildren().size(), 1u);
-    EXPECT_GT(dynamic_cast<GXSprite*>(polaroid->getChildren().front())->getContentSize().width, 0);
+    const auto* photo = dynamic_cast<GXSprite*>(polaroid->getChildren().front());
+    EXPECT_GT(photo->getContentSize().width, 0);
+    EXPECT_EQ(photo->getSpriteFileName(), "game/k09_others/show_other/p010_001.png");
     seconds(3);
     EXPECT_EQ(finish->getParent(), nullptr);
     EXPECT_EQ(_calls.back(), "out");
