@@ -138,14 +138,7 @@ void M017::initProgress() {
     _progress->getBar()->setName(kProgressName);
 }
 
-void M017::initClock() {
-    _clock = Clock::create(_layerJson, kClockTurn);
-    Node* place = _layerJson->getSubNode("clock_pos");
-    if (!_clock || !place) return;
-    _clock->setPosition(place->getPosition());
-    _layerJson->addChild(_clock, kWidgetZ);
-    _clock->showClock(false);
-}
+void M017::initClock() { _clock = Clock::addAtPlace(_layerJson, "clock_pos", kClockTurn, kWidgetZ); }
 
 void M017::initKnife() {
     _knifeLayer = _layerJson->getSubLayer(kKnifeLayer);
