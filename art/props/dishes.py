@@ -4,9 +4,10 @@
 anchor in the middle. Each dish is a row: the vessel, then what lies on it, each part as (drawing, x, y, scale, turn)
 from the middle of the picture.
 """
-from kit.brush import put
+from kit.brush import centred, put
 from kit.drawing import Drawing
 from kit.picture import picture_job
+from props import drinks
 from props import fruit as f
 from props import grains as g
 from props import meats as m
@@ -16,6 +17,7 @@ from props import vessels as vs
 SIZE = 440
 WINE_SAUCE, PEANUT_SAUCE, SAMBAL = "#8a2a3a", "#c8843a", "#e0452a"
 BOWL_COLOURS = ("#7fc8ec", "#ffe27a", "#ffb3c6")
+CUP_FOOT, CUP_SCALE = 196, 1.3  # a drink's cup stands on its foot, below the middle
 BROTH, PUMPKIN_SOUP, CREAM_SOUP, CORN_SOUP, TOM_YUM = "#f4e2b0", "#ff9f3a", "#fbeacb", "#ffd75a", "#f2703a"
 
 
@@ -282,16 +284,37 @@ def _soup_family():
 
 
 def _drink_family():
-    def glass(colour, fill=0.8):
-        return [(vs.cup(fill, colour), 0, 60, 1.0, 0), (vs.straw(), 40, -60, 1.0, 10)]
+    """Each juice in one of the bar's own cups, decorated from the decorating tray as a child would."""
+    def cup(kind, juice, level=0.82):
+        return [(drinks.whole(kind, level, drinks.JUICES[juice]), 0, CUP_FOOT, CUP_SCALE, 0)]
 
+    def on_rim(kind, side):
+        """A point on the cup's rim, `side` -1 at its left edge to 1 at its right."""
+        rim_x, rim_r = drinks.RIMS[kind]
+        return (rim_x + rim_r * side) * CUP_SCALE, CUP_FOOT + drinks.TOPS[kind] * CUP_SCALE
+
+    def placed(drawing, kind, side, dy=0, scale=0.9, turn=0):
+        x, y = on_rim(kind, side)
+        return [(drawing, x, y + dy, scale, turn)]
+
+    straw, umbrella = drinks.bendy_straw(), drinks.umbrella()
+    ice = centred(drinks.ice_pile(120, 3), 200, 160, (0.5, 0.9))
     return {
-        70: glass("#ff8f8a") + [(f.grapefruit("slices"), -80, -110, 0.55, 0)],
-        71: glass("#ffd83a") + [(f.pineapple("slices"), -80, -110, 0.6, 0)],
-        72: glass("#a8d84f") + [(f.kiwi("slices"), -80, -110, 0.6, 0)],
-        73: glass("#8a4a32", 0.75) + [(g.cream("swirl"), 0, -110, 1.1, 0), (m.chocolate("crumbs"), 0, -130, 0.4, 0)],
-        74: glass("#ff9f8a", 0.75)
-        + [(g.cream("swirl"), 0, -110, 1.1, 0), (f.cherry(), 4, -160, 0.8, 0), (f.strawberry(), -80, -100, 0.6, -20)],
+        70: cup("tumbler", "red")
+        + placed(straw, "tumbler", 0.3, 60, 1.0, 12)
+        + placed(f.grapefruit("slices"), "tumbler", -0.85, 10, 0.75, -18),
+        71: cup("hurricane", "yellow")
+        + placed(umbrella, "hurricane", 0.75, -20, 0.75, 22)
+        + placed(f.pineapple("slices"), "hurricane", -0.85, 10, 0.8, -18),
+        72: cup("goblet", "green")
+        + placed(straw, "goblet", 0.3, 60, 1.0, 12)
+        + placed(f.kiwi("slices"), "goblet", -0.85, 10, 0.85, -18),
+        73: cup("mug", "chocolate", 0.78)
+        + placed(g.cream("swirl"), "mug", 0, -10, 1.2)
+        + placed(m.chocolate("crumbs"), "mug", 0, -40, 0.45),
+        74: cup("jar", "orange", 0.78)
+        + placed(ice, "jar", 0, 175, 1.05)
+        + placed(f.strawberry(), "jar", 0.9, -4, 0.8, 15),
     }
 
 
@@ -311,7 +334,7 @@ def ingredients(number):
     """What the dish is made of, in the order it is laid out: every part but its vessel, straw or skewer."""
     if number not in NUMBERS:
         raise ValueError(f"ingredients: no dish {number!r}, expected one of {NUMBERS[0]} to {NUMBERS[-1]}")
-    tools = {vs.straw().svg, vs.skewer().svg}
+    tools = {vs.straw().svg, vs.skewer().svg, drinks.bendy_straw().svg, drinks.umbrella().svg}
     return [d for d, *_ in _FAMILIES[number // 10 - 1]()[number][1:] if d.svg not in tools]
 
 

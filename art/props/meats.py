@@ -300,10 +300,11 @@ def shrimp(state="raw", peeled=False):
     return centred(tail + rings + head, 150, 150, (0.62, 0.6))
 
 
-def fish(state="raw", scaled=False):
-    """A whole fish from the side, about 320 x 160: "raw", "cooked", "burnt"; `scaled` takes its scales off."""
+def fish(state="raw", scaled=False, browns_from="#f0b860"):
+    """A whole fish from the side, about 320 x 160: "raw", "cooked", "burnt"; `scaled` takes its scales off;
+    `browns_from` is the colour that cooking browns."""
     check("fish", state, ("raw", "cooked", "burnt"))
-    skin = FISH_SKIN if state == "raw" else cooked_colour("#f0b860", state)
+    skin = FISH_SKIN if state == "raw" else cooked_colour(browns_from, state)
     body = blob((-150, 0), (-90, -66), (40, -70), (130, -20), (140, 10), (60, 62), (-90, 60))
     scales = (
         ""

@@ -203,10 +203,11 @@ def wok(radius=230, liquid="empty"):
     ears = "".join(
         at(side * (radius + 20), 0, solid(box(-34, -16, 68, 32, 16), "#3a3f4a", depth=3)) for side in (-1, 1)
     )
+    # Its inside is bright polished steel: oil spread thin over it still shines golden.
     inside = solid(
         oval(0, 0, radius * 0.86),
-        "#4a5262",
-        flat(oval(-radius * 0.2, -radius * 0.2, radius * 0.4), "#5a6274", 0.6)
+        "#a39e96",
+        flat(oval(-radius * 0.2, -radius * 0.2, radius * 0.4), "#bbb7af", 0.6)
         + (flat(oval(0, 0, radius * 0.6), LIQUIDS[liquid], 0.4) if LIQUIDS[liquid] else ""),
         depth=-16,
         edge=3,

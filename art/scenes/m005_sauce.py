@@ -39,6 +39,7 @@ PLATE_RADIUS = 280
 TRAY_Y = 384  # the code sets the tray's x by the visible right edge
 PUMP_SCALE = 0.76
 SLOT_ROWS = (-264, -88, 88, 264)
+RIBBON_WIDTH = 40  # the poured sauce's stroke: broad enough to read as sauce, narrow enough for the grill marks
 
 # Each sauce: its colour, and the little picture on its bottle's label.
 SAUCES = {
@@ -167,14 +168,16 @@ def sauce_print(name):
 
 
 def ribbon(colour, bits=""):
-    """A glossy sauce poured over the middle of the steak, running down its sides in a few drips, with what is in
-    the sauce; the seared edge and its grill marks still show round it."""
-    drips = "".join(solid(f"M{x - 12} {y}Q{x} {y + 44} {x + 12} {y}Z", colour, depth=2, edge=3)
-                    for x, y in ((-70, 50), (40, 56), (100, -40)))
-    coat = solid(puddle(120, 70, 8, 0.16), colour,
-                 gleam("M-84 -34q24 -26 70 -28", 8) + flat(oval(40, 20, 28, 12), lighter(colour, 0.25), 0.5) + bits,
-                 depth=5, edge=4)
-    return centred(drips + coat, 370, 260)
+    """A glossy sauce poured over the steak in a broad zigzag, running down its sides in a few drips, with what is in
+    the sauce; the seared meat and its grill marks still show between the turns of the zigzag."""
+    turns = ((-112, -30), (-62, 34), (-12, -36), (38, 32), (88, -30), (116, 18))
+    path = f"M{turns[0][0]} {turns[0][1]}" + "".join(
+        f"Q{(x0 + x1) / 2 + 10} {(y0 + y1) / 2 - 4} {x1} {y1}" for (x0, y0), (x1, y1) in zip(turns, turns[1:])
+    )
+    drips = "".join(solid(f"M{x - 11} {y}Q{x} {y + 40} {x + 11} {y}Z", colour, depth=2, edge=3)
+                    for x, y in ((-62, 44), (38, 42), (116, 26)))
+    coat = limb(path, colour, RIBBON_WIDTH) + at(-3, -6, line(path, lighter(colour, 0.3), 8, 0.6))
+    return centred(drips + coat + bits, 370, 260)
 
 
 def bits(name):
@@ -194,8 +197,8 @@ def bits(name):
 
 
 def pool(colour):
-    """The sauce pooled round the food, peeping out from under it."""
-    return centred(at(10, 12, solid(puddle(186, 130, 21, 0.1), colour, gleam("M-150 -60q30 -36 80 -50", 8), depth=4,
+    """The sauce pooled round the food, peeping out from under it as a rim, lower right the widest."""
+    return centred(at(14, 16, solid(puddle(176, 120, 21, 0.08), colour, gleam("M-140 -56q30 -34 80 -46", 8), depth=4,
                                      edge=4)), 440, 320)
 
 

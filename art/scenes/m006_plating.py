@@ -105,7 +105,8 @@ def rice_family(plate):
     plain = family.add(Group("001", at=(0, 0)))
     for name, state in (("rice_done", "cooked"), ("rice_bad", "raw"), ("rice_much", "burnt")):
         plain.add(Sprite(name, g.rice(state, "dome"), at=(-60, -30)))
-    circles(plain, [(0, (120, -110)), (1, (130, 50)), (2, (-120, 150)), (3, (30, 185))])
+    # The anchovy (1) lies well inside the sunken middle, its tail clear of the rim.
+    circles(plain, [(0, (120, -110)), (1, (105, 45)), (2, (-120, 150)), (3, (30, 185))])
     yellow = family.add(Group("002", at=(0, 0)))
     for name, state in (("kuning_done", "yellow"), ("kuning_bad", "raw"), ("kuning_much", "burnt")):
         yellow.add(Sprite(name, g.rice(state), at=(-40, -30)))

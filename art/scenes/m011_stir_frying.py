@@ -26,7 +26,7 @@ OIL_BOTTLE_AT = (232, 470)
 OIL_POUR_AT = (700, 250)  # the bottle's place as it pours: its mouth comes over the wok
 BAR_AT = (600, 150)
 BOARD_REST = (1363 + 320, 384)  # off the right edge; the code brings its right side to the visible edge
-PLATE_X = -130
+PLATE_X = -150  # the tray keeps a margin from the visible edge
 PLATE_YS = (-230, 0, 230)
 PLATE_RADIUS = 88
 TURNER_REST = (1040, 430)  # inside a 4:3 screen, right of the wok
@@ -124,9 +124,9 @@ def wok_oil_rig():
     """The oil in the wok: a golden pool whose shine pulses and whose bubbles pop ("aniBoil")."""
     rig = Rig("m011/wok_oil")
     rig.bone("oil")
-    # The game shows the spread oil at half opacity over the dark steel, where a yellow turns olive: the pool is a
-    # warm amber with a bright sheen, which stays golden when halved.
-    pool = centred(flat(oval(0, 0, 120, 110), "#ffa21c") + flat(oval(0, 0, 96, 86), "#ffc23a", 0.9)
+    # The game shows the spread oil at half opacity over the wok's bright steel: a deep amber pool with a paler
+    # middle and a sheen, which stays golden when halved.
+    pool = centred(flat(oval(0, 0, 120, 110), "#ff9800") + flat(oval(0, 0, 96, 86), "#ffb81a", 0.9)
                    + flat(oval(-34, -34, 54, 38), "#fff6d0") + flat(oval(38, 42, 22, 14), "#fff6d0", 0.8), 260, 240)
     rig.slot("pool", bone="oil", drawing=pool)
     boil = rig.animation("aniBoil")

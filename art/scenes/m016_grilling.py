@@ -29,6 +29,7 @@ PHOTO = (640, 480)
 PHOTO_SCALE = 0.85
 PHOTO_TURN = -6
 VARIANTS = ("skewer", "shell", "fish")
+GRILLED_FISH = "#ff6a00"
 EMBER = "#ff6a2a"
 
 
@@ -109,7 +110,9 @@ def item_group(number, y):
     middle = (ITEM_BOX[0] / 2, ITEM_BOX[1] / 2)
     item.add(Sprite("prod_item", kebab.metal_skewer(620), at=middle, picture="game/m016/skewer_stick.png"))
     item.add(Sprite("prod_item_shell", meats.scallop("raw"), at=middle, picture="game/k03_meat/shell_back_raw.png"))
-    item.add(Sprite("prod_item_fish", meats.fish("raw"), at=middle, picture="game/k03_meat/fish/fish_raw.png"))
+    # The fish comes scaled from the board.
+    item.add(Sprite("prod_item_fish", meats.fish("raw", scaled=True), at=middle,
+                    picture="game/k03_meat/fish/fish_raw.png"))
     for j in range(1, 7):
         place = (middle[0] + (j - 3.5) * SLOT_GAP, middle[1])
         item.add(Sprite(f"back{j:02d}", kebab.piece("beef", "raw", "back"), at=place,
@@ -199,5 +202,8 @@ def jobs():
     for symbol in ("brush", "salt", "pepper"):
         out.append(picture_job(f"game/k01_ui/orb_{symbol}.png", orb(symbol)))
     out.append(picture_job("game/k03_meat/shell_back_cook.png", meats.scallop("cooked")))
-    out.append(picture_job("game/k03_meat/fish/fish_cook.png", meats.fish("cooked")))
+    # The raw fish stays over the cooked one, faded but blue: the cooked one browns from a deep orange, so that the
+    # two together look grilled golden brown rather than grey.
+    out.append(picture_job("game/k03_meat/fish/fish_cook.png", meats.fish("cooked", scaled=True,
+                                                                          browns_from=GRILLED_FISH)))
     return out

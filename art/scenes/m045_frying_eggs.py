@@ -93,10 +93,12 @@ def oil_rig():
     """The oil in the pan: a golden film whose shine pulses and whose bubbles pop all round ("aniBoil")."""
     rig = Rig("m045/a002_pan_oil")
     rig.bone("oil")
-    rig.slot("film", bone="oil", drawing=centred(flat(puddle(INNER * 0.92, INNER * 0.85, 3), "#ffd34a", 0.8),
-                                                 2 * INNER + 20, 2 * INNER + 20))
+    # A pale yellow thinned over the dark iron turns olive: the film is a deep amber, nearly opaque, with a sheen.
+    film = (flat(puddle(INNER * 0.92, INNER * 0.85, 3), "#ffb42a", 0.92)
+            + flat(oval(-INNER * 0.3, -INNER * 0.32, INNER * 0.32, INNER * 0.16), "#ffe9a8", 0.55))
+    rig.slot("film", bone="oil", drawing=centred(film, 2 * INNER + 20, 2 * INNER + 20))
     boil = rig.animation("aniBoil")
-    boil.tint("film", [(0, (255, 255, 255, 255)), (0.5, (255, 245, 210, 200)), (1, (255, 255, 255, 255))])
+    boil.tint("film", [(0, (255, 255, 255, 255)), (0.5, (255, 245, 210, 232)), (1, (255, 255, 255, 255))])
     rng = random.Random(45)
     for i in range(16):
         angle = 2 * math.pi * i / 16 + rng.uniform(-0.2, 0.2)

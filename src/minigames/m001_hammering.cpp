@@ -100,12 +100,7 @@ void M001::initGame() {
         _progress->getBar()->setName(kProgressName);
         _progress->setOnProgressComplete([progress = _progress] { progress->hideProgress(); });
     }
-    _clock = Clock::create(_layerJson, kClockTurn);
-    if (Node* place = _layerJson->getSubNode("clock_pos"); _clock && place) {
-        _clock->setPosition(place->getPosition());
-        _layerJson->addChild(_clock, kWidgetZ);
-        _clock->showClock(false);
-    }
+    _clock = Clock::addAtPlace(_layerJson, "clock_pos", kClockTurn, kWidgetZ);
 
     _splashLayer = GXLayer::create();
     _splashLayer->setPosition(_box->getPosition());

@@ -21,10 +21,9 @@ namespace {
 
 constexpr const char* kLayoutFile = "game/json/m006.json";
 
-// The tray waits off the right edge and rests near it; the swap button stands left of it.
+// The tray waits off the right edge and rests near it.
 constexpr float kTrayRestFromEdge = 130;
 constexpr float kTrayAwayFromEdge = 300;
-constexpr float kExchangeFromEdge = 230;
 constexpr float kTrayInDelay = 1;
 constexpr float kTrayInSeconds = 0.5f;
 constexpr float kTrayOutSeconds = 0.5f;
@@ -71,13 +70,8 @@ void M006::initGame() {
     _tray->setPositionX(right + kTrayAwayFromEdge);
     _tray->setTag(0);
 
-    _exchange = Exchange::create(this);
-    if (_exchange) {
-        const Node* place = _layerJson->getSubNode("exchange_pos");
-        _exchange->setPosition(Vec2(right - kExchangeFromEdge, place ? place->getPositionY() : 0));
-        _layerJson->addChild(_exchange, _tray->getLocalZOrder() + 1);
-        _exchange->setOnExchangeCallBack([this](void* stage) { onExchangeButtonClick(stage); });
-    }
+    _exchange = Exchange::addAtRightEdge(this, _layerJson, _tray->getLocalZOrder() + 1,
+                                         [this](void* stage) { onExchangeButtonClick(stage); });
 
     if (Node* beefOnion = _layerJson->getSubNode("ani_beafOnion")) beefOnion->setVisible(false);
     setSpriteTexture(_gameType);

@@ -31,10 +31,9 @@ constexpr int kWareCount = 2;
 constexpr int kBigCircleCount = 4;
 constexpr int kSmallCircle = 4;
 
-// The board rests by the visible right edge and waits beyond it; the swap button stands to its left.
+// The board rests by the visible right edge and waits beyond it.
 constexpr float kBoardFromEdge = 130;
 constexpr float kBoardAway = 300;
-constexpr float kExchangeFromEdge = 230;
 constexpr int kBoardTop = 99999999;
 constexpr float kBoardInDelay = 2;
 constexpr float kBoardOutDelay = 1;
@@ -108,13 +107,8 @@ void M008::initGame() {
     _nextZOrder = _board->getLocalZOrder();
     _board->setLocalZOrder(kBoardTop);
 
-    _exchange = Exchange::create(this);
-    if (_exchange) {
-        const Node* place = _layerJson->getSubNode("exchange_pos");
-        _exchange->setPosition(Vec2(right - kExchangeFromEdge, place ? place->getPositionY() : 0));
-        _layerJson->addChild(_exchange, _board->getLocalZOrder() + 1);
-        _exchange->setOnExchangeCallBack([this](void* stage) { onExchangeButtonClick(stage); });
-    }
+    _exchange = Exchange::addAtRightEdge(this, _layerJson, _board->getLocalZOrder() + 1,
+                                         [this](void* stage) { onExchangeButtonClick(stage); });
     setSpriteTexture(_gameType);
     setPlateData();
 }

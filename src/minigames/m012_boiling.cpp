@@ -160,12 +160,8 @@ void M012::initGame() {
     setSlaverLayer();
     initTemp();
 
-    _clock = Clock::create(_layerJson, kClockTurn);
-    if (Node* where = _layerJson->getSubNode("clock_pos"); _clock && where) {
-        _clock->setPosition(where->getPosition());
-        _layerJson->addChild(_clock, _salverLayer ? _salverLayer->getLocalZOrder() - 1 : kWidgetZ);
-        _clock->showClock(false);
-    }
+    _clock = Clock::addAtPlace(_layerJson, "clock_pos", kClockTurn,
+                               _salverLayer ? _salverLayer->getLocalZOrder() - 1 : kWidgetZ);
 }
 
 void M012::setSlaverLayer() {

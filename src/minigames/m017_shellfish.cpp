@@ -109,6 +109,8 @@ bool M017::init(eGameType gameType) {
     if (Node* from = _layerJson->getSubNode("knifePos_start")) _knifeStart = from->getPosition();
     if (Node* to = _layerJson->getSubNode("knifePos_end")) _knifeEnd = to->getPosition();
     _hitParticle = _layerJson->getSubParticle("hit_pos");
+    // The layout's spray would burst once as the shell comes in; it is only for the taps.
+    if (_hitParticle) _hitParticle->stopSystem();
     const Vec2 hit = _hitParticle ? _hitParticle->getPosition() : Vec2();
     _arrow = TipArrowSprite::create(TipArrowSprite::kDefaultPicture, hit - Vec2(kArrowBack, kArrowBack), 0, 1);
     if (_arrow) {
@@ -136,14 +138,7 @@ void M017::initProgress() {
     _progress->getBar()->setName(kProgressName);
 }
 
-void M017::initClock() {
-    _clock = Clock::create(_layerJson, kClockTurn);
-    Node* place = _layerJson->getSubNode("clock_pos");
-    if (!_clock || !place) return;
-    _clock->setPosition(place->getPosition());
-    _layerJson->addChild(_clock, kWidgetZ);
-    _clock->showClock(false);
-}
+void M017::initClock() { _clock = Clock::addAtPlace(_layerJson, "clock_pos", kClockTurn, kWidgetZ); }
 
 void M017::initKnife() {
     _knifeLayer = _layerJson->getSubLayer(kKnifeLayer);

@@ -35,7 +35,6 @@ constexpr float kBoardFromRight = 130;
 constexpr float kBoardAway = 300;
 constexpr float kBoardOutBy = 400;
 constexpr float kBoardTime = 0.5f;
-constexpr float kExchangeFromRight = 230;
 
 constexpr int kPlacesZ = 200;
 constexpr int kPlateZ = 100;
@@ -174,12 +173,8 @@ void M018::initPlanate() {
 }
 
 void M018::initExchange() {
-    _exchange = Exchange::create(this);
-    if (!_exchange) return;
-    const Node* place = _layerJson->getSubNode("exchange_pos");
-    _exchange->setPosition(Vec2(rightEdge() - kExchangeFromRight, place ? place->getPositionY() : 0));
-    _layerJson->addChild(_exchange, (_board ? _board->getLocalZOrder() : 0) + 1);
-    _exchange->setOnExchangeCallBack([this](void* stage) { onExchangeButtonClick(stage); });
+    _exchange = Exchange::addAtRightEdge(this, _layerJson, (_board ? _board->getLocalZOrder() : 0) + 1,
+                                         [this](void* stage) { onExchangeButtonClick(stage); });
 }
 
 void M018::beginGame() {

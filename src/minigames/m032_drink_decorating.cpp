@@ -23,10 +23,9 @@ namespace {
 constexpr const char* kLayoutFile = "game/json/m032.json";
 constexpr const char* kCaptureName = "endscreenshot";
 
-// The tray waits off the right edge and rests near it; the swap button stands left of it.
+// The tray waits off the right edge and rests near it.
 constexpr float kTrayRestFromEdge = 130;
 constexpr float kTrayAwayFromEdge = 300;
-constexpr float kExchangeFromEdge = 230;
 constexpr float kTrayInDelay = 1;
 constexpr float kExchangeAfter = 2;
 constexpr float kTouchAfter = 3;
@@ -78,14 +77,9 @@ void M032::initGame() {
         _tray->setPositionX(right + kTrayAwayFromEdge);
         _tray->setTag(0);
     }
-    _exchange = Exchange::create(this);
-    if (_exchange) {
-        const Node* place = _layerJson->getSubNode("exchange_pos");
-        _exchange->setPosition(Vec2(right - kExchangeFromEdge, place ? place->getPositionY() : 0));
-        _exchange->saveCurrentPosition();
-        _layerJson->addChild(_exchange, (_tray ? _tray->getLocalZOrder() : 0) + 1);
-        _exchange->setOnExchangeCallBack([this](void* stage) { onExchangeButtonClick(stage); });
-    }
+    _exchange = Exchange::addAtRightEdge(this, _layerJson, (_tray ? _tray->getLocalZOrder() : 0) + 1,
+                                         [this](void* stage) { onExchangeButtonClick(stage); });
+    if (_exchange) _exchange->saveCurrentPosition();
     _captureArea = _layerJson->getSubLayer("screen_shot");
 }
 

@@ -25,10 +25,9 @@ namespace {
 constexpr int kStep = 34;
 constexpr const char* kLayoutFile = "game/json/m034.json";
 
-// The board rests by the visible right edge and waits beyond it; the swap button stands to its left.
+// The board rests by the visible right edge and waits beyond it.
 constexpr float kBoardFromEdge = 130;
 constexpr float kBoardAway = 300;
-constexpr float kExchangeFromEdge = 230;
 constexpr float kBoardSwapOut = 400;
 constexpr float kBoardSlide = 0.5f;
 constexpr float kSwapHalf = 0.51f;
@@ -146,13 +145,9 @@ void M034::initBoard() {
 }
 
 void M034::initExchange() {
-    _exchange = Exchange::create(this);
-    if (!_exchange) return;
-    const Node* place = _layerJson->getSubNode("exchange_pos");
-    _exchange->setPosition(Vec2(visibleRight() - kExchangeFromEdge, place ? place->getPositionY() : 0));
-    _layerJson->addChild(_exchange, kBoardZ + 1);
-    _exchange->setOnExchangeCallBack([this](void* stage) { onExchangeButtonClick(stage); });
-    _exchange->setEnabled(true, true);
+    _exchange =
+        Exchange::addAtRightEdge(this, _layerJson, kBoardZ + 1, [this](void* stage) { onExchangeButtonClick(stage); });
+    if (_exchange) _exchange->setEnabled(true, true);
 }
 
 GXSprite* M034::modeOf(Node* modes, int ingredient) const {

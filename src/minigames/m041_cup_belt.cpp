@@ -106,16 +106,7 @@ void M041::initGame() {
         skeleton->playAnimation(kIdlePrefix + pour.substr(kPourPrefix), false, 0);
 }
 
-void M041::moveInCup() {
-    if (!_layerJson) return;
-    playTimeline(_layerJson, "cupIn", nullptr);
-    const float seconds = _layerJson->getAnimationDuration("cupIn");
-    _layerJson->runAction(Sequence::create(
-        {Ease::create(MoveBy::create(seconds, Vec2(0, kBeltRise)), Easing::QuadOut), CallFunc::create([this] {
-             cloneScrollView();
-             _beltActive = true;
-         })}));
-}
+void M041::moveInCup() { raiseBelt(kBeltRise); }
 
 void M041::nextSetp() {
     if (!_placedCup || !_layerJson) return;

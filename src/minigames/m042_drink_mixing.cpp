@@ -324,16 +324,7 @@ bool M042::onCupFruitTouchAble(Node* node, GXTouchEvent* /*event*/) {
     return true;
 }
 
-void M042::moveInCup() {
-    if (!_layerJson) return;
-    playTimeline(_layerJson, "cupIn", nullptr);
-    const float seconds = _layerJson->getAnimationDuration("cupIn");
-    _layerJson->runAction(Sequence::create(
-        {Ease::create(MoveBy::create(seconds, Vec2(0, kBeltRise)), Easing::QuadOut), CallFunc::create([this] {
-             cloneScrollView();
-             _beltActive = true;
-         })}));
-}
+void M042::moveInCup() { raiseBelt(kBeltRise); }
 
 void M042::nextSetp() {
     if (!_placedCup || !_layerJson || _handedOver) return;

@@ -50,12 +50,7 @@ void M046::initGame() {
     if (!_layerJson) return;
     addChild(_layerJson, 0);
 
-    _clock = Clock::create(_layerJson, kClockTurn);
-    if (Node* place = _layerJson->getSubNode("clock_pos"); _clock && place) {
-        _clock->setPosition(place->getPosition());
-        _layerJson->addChild(_clock, kClockZ);
-        _clock->showClock(false);
-    }
+    _clock = Clock::addAtPlace(_layerJson, "clock_pos", kClockTurn, kClockZ);
     _tapHint = TipParticles::create();
     if (_tapHint) _layerJson->addChild(_tapHint, kTapHintZ);
     _spoonIndex = 0;

@@ -48,12 +48,7 @@ void M047::initGame() {
     if (!_layerJson) return;
     addChild(_layerJson, 0);
 
-    _clock = Clock::create(_layerJson, kClockTurn);
-    if (Node* place = _layerJson->getSubNode("clock_pos"); _clock && place) {
-        _clock->setPosition(place->getPosition());
-        _layerJson->addChild(_clock, kClockZ);
-        _clock->showClock(false);
-    }
+    _clock = Clock::addAtPlace(_layerJson, "clock_pos", kClockTurn, kClockZ);
 
     _knifeIn = _layerJson->getSubSprite("knife_01");
     if (_knifeIn) _knifeIn->setVisible(true);

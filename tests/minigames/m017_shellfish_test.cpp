@@ -1,6 +1,8 @@
 #include "minigames/m017_shellfish.h"
 
 #include "base/mg_stage.h"
+#include "engine/nodes/particle_system.h"
+#include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 
@@ -76,6 +78,22 @@ TEST_F(M017Test, TapsPastTheTopBetweenTwoRefreshesOpenTheShellOnce) {
     EXPECT_FALSE(game->isKnifeTouchable());
     seconds(0.5f);
     EXPECT_EQ(game->getOpenedCount(), 1);
+}
+
+TEST_F(M017Test, TheSpraySprinklesOnlyAtATap) {
+    M017* game = begin(M017::create(42), _completed);
+    ParticleSystem* spray = game->getLayerJson()->getSubParticle("hit_pos");
+    ASSERT_NE(spray, nullptr);
+    for (int frame = 0; frame < 10; ++frame) {
+        step();
+        ASSERT_EQ(spray->getParticleCount(), 0u) << "frame " << frame;
+    }
+    seconds(kShellLanded);
+    knifeIntoShell(game);
+    EXPECT_EQ(spray->getParticleCount(), 0u);
+    tap(game);
+    step(2);
+    EXPECT_GT(spray->getParticleCount(), 0u);
 }
 
 // The wait runs beside the way home, so the knife takes touches again as it arrives.

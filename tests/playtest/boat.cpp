@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
+#include "island_reach.h"
 #include "player.h"
 #include "recipe_steps.h"
 #include "tour.h"
@@ -53,23 +54,6 @@ constexpr float kLevelUpLook = 0.4f;
 constexpr long kMostLevelUpTaps = 200;
 // A story's talks and its gift box count their taps in the same way.
 constexpr long kMostTalkTaps = 200;
-// A drag that brings a scrolled-away part of the island back runs over half the screen, at two thirds of its height,
-// and the island glides a moment after it. The island stands still when it moved less than a point since the last
-// look, and a node is on the screen when most of its width is.
-constexpr float kScrollReach = 0.5f;
-constexpr float kScrollHeight = 0.66f;
-constexpr float kSettle = 1;
-constexpr float kStill = 1;
-constexpr float kWhole = 0.8f;
-
-PBase* shownPage() {
-    Scene* scene = Director::instance().getRunningScene();
-    if (!scene || dynamic_cast<TransitionScene*>(scene)) return nullptr;
-    for (Node* child : scene->getChildren()) {
-        if (auto* page = dynamic_cast<PBase*>(child)) return page;
-    }
-    return nullptr;
-}
 
 /// Looks once and makes one gesture. What it reads of the game is what a child sees on the screen; the coins it
 /// counts are the piggy bank's own, as the pig shows them.
@@ -77,7 +61,7 @@ class BoatPlayer {
 public:
     /// With `homeAt`, the player leaves for the home page once, by the device's back key, as soon as the boat has
     /// reached that stage on the island, and then plays the next boat to its end.
-    BoatPlayer(Player& player, std::optional<Stage> homeAt) : _player(player), _homeAt(homeAt) {}
+    BoatPlayer(Player& player, std::optional<Stage> homeAt) : _player(player), _reach(player), _homeAt(homeAt) {}
 
     std::optional<long> look() {
         PBase* page = shownPage();
@@ -123,7 +107,7 @@ public:
             }
         }
         for (const char* name : {"tip_0", "tip_1", "cap_01", "cap_02"}) {
-            if (tapOrScrollTo(name)) return reach(kServing);
+            if (_reach.tap(_player.eyes.find(name))) return reach(kServing);
         }
         // A dish's page over the menu: opened by a tap on its rolled scroll, left by its start button. Its veil fades
         // in, but its scroll shows at once: the page is there from then on, whatever shows through the veil.
@@ -141,9 +125,9 @@ public:
             }
         }
         for (const char* name : {"bubble_0", "bubble_1"}) {
-            if (tapOrScrollTo(name)) return reach(kSeated);
+            if (_reach.tap(_player.eyes.find(name))) return reach(kSeated);
         }
-        if (_player.eyes.sees("hintfinger") && tapOrScrollTo("boat")) return reach(kBoatIn);
+        if (_player.eyes.sees("hintfinger") && _reach.tap(_player.eyes.find("boat"))) return reach(kBoatIn);
         return pause();
     }
 
@@ -187,30 +171,6 @@ private:
         return progress() + cooked;
     }
 
-    /// Taps the node once the island stands still: a touch on the island while it glides (scrolling by itself, or
-    /// flung by the toddler) is a drag and taps nothing. When the node is partly or wholly scrolled away, drags the
-    /// island towards it, as a child looking for it would.
-    bool tapOrScrollTo(const char* name) {
-        const Node* node = _player.eyes.find(name);
-        const Node* island = _player.eyes.find("ISLAND");
-        if (!node || !island) return false;
-        const float islandAt = island->convertToWorldSpace({0, 0}).x;
-        const bool still = _islandAt && std::abs(*_islandAt - islandAt) < kStill;
-        _islandAt = islandAt;
-        if (!still) return false;
-        const Rect at = Eyes::onScreen(node);
-        const Rect seen = Director::instance().getView()->getVisibleRect();
-        const Rect shown = at.intersection(seen);
-        if (shown.size.width >= at.size.width * kWhole) return _player.tap(name);
-        const float towards = at.center().x > seen.center().x ? -1.f : 1.f;
-        // The drag runs across the sky, clear of the buttons and of the people on the sand.
-        const Vec2 from(seen.center().x - towards * seen.size.width * kScrollReach / 2,
-                        seen.origin.y + seen.size.height * kScrollHeight);
-        _player.hand().drag(from, from + Vec2(towards * seen.size.width * kScrollReach, 0));
-        _player.hand().wait(kSettle);
-        return false;
-    }
-
     /// The screen shown over the island, for the pictures: a story's talk, the result screen and its gift, or the
     /// level-up.
     std::optional<std::string> overlay() const {
@@ -242,6 +202,7 @@ private:
     }
 
     Player& _player;
+    IslandReach _reach;
     long _stage = kStarting;
     bool _coinsTaken = false;
     long _levelUpTaps = 0;
@@ -251,7 +212,6 @@ private:
     bool _onIsland = false;  // the island has shown since the game started or last went home
     int _trips = 0;
     std::string _screen;
-    std::optional<float> _islandAt;  // where the island was scrolled to at the last look
     tour::OpeningVisit _opening{.straightOn = true};
     std::set<int> _cooked;
     std::vector<std::unique_ptr<RecipeSteps>> _recipes;  // one for each dish's visits of its recipe scene

@@ -5,6 +5,7 @@
 #include "core/game_save_data.h"
 #include "core/loading.h"
 #include "core/p_base.h"
+#include "dish_steps.h"
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -15,7 +16,6 @@
 #include "player.h"
 #include "recipe_steps.h"
 #include "stand_in_page.h"
-#include "restaurant/recipes/recipe_games.h"
 
 #include <fmt/core.h>
 
@@ -25,8 +25,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <set>
-#include <sstream>
 
 namespace marevo::playtest {
 
@@ -45,31 +43,6 @@ void offerDish(int dish) {
         kGameNumberIsland, [](void* datum) { return StandInPage::create(gRestaurant, datum); }, nullptr,
         PLoader::kReplaces);
 }
-
-/// The steps of a dish as its list file has them, to say before a run which of them this build cannot play; with
-/// `family`, those of every dish of its family, whose games its recipe scene loads for each of them.
-std::set<int> listedSteps(int dish, bool family) {
-    const std::optional<std::string> text = Files::instance().read(fmt::format("game/text/0{}0.txt", dish / kVariants));
-    std::set<int> steps;
-    if (!text) return steps;
-    std::istringstream lines(*text);
-    std::string line;
-    for (int variant = 0; std::getline(lines, line); ++variant) {
-        if (!family && variant != dish % kVariants) continue;
-        std::istringstream numbers(line);
-        for (int step; numbers >> step;) steps.insert(step);
-    }
-    return steps;
-}
-
-/// Whether the dish's recipe scene makes each game only when its step is due, so that it needs no other dish's
-/// games: the barbecue, salad and soup families.
-bool makesGamesWhenDue(int dish) {
-    const int family = dish / kVariants;
-    return family == 4 || family == 5 || family == 6;
-}
-/// Whether the dish's recipe scene loads only the games that the build has: the drinks.
-bool loadsOnlyItsOwnGames(int dish) { return dish / kVariants == 7; }
 
 /// One look at the game and one gesture, for the whole way from start-up to the stored dish. It learns where it is as
 /// a child would: which page is shown, and which of the recipe scene's games stands in front.
@@ -173,19 +146,15 @@ void keepPhotograph(const std::string& picture, const std::string& shots, int di
 
 int cookDish(const Options& options, int dish) {
     Session session(options);
-    std::vector<int> missing;
-    const std::set<int> listed = listedSteps(dish, false);
-    for (int step :
-         listed.empty() || makesGamesWhenDue(dish) || loadsOnlyItsOwnGames(dish) ? listed : listedSteps(dish, true))
-        if (!RecipeGames::has(static_cast<eM_GameStep>(step)) || !ScenePlayers::find(SceneKind::Step, step))
-            missing.push_back(step);
+    bool listed = false;
+    const std::vector<int> missing = missingSteps(dish, &listed);
     // Before the game's application is made, which registers the game's own plain stand-ins.
     offerDish(dish);
     std::unique_ptr<Application> made = Application::createRegistered();
-    if (listed.empty() || !missing.empty() || !made) {
-        std::string why = !made            ? "no start-up of the game"
-                          : listed.empty() ? "no steps for it"
-                                           : "no game or player for its family's step";
+    if (!listed || !missing.empty() || !made) {
+        std::string why = !made     ? "no start-up of the game"
+                          : !listed ? "no steps for it"
+                                    : "no game or player for its family's step";
         for (int step : missing) why += " " + std::to_string(step);
         std::fprintf(stderr, "playtest: dish %d cannot be played yet: this build has %s\n", dish, why.c_str());
         return kCannotRun;

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     boat->add_option("--home-at", homeAt, "first leave a boat for the home page at this stage, then play the next");
     CLI::App* tour = app.add_subcommand("tour", "opening, chef selection, book, kitchen, dressing room, snapshot");
     CLI::App* campaign = app.add_subcommand("campaign", "a fresh installation to every story and every dish");
+    int mostBoats = 0;
+    campaign->add_option("--boats", mostBoats, "stop after this many boats")->check(CLI::PositiveNumber);
     std::string fault = "none";
     CLI::App* practice = app.add_subcommand("practice", "the player's own practice scene, to prove the player");
     practice->add_option("--fault", fault, "none, refuses (the plate never takes the soup) or error")
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
         if (*game) return playGame(options, gameNumber);
         if (*boat) return playBoat(options, homeAt);
         if (*tour) return playIsland(options, "tour");
-        if (*campaign) return playIsland(options, "campaign");
+        if (*campaign) return playCampaign(options, mostBoats);
         return playPractice(options, fault);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "playtest: %s\n", error.what());

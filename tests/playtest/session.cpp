@@ -120,6 +120,17 @@ Session::~Session() {
 
 int Session::errors() const { return gErrors - _errorsBefore; }
 
+Session::Handover Session::handOver() const { return {_errorsBefore, _stepNumber, _sheet, _frameMs, _cpuMs, _loadMs}; }
+
+void Session::carryOn(Handover earlier) {
+    _errorsBefore = earlier.errorsBefore;
+    _stepNumber = earlier.stepNumber;
+    _sheet.insert(_sheet.begin(), earlier.sheet.begin(), earlier.sheet.end());
+    _frameMs.insert(_frameMs.begin(), earlier.frameMs.begin(), earlier.frameMs.end());
+    _cpuMs.insert(_cpuMs.begin(), earlier.cpuMs.begin(), earlier.cpuMs.end());
+    _loadMs.insert(_loadMs.begin(), earlier.loadMs.begin(), earlier.loadMs.end());
+}
+
 void Session::step(int count) {
     Director& director = Director::instance();
     for (int i = 0; i < count; ++i) {

@@ -60,6 +60,12 @@ public:
     float gameSeconds() const { return _frames * kStepSeconds; }
     /// Error lines logged since the run began.
     int errors() const;
+    /// A run made of several launches of the game, a session each, goes on from the launch before: its error lines
+    /// still count, and its pictures and timings stay in the run's figures. The earlier session hands them over
+    /// before it ends, since only one session can stand at a time.
+    struct Handover;
+    Handover handOver() const;
+    void carryOn(Handover earlier);
 
     /// Marks the start and end of a step of play (a mini-game, a screen) for the pictures.
     void beginStep(const std::string& name);
@@ -85,6 +91,18 @@ public:
     /// where it got stuck, the error lines and the figures of `--draw`; prints it and answers the exit status.
     int finishRun(JsonLine& line, int mashes, const std::string& runName, const std::string& stuck);
 
+    /// A small copy of a picture for the contact sheet.
+    struct Shot {
+        std::string label;
+        Image image;
+    };
+    struct Handover {
+        int errorsBefore = 0;
+        int stepNumber = 0;
+        std::vector<Shot> sheet;
+        std::vector<double> frameMs, cpuMs, loadMs;
+    };
+
 private:
     void capture(const std::string& label);
     void keepMiddleCandidate();
@@ -103,10 +121,6 @@ private:
     uint64_t _lastProgressFrame = 0;
 
     // Pictures of the current step: its start, a few evenly spaced candidates for its middle, its end.
-    struct Shot {
-        std::string label;
-        Image image;
-    };
     std::string _stepName;
     int _stepNumber = 0;
     uint64_t _stepStart = 0;

@@ -153,17 +153,6 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     }
 }
 
-void EventDispatcher::removeCustomEventListeners(const std::string& name) {
-    Held matching;
-    for (const auto& listener : _state->listeners) {
-        if (listener->kind() == EventListener::Kind::Custom &&
-            static_cast<CustomListener*>(listener.get())->getEventName() == name) {
-            matching.push_back(listener);
-        }
-    }
-    for (const auto& listener : matching) removeEventListener(listener.get());
-}
-
 void EventDispatcher::removeAllEventListeners() {
     Held all = _state->listeners;
     for (const auto& listener : all) removeEventListener(listener.get());

@@ -29,7 +29,6 @@ public:
     CustomListener* addCustomEventListener(const std::string& name, std::function<void(CustomEvent*)> callback);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node, bool recursive = false);
-    void removeCustomEventListeners(const std::string& name);
     void removeAllEventListeners();
     /// Changes a fixed priority (not 0); listeners of nodes keep their place.
     void setPriority(EventListener* listener, int fixedPriority);

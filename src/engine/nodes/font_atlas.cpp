@@ -119,8 +119,6 @@ FontAtlas::FontAtlas(std::unique_ptr<Face> face, std::string key, int outline)
 
 FontAtlas::~FontAtlas() = default;
 
-bool FontAtlas::hasGlyph(char32_t codePoint) const { return FT_Get_Char_Index(_face->face, codePoint) != 0; }
-
 const Glyph* FontAtlas::glyph(char32_t codePoint) {
     if (auto found = _glyphs.find(codePoint); found != _glyphs.end()) return &found->second;
     if (_missing.count(codePoint)) return nullptr;

@@ -41,8 +41,6 @@ public:
     FontAtlas& operator=(const FontAtlas&) = delete;
 
     const Glyph* glyph(char32_t codePoint);
-    /// Whether the font has a glyph for the code point, without logging.
-    bool hasGlyph(char32_t codePoint) const;
     /// From one baseline to the next, and from the baseline up to the top of the line.
     float lineHeight() const { return _lineHeight; }
     float ascender() const { return _ascender; }

@@ -65,11 +65,6 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     return system->initWithFile(plistFile) ? system : nullptr;
 }
 
-ParticleSystem* ParticleSystem::createWithTotalParticles(int count) {
-    auto* system = make<ParticleSystem>();
-    return system->initWithTotalParticles(count) ? system : nullptr;
-}
-
 bool ParticleSystem::initWithTotalParticles(int count) {
     if (count <= 0) return false;
     setAnchorPoint(kAnchorMiddle);

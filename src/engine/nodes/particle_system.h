@@ -33,8 +33,6 @@ public:
     /// A system of the property list's keys, its texture beside the file or embedded in it; null with one error
     /// line when the file is missing or unusable.
     static ParticleSystem* create(const std::string& plistFile);
-    /// An empty system of room for `count` particles, to be set up by hand.
-    static ParticleSystem* createWithTotalParticles(int count);
     bool initWithFile(const std::string& plistFile);
     /// `folder` is where a texture file named by the dictionary is looked for first.
     bool initWithDictionary(const PlistValue& dictionary, const std::string& folder, const std::string& name);

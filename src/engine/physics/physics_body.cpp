@@ -143,21 +143,6 @@ PhysicsBody* PhysicsBody::createEdgeChain(const std::vector<Vec2>& points, const
     return body;
 }
 
-PhysicsBody* PhysicsBody::createEdgePolygon(const std::vector<Vec2>& points, const PhysicsMaterial& material,
-                                            float border) {
-    auto* body = create();
-    body->addEdges(points, material, border, true);
-    body->setDynamic(false);
-    return body;
-}
-
-PhysicsBody* PhysicsBody::createEdgeBox(Size size, const PhysicsMaterial& material, float border, Vec2 offset) {
-    auto* body = create();
-    body->addEdges(boxCorners(size, offset), material, border, true);
-    body->setDynamic(false);
-    return body;
-}
-
 PhysicsShape* PhysicsBody::addShape(std::unique_ptr<PhysicsShape> shape) {
     shape->_body = this;
     _shapes.push_back(std::move(shape));
@@ -199,11 +184,6 @@ void PhysicsBody::addEdges(const std::vector<Vec2>& points, const PhysicsMateria
     rebuild();
 }
 
-void PhysicsBody::removeAllShapes() {
-    _shapes.clear();
-    rebuild();
-}
-
 // ---- Motion ----
 
 void PhysicsBody::setDynamic(bool dynamic) {
@@ -240,10 +220,6 @@ void PhysicsBody::setAngularVelocity(float radians) {
     if (b2Body* body = _native->body) body->SetAngularVelocity(radians), body->SetAwake(true);
 }
 
-float PhysicsBody::getAngularVelocity() const {
-    return _native->body ? _native->body->GetAngularVelocity() : _angularVelocity;
-}
-
 void PhysicsBody::setLinearDamping(float damping) {
     _linearDamping = damping;
     if (b2Body* body = _native->body) body->SetLinearDamping(damping);
@@ -278,12 +254,6 @@ float PhysicsBody::getMass() const {
 void PhysicsBody::setMoment(float moment) {
     _moment = moment;
     rebuild();
-}
-
-float PhysicsBody::getMoment() const {
-    if (_moment >= 0) return _moment;
-    if (b2Body* body = _native->body) return body->GetInertia() * physics::kPointsPerMetre * physics::kPointsPerMetre;
-    return 0;
 }
 
 void PhysicsBody::setCategoryBitmask(uint32_t bits) {

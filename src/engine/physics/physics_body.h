@@ -100,11 +100,6 @@ public:
     /// An open chain of segments `border` thick, static: the walls of a bowl.
     static PhysicsBody* createEdgeChain(const std::vector<Vec2>& points,
                                         const PhysicsMaterial& material = kDefaultMaterial, float border = 1);
-    /// The same, closed.
-    static PhysicsBody* createEdgePolygon(const std::vector<Vec2>& points,
-                                          const PhysicsMaterial& material = kDefaultMaterial, float border = 1);
-    static PhysicsBody* createEdgeBox(Size size, const PhysicsMaterial& material = kDefaultMaterial, float border = 1,
-                                      Vec2 offset = {});
     ~PhysicsBody() override;
 
     // ---- Shapes ----
@@ -118,7 +113,6 @@ public:
     const std::vector<std::unique_ptr<PhysicsShape>>& getShapes() const { return _shapes; }
     /// The first shape, or null.
     PhysicsShape* getFirstShape() const { return _shapes.empty() ? nullptr : _shapes.front().get(); }
-    void removeAllShapes();
 
     // ---- Motion ----
     /// A static body does not move by itself; it follows its node.
@@ -136,7 +130,6 @@ public:
     Vec2 getVelocity() const;
     /// Radians a second, counter-clockwise.
     void setAngularVelocity(float radians);
-    float getAngularVelocity() const;
     void setLinearDamping(float damping);
     float getLinearDamping() const { return _linearDamping; }
     void setAngularDamping(float damping);
@@ -151,7 +144,6 @@ public:
     float getMass() const;
     /// Overrides the moment that the shapes give, in mass times square pixels.
     void setMoment(float moment);
-    float getMoment() const;
 
     // ---- Filters and names ----
     /// Set on every shape.

@@ -160,31 +160,6 @@ void RenderTexture::clearNow(float red, float green, float blue, float alpha, st
     if (bind) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
-void RenderTexture::clearDepth(float depth) {
-    auto depthOnly = [=] {
-        glClearDepthf(depth);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    };
-    if (_queued) {
-        renderer().addCustom(0, depthOnly);
-    } else {
-        depthOnly();
-    }
-}
-
-void RenderTexture::clearStencil(int stencil) {
-    auto stencilOnly = [=] {
-        glClearStencil(stencil);
-        glStencilMask(0xff);
-        glClear(GL_STENCIL_BUFFER_BIT);
-    };
-    if (_queued) {
-        renderer().addCustom(0, stencilOnly);
-    } else {
-        stencilOnly();
-    }
-}
-
 void RenderTexture::end() {
     if (!_begun) {
         logError("RenderTexture::end without begin");

@@ -33,9 +33,6 @@ public:
     void end();
     /// Outside `begin` and `end`: begins, clears and ends.
     void clear(float r, float g, float b, float a);
-    /// Inside `begin` and `end`.
-    void clearDepth(float depth);
-    void clearStencil(int stencil);
 
     void setQueueRenderMode(bool queued) { _queued = queued; }
     bool isQueueRenderMode() const { return _queued; }

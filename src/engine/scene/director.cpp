@@ -93,8 +93,6 @@ Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSiz
 Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : kDesignSize; }
 Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2(); }
 
-void Director::setViewport() { _state->renderer->restoreViewport(); }
-
 // ---- Scenes ----
 
 void Director::runWithScene(Scene* scene) {

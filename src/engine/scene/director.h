@@ -53,9 +53,6 @@ public:
     Size getWinSize() const;
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
-    /// Sets the GL viewport of the current target again: the whole screen's design area, or the render texture
-    /// that is being drawn into.
-    void setViewport();
 
     // ---- Scenes ----
     /// The first scene, at once.

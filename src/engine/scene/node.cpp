@@ -98,10 +98,6 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (it != _children.end()) detachChild(static_cast<size_t>(it - _children.begin()), cleanup);
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
-
-void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
-
 void Node::removeAllChildren(bool cleanup) {
     while (!_children.empty()) detachChild(_children.size() - 1, cleanup);
 }
@@ -258,7 +254,6 @@ Vec2 Node::convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransfor
 Vec2 Node::convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
 Vec2 Node::convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
 Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
-Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const { return convertToNodeSpaceAR(touch->getLocation()); }
 
 Rect Node::getBoundingBox() const { return getNodeToParentTransform().apply(Rect(Vec2(), _contentSize)); }
 

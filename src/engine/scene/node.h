@@ -49,8 +49,6 @@ public:
     virtual void addChild(Node* child, int localZ, const std::string& name);
     /// With `cleanup`, the child's actions, timers and listeners end; without, they wait for it to be added again.
     virtual void removeChild(Node* child, bool cleanup = true);
-    void removeChildByTag(int tag, bool cleanup = true);
-    void removeChildByName(const std::string& name, bool cleanup = true);
     virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     Node* getParent() const { return _parent; }
@@ -140,7 +138,6 @@ public:
     Vec2 convertToNodeSpaceAR(Vec2 world) const;
     Vec2 convertToWorldSpaceAR(Vec2 local) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
-    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     /// The content rectangle in the parent's space (the upright box around it when rotated).
     Rect getBoundingBox() const;
 

@@ -124,7 +124,6 @@ void Scheduler::unscheduleAll() {
 
 void Scheduler::pauseTarget(const void* target) { _state->paused.insert(target); }
 void Scheduler::resumeTarget(const void* target) { _state->paused.erase(target); }
-bool Scheduler::isTargetPaused(const void* target) const { return _state->paused.count(target) > 0; }
 
 void Scheduler::performInMainThread(std::function<void()> function) {
     std::lock_guard lock(_state->handedMutex);

@@ -55,7 +55,6 @@ public:
     void unscheduleAll();
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
-    bool isTargetPaused(const void* target) const;
 
     /// Any thread may hand a function to the main thread; it runs at the start of the next step.
     void performInMainThread(std::function<void()> function);

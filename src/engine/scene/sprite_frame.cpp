@@ -35,8 +35,6 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return found == _frames.end() ? nullptr : found->second.get();
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { _frames.erase(name); }
-
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::erase_if(_frames, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }

@@ -39,7 +39,6 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     /// Null when there is no such frame (the caller decides whether that is an error).
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
-    void removeSpriteFrameByName(const std::string& name);
     /// Drops the frames that only the cache holds.
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();

@@ -66,7 +66,6 @@ void Bone::updateWorldTransform() {
 }
 
 float Bone::worldRotationX() const { return toDegrees(std::atan2(c, a)); }
-float Bone::worldRotationY() const { return toDegrees(std::atan2(d, b)); }
 float Bone::worldScaleX() const { return std::sqrt(a * a + c * c); }
 float Bone::worldScaleY() const { return std::sqrt(b * b + d * d); }
 

@@ -34,7 +34,6 @@ public:
     Affine worldTransform() const { return {a, c, b, d, worldX, worldY}; }
     /// Degrees of the bone's x and y axes in skeleton space.
     float worldRotationX() const;
-    float worldRotationY() const;
     float worldScaleX() const;
     float worldScaleY() const;
 

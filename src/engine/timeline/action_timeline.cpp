@@ -34,7 +34,6 @@ void ActionTimeline::removeTimeline(FrameTimeline* timeline) {
 }
 
 void ActionTimeline::addAnimationInfo(const AnimationInfo& info) { _animations[info.name] = info; }
-void ActionTimeline::removeAnimationInfo(const std::string& name) { _animations.erase(name); }
 
 AnimationInfo ActionTimeline::getAnimationInfo(const std::string& name) const {
     auto it = _animations.find(name);

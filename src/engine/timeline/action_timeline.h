@@ -41,7 +41,6 @@ public:
     void removeTimeline(FrameTimeline* timeline);
     /// A later range of the same name replaces an earlier one.
     void addAnimationInfo(const AnimationInfo& info);
-    void removeAnimationInfo(const std::string& name);
     bool isAnimationInfoExists(const std::string& name) const { return _animations.count(name) > 0; }
     /// A range of no frames at 0 for an unknown name.
     AnimationInfo getAnimationInfo(const std::string& name) const;

@@ -11,11 +11,6 @@ void FrameTimeline::addFrame(Frame* frame) {
     _frames.emplace_back(frame);
 }
 
-void FrameTimeline::insertFrame(Frame* frame, size_t index) {
-    frame->setTimeline(this);
-    _frames.emplace(_frames.begin() + static_cast<long>(std::min(index, _frames.size())), frame);
-}
-
 void FrameTimeline::removeFrame(Frame* frame) {
     auto it = std::find_if(_frames.begin(), _frames.end(), [frame](const auto& f) { return f.get() == frame; });
     if (it == _frames.end()) return;

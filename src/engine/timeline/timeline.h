@@ -27,7 +27,6 @@ public:
     /// Keys are kept in the order they were added; the files that feed them list them by frame.
     const std::vector<RefPtr<Frame>>& getFrames() const { return _frames; }
     void addFrame(Frame* frame);
-    void insertFrame(Frame* frame, size_t index);
     void removeFrame(Frame* frame);
 
     /// Shows the values at `frameIndex`: before the first key the first key's, after the last the last key's.

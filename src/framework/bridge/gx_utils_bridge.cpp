@@ -104,8 +104,6 @@ int GXUtilsTimer::delayCount() { return bridge().delayCount; }
 
 void GXUtils::setHost(GXHost* host) { bridge().host = host; }
 
-GXHost* GXUtils::getHost() { return bridge().host; }
-
 void GXUtils::callaction_void(int action, const std::string& text) {
     if (GXHost* host = bridge().host) host->actionVoid(action, text);
 }

@@ -44,7 +44,6 @@ public:
     // ---- The host (gx_utils_bridge.cpp) ----
     /// The host that calls go to; null makes every call a no-op and every question answer "". Not owned.
     static void setHost(GXHost* host);
-    static GXHost* getHost();
 
     static void callaction_void(int action, const std::string& text);
     /// Registers `callback` as the one pending callback (dropping the previous one), then calls the host.

@@ -54,6 +54,16 @@ Clock* Clock::addToCorner(GXLayerJson* layout, float turnTime, int z) {
     return clock;
 }
 
+Clock* Clock::addAtPlace(GXLayerJson* layout, const char* place, float turnTime, int z) {
+    Node* where = layout->getSubNode(place);
+    Clock* clock = where ? create(layout, turnTime) : nullptr;
+    if (!clock) return nullptr;
+    clock->setPosition(where->getPosition());
+    layout->addChild(clock, z);
+    clock->showClock(false);
+    return clock;
+}
+
 bool Clock::init(Node* parent, float turnTime) {
     _parent = parent;
     _turnTime = turnTime;

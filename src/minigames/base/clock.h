@@ -20,6 +20,9 @@ public:
     /// The clock of a timed game in the layout's upper left corner: 200 from the visible area's left edge and 100
     /// below the layout's top, added at `z` and faded in without running. Null when it cannot be built.
     static Clock* addToCorner(GXLayerJson* layout, float turnTime, int z);
+    /// The clock of a timed game on the layout's node `place`, added at `z` and faded in without running. Null when
+    /// it cannot be built or the layout lacks that node, so that a game never keeps a clock that nothing holds.
+    static Clock* addAtPlace(GXLayerJson* layout, const char* place, float turnTime, int z);
     bool init(Node* parent, float turnTime);
 
     /// Fades the clock in; with `run` the first turn starts when the fade has ended. Ignored during a fade.

@@ -369,6 +369,17 @@ void CupBelt::showNextBtn() {
     raiseShowNextButton();
 }
 
+void CupBelt::raiseBelt(float rise) {
+    if (!_layerJson) return;
+    playTimeline(_layerJson, "cupIn", nullptr);
+    const float seconds = _layerJson->getAnimationDuration("cupIn");
+    _layerJson->runAction(Sequence::create(
+        {Ease::create(MoveBy::create(seconds, Vec2(0, rise)), Easing::QuadOut), CallFunc::create([this] {
+             cloneScrollView();
+             _beltActive = true;
+         })}));
+}
+
 void CupBelt::sendBeltAway(float drop) {
     _beltActive = false;
     if (_touchLayer) _touchLayer->setEnabled(false, true);

@@ -54,6 +54,9 @@ protected:
     void initSlot(GXLayer* slot);
     /// Takes the belt, its cups and the touch layer of the layout, and wires their touches.
     void initBelt();
+    /// Plays the layout's "cupIn" and lifts the layout by `rise` meanwhile; then the copies are made and the belt
+    /// turns.
+    void raiseBelt(float rise);
     /// Disables the belt with its cups and the touch layer, and lets the copies go down and hide.
     void sendBeltAway(float drop);
 

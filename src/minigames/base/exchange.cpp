@@ -1,11 +1,14 @@
 #include "minigames/base/exchange.h"
 
 #include "core/interaction.h"
+#include "engine/scene/director.h"
 #include "minigames/base/mg_widget.h"
 
 namespace marevo {
 namespace {
 
+// From the visible area's right edge to the button's centre.
+constexpr float kFromRightEdge = 230;
 constexpr float kSwitchDelay = 1.0f / 12;
 // The attention pulse: three pulses 3 s after it starts, again and again; a little rarer after a turn.
 constexpr float kPulseDelay = 3;
@@ -20,6 +23,18 @@ constexpr int kStageTurned = 2;
 }  // namespace
 
 Exchange* Exchange::create(Node* parent) { return makeInit<Exchange>(parent); }
+
+Exchange* Exchange::addAtRightEdge(Node* parent, GXLayerJson* layout, int z, Handler onExchange) {
+    Exchange* button = create(parent);
+    if (!button) return nullptr;
+    const Director& director = Director::instance();
+    const float right = director.getVisibleOrigin().x + director.getVisibleSize().width;
+    const Node* place = layout->getSubNode("exchange_pos");
+    button->setPosition(Vec2(right - kFromRightEdge, place ? place->getPositionY() : 0));
+    layout->addChild(button, z);
+    button->setOnExchangeCallBack(std::move(onExchange));
+    return button;
+}
 
 bool Exchange::init(Node* parent) {
     _parent = parent;

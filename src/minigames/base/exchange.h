@@ -17,6 +17,10 @@ public:
     using Handler = std::function<void(void*)>;
 
     static Exchange* create(Node* parent);
+    /// The button of a game with boards: 230 left of the visible area's right edge at the height of the layout's
+    /// "exchange_pos" (0 without it), added to the layout at `z` and telling `onExchange`. Null when it cannot be
+    /// built.
+    static Exchange* addAtRightEdge(Node* parent, GXLayerJson* layout, int z, Handler onExchange);
     bool init(Node* parent);
 
     void showExchange();

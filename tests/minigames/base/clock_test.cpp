@@ -95,5 +95,17 @@ TEST_F(ClockTest, TheEntranceCallsBackWhenItsTimelineHasRun) {
     EXPECT_TRUE(asked("Common:toolIn"));
 }
 
+TEST_F(ClockTest, AClockAtAPlaceStandsOnItsNodeAndIsNullWithoutOne) {
+    GXLayerJson* layout = GXLayerJson::create("game/json/m001.json");
+    ASSERT_NE(layout, nullptr);
+    scene()->addChild(layout);
+    Clock* timer = Clock::addAtPlace(layout, "clock_pos", 4, 5);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->getParent(), layout);
+    EXPECT_EQ(timer->getLocalZOrder(), 5);
+    EXPECT_EQ(timer->getPosition(), layout->getSubNode("clock_pos")->getPosition());
+    EXPECT_EQ(Clock::addAtPlace(layout, "no_such_place", 4, 5), nullptr);
+}
+
 }  // namespace
 }  // namespace marevo

@@ -66,5 +66,21 @@ TEST_F(ExchangeTest, TheHiddenButtonLiesOffScreenAndShowingDuringItsExitIsIgnore
     EXPECT_TRUE(layer.y < 0 || layer.y > window().height || layer.x < 0 || layer.x > window().width);
 }
 
+TEST_F(ExchangeTest, AtTheRightEdgeItStandsAtTheLayoutsSwapHeightAndTellsTheGame) {
+    GXLayerJson* layout = GXLayerJson::create("game/json/m006.json");
+    ASSERT_NE(layout, nullptr);
+    scene()->addChild(layout);
+    Exchange* swap = Exchange::addAtRightEdge(scene(), layout, 7,
+                                              [this](void* stage) { stages.push_back(Exchange::stageOf(stage)); });
+    ASSERT_NE(swap, nullptr);
+    const Director& director = Director::instance();
+    EXPECT_EQ(swap->getParent(), layout);
+    EXPECT_EQ(swap->getLocalZOrder(), 7);
+    EXPECT_FLOAT_EQ(swap->getPositionX(), director.getVisibleOrigin().x + director.getVisibleSize().width - 230);
+    EXPECT_FLOAT_EQ(swap->getPositionY(), layout->getSubNode("exchange_pos")->getPositionY());
+    swap->exchangeCallback(1);
+    EXPECT_EQ(stages, std::vector<int>{1});
+}
+
 }  // namespace
 }  // namespace marevo

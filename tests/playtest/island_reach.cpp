@@ -1,0 +1,69 @@
+#include "island_reach.h"
+
+#include "core/p_base.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transition.h"
+
+#include <cmath>
+
+namespace marevo::playtest {
+
+namespace {
+
+// A drag that brings a scrolled-away part of the island back runs over half the screen, at two thirds of its height,
+// and the island glides a moment after it. The island stands still when it moved less than a point since the last
+// look, and a part is on the screen when most of its width is.
+constexpr float kScrollReach = 0.5f;
+constexpr float kScrollHeight = 0.66f;
+constexpr float kSettle = 1;
+constexpr float kStill = 1;
+constexpr float kWhole = 0.8f;
+
+}  // namespace
+
+PBase* shownPage() {
+    Scene* scene = Director::instance().getRunningScene();
+    if (!scene || dynamic_cast<TransitionScene*>(scene)) return nullptr;
+    for (Node* child : scene->getChildren())
+        if (auto* page = dynamic_cast<PBase*>(child)) return page;
+    return nullptr;
+}
+
+bool IslandReach::tap(const Node* part, const Node* instead) {
+    const Node* island = _player.eyes.find("ISLAND");
+    if (!part || !island) return false;
+    const float islandAt = island->convertToWorldSpace({0, 0}).x;
+    const bool still = _islandAt && std::abs(*_islandAt - islandAt) < kStill;
+    _islandAt = islandAt;
+    if (!still) return false;
+    const Rect at = Eyes::onScreen(part);
+    const Rect seen = Director::instance().getView()->getVisibleRect();
+    const Rect shown = at.intersection(seen);
+    if (shown.size.width >= at.size.width * kWhole) {
+        _draggedAt.reset();
+        // By its name where it has one, as a clumsy hand aims, sometimes beside it.
+        if (!part->getName().empty()) return _player.tap(part->getName());
+        _player.hand().tap(shown.center());
+        return true;
+    }
+    if (_draggedAt && std::abs(*_draggedAt - islandAt) < kStill && instead) {
+        const Rect other = Eyes::onScreen(instead).intersection(seen);
+        if (other.size.width > 0 && other.size.height > 0) {
+            _draggedAt.reset();
+            _player.hand().tap(other.center());
+            return true;
+        }
+    }
+    const float towards = at.center().x > seen.center().x ? -1.f : 1.f;
+    // The drag runs across the sky, clear of the buttons and of the people on the sand.
+    const Vec2 from(seen.center().x - towards * seen.size.width * kScrollReach / 2,
+                    seen.origin.y + seen.size.height * kScrollHeight);
+    _player.hand().drag(from, from + Vec2(towards * seen.size.width * kScrollReach, 0));
+    _player.hand().wait(kSettle);
+    _draggedAt = islandAt;
+    return false;
+}
+
+}  // namespace marevo::playtest
