@@ -21,7 +21,7 @@ PLATE_RADIUS = 74
 TURNER_AT = (1050, 470)
 BOTTLE_AT = (1560, 260)
 OIL_AT = (780, 210)
-CLOCK_AT = (365, 110)  # clear of the back button, which keeps to the visible left edge
+CLOCK_AT = (1060, 110)  # right of the plates and the bar, inside what a 4:3 screen shows
 # Pieces that one ingredient makes: a whole number that divides the full turn.
 PIECES = 5
 PIECE_SIZE = 92
