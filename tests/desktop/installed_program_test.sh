@@ -8,7 +8,7 @@ build=$1 built_pack=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
-seconds=6  # enough for the title, the loading scene and the first page
+settle=3  # seconds more for the title, the loading scene and the first page
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/marevo share/applications/marevo.desktop share/icons/hicolor/256x256/apps/marevo.png \
@@ -21,12 +21,26 @@ if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$pre
 
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"
-status=0
-# The leak checker cannot run under a tracer.
+# The leak checker cannot run under a tracer. The program runs until it has read its pack and written its progress
+# (a busy machine may take a while under the tracer), a little longer for the first page, and is then told to end.
 PATH="$prefix/bin:$PATH" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-    timeout --preserve-status -s TERM "$seconds" \
     strace -f -qq -e trace=open,openat,network -e signal=none -o "$scratch/opened.txt" \
-    marevo --data "$scratch/progress" 2>"$scratch/stderr.txt" || status=$?
+    marevo --data "$scratch/progress" 2>"$scratch/stderr.txt" &
+tracer=$!
+ready() {
+    [ -s "$scratch/progress/settings.txt" ] && grep -q "$prefix/share/marevo/assets/" "$scratch/opened.txt" 2>/dev/null
+}
+tenth=0
+while ! ready && ((tenth < 1200)) && kill -0 "$tracer" 2>/dev/null; do
+    sleep 0.1
+    tenth=$((tenth + 1))
+done
+ready || echo "after $((tenth / 10)) s the program had not read its pack and written its progress"
+sleep "$settle"
+program=$(pgrep -P "$tracer" -x marevo || true)
+if [ -n "$program" ]; then kill -TERM "$program"; fi
+status=0
+wait "$tracer" || status=$?
 cat "$scratch/stderr.txt"
 [ "$status" = 0 ] || { echo "the installed program ended with status $status"; exit 1; }
 if grep -q "^error:" "$scratch/stderr.txt"; then echo "the installed program logged errors"; exit 1; fi
