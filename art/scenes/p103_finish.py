@@ -3,14 +3,14 @@ story guest's gift waits in a bubble over the eighth socket and, when the story 
 socket's place and a big gift box drops in to be opened; its recipe scroll flies into the book. Last the polaroid of
 the dish drops in and its grade badge is stamped on its corner.
 """
-from kit.brush import (BERRY, CARROT, CREAM, INK, LEAF, PINK, SEA, TOMATO, WHITE, YOLK, at, box, centred, darker,
-                       flat, gleam, lighter, line, oval, polar, soft, solid, star)
+from kit.brush import (BERRY, CARROT, CREAM, SEA, TOMATO, WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter,
+                       oval, polar, soft, solid, star)
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.skeleton import Rig
 from props import rewards
-from props.particles import sparkle, star_shape
+from props.particles import star_shape
 
 PANEL_AT = (681.5, 200)
 # Ten sockets 80 apart on a gentle arch, the whole ribbon inside a 4:3 screen.
