@@ -17,6 +17,8 @@ PANEL_AT = (681.5, 200)
 SOCKETS = [(-360 + 80 * i, round(-24 * (1 - ((-360 + 80 * i) / 390) ** 2))) for i in range(10)]
 BOX_AT = (681.5, 480)
 BONUS_AT = (681.5, 380)
+BONUS_GLOW = 170
+BONUS_BOX = 2 * BONUS_GLOW
 PHOTO_AT = (681.5, 400)
 PHOTO_IN, STAMP_AT = 40, 34
 GIFT_LIGHT = 8
@@ -173,9 +175,11 @@ def screen():
         m.add(SkeletonNode(f"icon_box_{n:02d}", "game/skeleton/p103_finish/icon_box.json",
                            at=(place[0], place[1] - 76), animation="aniIdle"))
     m.add(SkeletonNode("box", "game/skeleton/p103_finish/box.json", at=BOX_AT, animation="aniIdle"))
-    bonus = m.add(Group("bonus", at=BONUS_AT))
-    bonus.add(Sprite("bonusGlow", rewards.glow(170)))
-    bonus.add(SkeletonNode("scroll", "game/skeleton/general/reward_scroll.json", animation="aniIdle"))
+    # The bonus is tapped anywhere on its glow: its box is the glow's, placed by its middle.
+    bonus = m.add(Group("bonus", at=BONUS_AT, size=(BONUS_BOX, BONUS_BOX), centred=True))
+    middle = (BONUS_BOX / 2, BONUS_BOX / 2)
+    bonus.add(Sprite("bonusGlow", rewards.glow(BONUS_GLOW), at=middle))
+    bonus.add(SkeletonNode("scroll", "game/skeleton/general/reward_scroll.json", at=middle, animation="aniIdle"))
     photo = m.add(Group("photo", at=PHOTO_AT, alpha=0))
     photo.add(Sprite("polaroid", _polaroid(), scale=1.5))
     photo.add(Sprite("score", _badge(), at=(130, 150), alpha=0, scale=0.2))
