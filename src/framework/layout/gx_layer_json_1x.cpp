@@ -96,21 +96,22 @@ void GXJsonAnimation::playAnimation(bool stopAll) {
         if (stopAll) {
             node->stopAllActions();
         } else {
-            node->stopAllActionsByTag(tag);
+            node->stopAllActionsByTag(_actions[i]->getTag());
         }
         node->runAction(_actions[i].get());
     }
 }
 
 void GXJsonAnimation::stopAnimation() {
-    for (const auto& node : _nodes) {
-        if (node) node->stopAllActionsByTag(tag);
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        if (Node* node = _nodes[i].get()) node->stopAllActionsByTag(_actions[i]->getTag());
     }
 }
 
 bool GXJsonAnimation::isAnimationPlaying() const {
-    for (const auto& node : _nodes) {
-        if (node && node->getActionByTag(tag)) return true;
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        Node* node = _nodes[i].get();
+        if (node && node->getActionByTag(_actions[i]->getTag())) return true;
     }
     return false;
 }
@@ -411,8 +412,7 @@ void GXLayerJson1x::readJsonAnimation(const JsonValue& json) {
         }
         Action* action = Sequence::create(steps);
         if (animation->loop) action = RepeatForever::create(static_cast<IntervalAction*>(action));
-        animation->tag = entry["ActionTag"].asInt(0);
-        action->setTag(animation->tag);
+        action->setTag(entry["ActionTag"].asInt(0));
         animation->addNode(node, action);
         animation->duration = std::max(animation->duration, static_cast<float>(previous) * unit);
     }

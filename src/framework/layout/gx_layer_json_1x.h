@@ -18,12 +18,12 @@ public:
     void addNode(Node* node, Action* action);
     /// Runs each node's action again, stopping first all the node's actions or only this animation's.
     void playAnimation(bool stopAll);
+    /// Each node's action is known by the tag that its entry gave it; the nodes' tags need not agree.
     void stopAnimation();
     bool isAnimationPlaying() const;
 
     float duration = 0;
     bool loop = false;
-    int tag = 0;
 
 private:
     std::vector<WeakRef<Node>> _nodes;

@@ -108,6 +108,26 @@ TEST_F(Layout1xTest, ALaterAnimationOfTheSameNameWinsAndPlaysLeaveOtherActionsAl
     EXPECT_FALSE(layer->isAnimationPlaying("hop"));
 }
 
+TEST_F(Layout1xTest, EachNodeOfAnAnimationIsStoppedByItsOwnActionTag) {
+    const std::string both = R"({"name": "both", "actionnodelist": [
+        {"name": "pic", "ActionTag": 5, "actionframelist": [{"frameid": 0}, {"frameid": 100, "positionx": 50}]},
+        {"name": "panel", "ActionTag": 9, "actionframelist": [{"frameid": 0}, {"frameid": 100, "positiony": 40}]}]})";
+    GXLayerJson1x* layer = load(file1x({panelWithPicture()}, both));
+    Node* pic = layer->getSubNode("pic");
+    Node* panel = layer->getSubNode("panel");
+    layer->playAnimation("both", false, false, nullptr, {});
+    step(10);
+    EXPECT_NE(pic->getActionByTag(5), nullptr);
+    EXPECT_NE(panel->getActionByTag(9), nullptr);
+    layer->stopAnimation("both");
+    EXPECT_EQ(pic->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(panel->getNumberOfRunningActions(), 0u) << "the first node's tag is not the second's";
+    EXPECT_FALSE(layer->isAnimationPlaying("both"));
+    layer->playAnimation("both", false, false, nullptr, {});
+    layer->playAnimation("both", false, false, nullptr, {});
+    EXPECT_EQ(panel->getNumberOfRunningActions(), 1u) << "a replay restarts the node's own action, not a second one";
+}
+
 TEST_F(Layout1xTest, SpriteSheetsMakeImagesIntoFrameNames) {
     _folder.write("game/json/sheet.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>frames</key><dict>
