@@ -67,6 +67,12 @@ std::vector<float> numbersIn(const std::string& text) {
     return numbers;
 }
 
+// Skeletons and lists are made by the reader of their keys, not by the factory before it.
+bool makesItsOwnNode(int kind) {
+    return kind == kJsonNodeSkeleton || kind == kJsonNodeScrollView || kind == kJsonNodeListView ||
+           kind == kJsonNodePageView;
+}
+
 std::string missingNode(const JsonValue& node, bool root) {
     if (!node.isObject()) return "a node that is no object";
     if (!node["classname"].isString()) return "a node without \"classname\"";
@@ -201,17 +207,20 @@ bool GXLayerJson1x::loadImage(Node* node, const std::string& path) {
     return _spriteSheets ? sprite->initWithSpriteFrameName(path.c_str()) : sprite->initWithFile(path.c_str(), true);
 }
 
+Node* GXLayerJson1x::createAndReadJsonNode(const JsonValue& json) {
+    const int kind = jsonNodeType(json["classname"].asString());
+    if (kind == kJsonNodeUnknown) return nullptr;
+    if (makesItsOwnNode(kind)) return readJsonNode(json, nullptr);
+    Node* node = createJsonNodeByType(json["options"]["name"].asString(), kind, nullptr, nullptr, false);
+    return node ? readJsonNode(json, node) : nullptr;
+}
+
 Node* GXLayerJson1x::readJsonNode(const JsonValue& json, Node* node) {
     const JsonValue options = json["options"];
     const std::string name = options["name"].asString();
-    if (!node) {
-        const int kind = jsonNodeType(json["classname"].asString());
-        if (kind == kJsonNodeUnknown) return nullptr;
-        const bool builtHere = kind == kJsonNodeSkeleton || kind == kJsonNodeScrollView || kind == kJsonNodeListView ||
-                               kind == kJsonNodePageView;
-        if (!builtHere) node = createJsonNodeByType(name, kind, nullptr, nullptr, false);
-    }
     const int type = jsonNodeType(options["classname"].asString());
+    // A node object whose two kinds disagree may leave nothing for the keys to go on.
+    if (!node && !makesItsOwnNode(type)) return nullptr;
     node = readJsonNodeOptions(options, node, type);
     if (!node) return nullptr;
     readCommonOptions(options, node, type);
@@ -225,7 +234,7 @@ Node* GXLayerJson1x::readJsonNode(const JsonValue& json, Node* node) {
     for (size_t i = 0; i < children.size(); ++i) {
         const JsonValue object = children.at(i);
         const int kind = jsonNodeType(object["classname"].asString());
-        Node* child = readJsonNode(object, nullptr);
+        Node* child = createAndReadJsonNode(object);
         if (child) {
             node->addChild(child);
             child->setPosition(child->getPosition() + anchorOffset(node));

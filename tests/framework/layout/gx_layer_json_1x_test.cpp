@@ -53,7 +53,9 @@ protected:
 TEST_F(Layout1xTest, AWidgetTreeMakesTheOlderFormatAndPositionsCountFromTheParentsAnchor) {
     std::string text = file1x({panelWithPicture(), node1x("Button", "go", R"("normalData": {"path": "game/red.png"},
                                       "pressedData": {"path": "game/blue.png"}, "opacity": 100)"),
-                               node1x("Mystery", "lost", "")},
+                               node1x("Mystery", "lost", ""),
+                               R"({"classname": "KPSpineView", "options": {"classname": "ImageView", "name": "odd"},
+                                   "children": []})"},
                               kHop);
     text.insert(1, R"("Content": {"Content": {}}, )");  // a widget tree decides whatever else there is
     GXLayerJson1x* layer = load(text);
@@ -67,6 +69,7 @@ TEST_F(Layout1xTest, AWidgetTreeMakesTheOlderFormatAndPositionsCountFromTheParen
     EXPECT_FALSE(go->getClickEffect()) << "a pressed picture switches the press effect off";
     EXPECT_EQ(go->getOpacity(), 100);
     EXPECT_EQ(layer->getSubNode("lost"), nullptr);
+    EXPECT_EQ(layer->getSubNode("odd"), nullptr) << "a node whose two kinds disagree is left out";
     EXPECT_EQ(layer->getSubNodeCount(), 3);
 }
 
