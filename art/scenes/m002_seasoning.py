@@ -86,12 +86,12 @@ def grains_print(seed, grain, count, rx, ry):
 
 
 def stroke_print(colour, seed):
-    """A brush stroke of liquid: a thin wet glaze with a short shine along it, clear enough that the grains under it
-    still show; it fades as it soaks in."""
+    """A brush stroke of liquid: a thin wet glaze, clear enough that the grains under it still show; it fades as it
+    soaks in."""
     rng = random.Random(seed)
     body = (f"M-50 {rng.uniform(-8, -2):.0f}Q-42 -22 0 -19Q42 -23 52 -3Q48 17 4 15Q-46 19 -50 "
             f"{rng.uniform(-8, -2):.0f}Z")
-    return centred(soft(body, colour, 0.5, 0.35) + line("M-22 -9Q0 -13 20 -9", WHITE, 3, 0.35), 124, 64)
+    return centred(soft(body, colour, 0.5, 0.35), 124, 64)
 
 
 def screen():
