@@ -28,6 +28,7 @@ LIQUIDS = {
     "peameal": "#f1dc9a",
 }
 LEFT_BOWLS, RIGHT_BOWLS = ("water", "claret", "egg"), ("oil", "peameal")
+GLAZE, WATER_SHEEN = 0.5, 0.2  # how thick a brushed liquid lies; water only wets
 
 # A tipped shaker (turned 120 degrees to the left) pours from its cap; its grains land this far below the cap.
 CAP = (0, -70)
@@ -85,13 +86,13 @@ def grains_print(seed, grain, count, rx, ry):
     return centred(parts, 2 * rx + 30, 2 * ry + 30)
 
 
-def stroke_print(colour, seed):
+def stroke_print(colour, seed, opacity=GLAZE):
     """A brush stroke of liquid: a thin wet glaze, clear enough that the grains under it still show; it fades as it
     soaks in."""
     rng = random.Random(seed)
     body = (f"M-50 {rng.uniform(-8, -2):.0f}Q-42 -22 0 -19Q42 -23 52 -3Q48 17 4 15Q-46 19 -50 "
             f"{rng.uniform(-8, -2):.0f}Z")
-    return centred(soft(body, colour, 0.5, 0.35), 124, 64)
+    return centred(soft(body, colour, opacity, 0.35), 124, 64)
 
 
 def screen():
@@ -155,7 +156,7 @@ def prints():
         "s_pepper": grains_print(6, pepper_grain(), 90, 120, 80),
     }
     for i, (liquid, colour) in enumerate(LIQUIDS.items()):
-        drawings[f"f_{liquid}"] = stroke_print(colour, i)
+        drawings[f"f_{liquid}"] = stroke_print(colour, i, WATER_SHEEN if liquid == "water" else GLAZE)
     return [picture_job(f"game/k06_unit/{name}.png", drawing) for name, drawing in drawings.items()]
 
 
