@@ -1,0 +1,88 @@
+#include "restaurant/recipes/p060.h"
+
+#include "core/game_save_data.h"
+#include "core/page_stage.h"
+#include "framework/nodes/gx_sprite.h"
+#include "minigames/base/json_transition_slide_in.h"
+#include "restaurant/recipes/recipe_games.h"
+
+#include <cmath>
+#include <map>
+
+namespace marevo {
+namespace {
+
+// A soup game that finishes when the test tells it.
+class Pot final : public MBase {
+public:
+    static inline std::map<int, WeakRef<Pot>> made;
+    Pot(eGameType dish, int step) : MBase(dish, static_cast<eM_GameStep>(step)) {
+        _layerJson = GXLayerJson::create("game/json/progressDefault.json");
+        addChild(_layerJson);
+    }
+    void beginGame() override {
+        MBase::beginGame();
+        ++begun;
+    }
+    void nextSetp() override { ++nexts; }
+    void finish() { raiseComplete(); }
+    void offerNext() { raiseShowNextButton(); }
+    int begun = 0, nexts = 0;
+};
+
+class P060Test : public test::PageStage {
+protected:
+    void SetUp() override {
+        PageStage::SetUp();
+        GameSaveData::getInstance()->init();
+        Pot::made.clear();
+        for (int step : {7, 9, 20, 37, 38})
+            RecipeGames(static_cast<eM_GameStep>(step), [step](eGameType dish) -> MBase* {
+                auto* game = make<Pot>(dish, step);
+                Pot::made[step] = game;
+                return game;
+            });
+    }
+    void TearDown() override {
+        Pot::made.clear();
+        JsonTransitionSlideIn::destroy();
+        GameSaveData::destroy();
+        PageStage::TearDown();
+    }
+    static Pot* game(int step) { return Pot::made.contains(step) ? Pot::made[step].get() : nullptr; }
+    void seconds(float time) { step(static_cast<int>(std::lround(time * 60))); }
+};
+
+// The corn game's kernels leave with it once it has slid away; the other finished games stay in the scene, and the
+// clams' next-button request is answered by the clams.
+TEST_F(P060Test, TheCornGameLeavesTheSceneOnceItHasSlidAwayAndTheOthersStay) {
+    _folder.write("game/text/060.txt", "9 20 37 38\n");
+    auto* soup = static_cast<P060*>(P060::createSceneNode(reinterpret_cast<void*>(intptr_t{60})));
+    scene()->addChild(soup);
+    step(2);
+    ASSERT_GE(stepUntil([] { return game(9) && game(9)->begun > 0; }, 120), 0);
+    game(9)->finish();
+    Pot* corn = game(20);
+    ASSERT_NE(corn, nullptr);
+    ASSERT_GE(stepUntil([corn] { return corn->begun > 0; }, 120), 0);
+    EXPECT_EQ(game(9)->getParent(), soup);
+
+    corn->finish();
+    seconds(0.5f);
+    EXPECT_EQ(corn->getParent(), soup);  // still sliding away
+    Pot* clams = game(37);
+    ASSERT_GE(stepUntil([clams] { return clams->begun > 0; }, 120), 0);
+    EXPECT_EQ(game(20), nullptr);  // freed with its scene place
+    EXPECT_EQ(game(9)->getParent(), soup);
+
+    clams->offerNext();
+    seconds(1);
+    ASSERT_TRUE(soup->getNextButton()->isVisible());
+    soup->onNextButtonClick();
+    EXPECT_EQ(clams->nexts, 1);
+    seconds(1);
+    EXPECT_FALSE(soup->getNextButton()->isVisible());
+}
+
+}  // namespace
+}  // namespace marevo
