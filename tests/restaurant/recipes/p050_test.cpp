@@ -1,13 +1,10 @@
 #include "restaurant/recipes/p050.h"
 
-#include "core/game_save_data.h"
-#include "core/page_stage.h"
 #include "framework/nodes/gx_sprite.h"
-#include "minigames/base/json_transition_slide_in.h"
 #include "minigames/m021_sauce_stamps.h"
+#include "restaurant/recipe_stage.h"
 #include "restaurant/recipes/recipe_games.h"
 
-#include <cmath>
 #include <map>
 
 namespace marevo {
@@ -40,11 +37,10 @@ public:
 
 constexpr const char* kTossedPicture = "game/k01_ui/hint_finger.png";
 
-class P050Test : public test::PageStage {
+class P050Test : public test::RecipeStage {
 protected:
     void SetUp() override {
-        PageStage::SetUp();
-        GameSaveData::getInstance()->init();
+        RecipeStage::SetUp();
         Bowl::made.clear();
         Bowl::tossedWith.clear();
         for (int step : {7, 9, 19, 22, 33, 34})
@@ -60,9 +56,7 @@ protected:
     }
     void TearDown() override {
         Bowl::made.clear();
-        JsonTransitionSlideIn::destroy();
-        GameSaveData::destroy();
-        PageStage::TearDown();
+        RecipeStage::TearDown();
     }
     static MBase* bowl(eGameType dish, int step) {
         auto* game = make<Bowl>(dish, step);
@@ -70,13 +64,7 @@ protected:
         return game;
     }
     static Bowl* game(int step) { return Bowl::made.contains(step) ? Bowl::made[step].get() : nullptr; }
-    P050* salad(eGameType dish) {
-        auto* made = static_cast<P050*>(P050::createSceneNode(reinterpret_cast<void*>(intptr_t{dish})));
-        scene()->addChild(made);
-        step(2);
-        return made;
-    }
-    void seconds(float time) { step(static_cast<int>(std::lround(time * 60))); }
+    P050* salad(eGameType dish) { return cook<P050>(dish); }
     /// Finishes the step's game and waits out the slide to the next one.
     void finish(int step, int points) {
         ASSERT_NE(game(step), nullptr) << step;

@@ -1,12 +1,9 @@
 #include "restaurant/recipes/p060.h"
 
-#include "core/game_save_data.h"
-#include "core/page_stage.h"
 #include "framework/nodes/gx_sprite.h"
-#include "minigames/base/json_transition_slide_in.h"
+#include "restaurant/recipe_stage.h"
 #include "restaurant/recipes/recipe_games.h"
 
-#include <cmath>
 #include <map>
 
 namespace marevo {
@@ -30,11 +27,10 @@ public:
     int begun = 0, nexts = 0;
 };
 
-class P060Test : public test::PageStage {
+class P060Test : public test::RecipeStage {
 protected:
     void SetUp() override {
-        PageStage::SetUp();
-        GameSaveData::getInstance()->init();
+        RecipeStage::SetUp();
         Pot::made.clear();
         for (int step : {7, 9, 20, 37, 38})
             RecipeGames(static_cast<eM_GameStep>(step), [step](eGameType dish) -> MBase* {
@@ -45,21 +41,16 @@ protected:
     }
     void TearDown() override {
         Pot::made.clear();
-        JsonTransitionSlideIn::destroy();
-        GameSaveData::destroy();
-        PageStage::TearDown();
+        RecipeStage::TearDown();
     }
     static Pot* game(int step) { return Pot::made.contains(step) ? Pot::made[step].get() : nullptr; }
-    void seconds(float time) { step(static_cast<int>(std::lround(time * 60))); }
 };
 
 // The corn game's kernels leave with it once it has slid away; the other finished games stay in the scene, and the
 // clams' next-button request is answered by the clams.
 TEST_F(P060Test, TheCornGameLeavesTheSceneOnceItHasSlidAwayAndTheOthersStay) {
     _folder.write("game/text/060.txt", "9 20 37 38\n");
-    auto* soup = static_cast<P060*>(P060::createSceneNode(reinterpret_cast<void*>(intptr_t{60})));
-    scene()->addChild(soup);
-    step(2);
+    P060* soup = cook<P060>(60);
     ASSERT_GE(stepUntil([] { return game(9) && game(9)->begun > 0; }, 120), 0);
     game(9)->finish();
     Pot* corn = game(20);
