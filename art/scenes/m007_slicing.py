@@ -110,8 +110,7 @@ def _cucumber_slice():
 
 
 def _carrot_slice():
-    return _single(round_slice(26, veg.CARROT_ORANGE, lighter(veg.CARROT_ORANGE, 0.2),
-                               flat(oval(0, 0, 10), lighter(veg.CARROT_ORANGE, 0.45)), rind_width=4, depth=3), 64)
+    return _single(veg.carrot_round(26), 64)
 
 
 class Vegetable:
