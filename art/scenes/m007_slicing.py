@@ -263,7 +263,7 @@ def jar(colour, height=90):
 # The bowl beside the board: where the vegetables of this toss wait, each at a slot that peeps over the rim. The
 # game puts the first into slot 1, the second into slot 2, the third into slot 3, which lies behind the others.
 BASKET_AT = (330, 650)
-BASKET_SLOTS = ((-46, -28), (46, -30), (0, -58))
+BASKET_SLOTS = ((-48, -26), (48, -28), (0, -86))
 IN_BASKET = 118  # a whole vegetable's longer side in the bowl
 
 

@@ -60,6 +60,9 @@ std::optional<long> squirt(Player& player) {
     Memory& memory = visitMemory<Memory>(player);
     const long progress = memory.strokes + (memory.pressedNext ? 1 : 0);
     if (memory.pressedNext) return std::nullopt;
+    // A press of the next button between strokes (a mashing toddler's) ends the step as well: the tray leaves.
+    if (memory.strokes > 0 && !player.eyes.whereIs("jam_tray") && !player.eyes.whereIs("Button_next"))
+        return std::nullopt;
     const int strokes = player.isClumsy() ? 2 : kStrokes;
     if (memory.strokes >= strokes) {
         if (std::optional<Vec2> next = player.eyes.whereIs("Button_next")) {
