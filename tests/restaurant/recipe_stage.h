@@ -5,9 +5,12 @@
 #include "core/game_save_data.h"
 #include "core/page_stage.h"
 #include "minigames/base/json_transition_slide_in.h"
+#include "restaurant/recipes/recipe_games.h"
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 
 namespace marevo::test {
 
@@ -31,6 +34,17 @@ protected:
         return made;
     }
     void seconds(float time) { step(static_cast<int>(std::lround(time * 60))); }
+
+    /// Puts a stand-in game, made as `Game(dish, step)`, under each of the steps, kept in `made` by its step.
+    template <class Game>
+    static void standIn(std::initializer_list<int> steps, std::map<int, WeakRef<Game>>& made) {
+        for (int step : steps)
+            RecipeGames(static_cast<eM_GameStep>(step), [step, &made](eGameType dish) -> MBase* {
+                auto* game = make<Game>(dish, step);
+                made[step] = game;
+                return game;
+            });
+    }
 };
 
 }  // namespace marevo::test

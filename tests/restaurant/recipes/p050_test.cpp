@@ -43,25 +43,21 @@ protected:
         RecipeStage::SetUp();
         Bowl::made.clear();
         Bowl::tossedWith.clear();
-        for (int step : {7, 9, 19, 22, 33, 34})
-            RecipeGames(static_cast<eM_GameStep>(step), [step](eGameType dish) -> MBase* { return bowl(dish, step); });
+        standIn<Bowl>({7, 9, 19, 22, 33, 34}, Bowl::made);
         // The dressing game is the real one (other tests of this program enter stand-ins under its step).
         RecipeGames(static_cast<eM_GameStep>(21), [](eGameType dish) -> MBase* { return M021::create(dish); });
         // The tossing game is made with the ingredients the scene holds, and leaves the tossed salad's picture.
         RecipeGames(static_cast<eM_GameStep>(35), [](eGameType dish, PBase* scene) -> MBase* {
             Bowl::tossedWith = dynamic_cast<SaladChoice*>(scene)->getM034FoodIdxVec();
             dynamic_cast<SaladPicture*>(scene)->setM035SalaFileName(kTossedPicture);
-            return bowl(dish, 35);
+            auto* game = make<Bowl>(dish, 35);
+            Bowl::made[35] = game;
+            return game;
         });
     }
     void TearDown() override {
         Bowl::made.clear();
         RecipeStage::TearDown();
-    }
-    static MBase* bowl(eGameType dish, int step) {
-        auto* game = make<Bowl>(dish, step);
-        Bowl::made[step] = game;
-        return game;
     }
     static Bowl* game(int step) { return Bowl::made.contains(step) ? Bowl::made[step].get() : nullptr; }
     P050* salad(eGameType dish) { return cook<P050>(dish); }

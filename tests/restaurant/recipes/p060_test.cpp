@@ -2,7 +2,6 @@
 
 #include "framework/nodes/gx_sprite.h"
 #include "restaurant/recipe_stage.h"
-#include "restaurant/recipes/recipe_games.h"
 
 #include <map>
 
@@ -32,12 +31,7 @@ protected:
     void SetUp() override {
         RecipeStage::SetUp();
         Pot::made.clear();
-        for (int step : {7, 9, 20, 37, 38})
-            RecipeGames(static_cast<eM_GameStep>(step), [step](eGameType dish) -> MBase* {
-                auto* game = make<Pot>(dish, step);
-                Pot::made[step] = game;
-                return game;
-            });
+        standIn<Pot>({7, 9, 20, 37, 38}, Pot::made);
     }
     void TearDown() override {
         Pot::made.clear();
