@@ -358,7 +358,8 @@ void M035::beginGame() {
 }
 
 void M035::addPiece(GXSprite* templ, const std::string& shape, float theta, int z) {
-    auto* piece = dynamic_cast<GXSprite*>(templ->cloneToNode(_bowl, z, false, true)->nodeInstance());
+    GXBase* clone = templ->cloneToNode(_bowl, z, false, true);
+    auto* piece = clone ? dynamic_cast<GXSprite*>(clone->nodeInstance()) : nullptr;
     if (!piece) return;
     piece->setVisible(true);
     const b2Vec2 centre = _bowlBody->GetPosition();
@@ -422,7 +423,8 @@ bool M035::onFoodTouchAble(Node* node, GXTouchEvent* event) {
     if (!food || !event->touch) return false;
     hideFingerTip();
     playSoundKey(kPickSound);
-    auto* copy = dynamic_cast<GXSprite*>(food->cloneToNode(_layerJson, kHeldZ, false, true)->nodeInstance());
+    GXBase* clone = food->cloneToNode(_layerJson, kHeldZ, false, true);
+    auto* copy = clone ? dynamic_cast<GXSprite*>(clone->nodeInstance()) : nullptr;
     food->setUserObject(copy);
     if (copy) {
         copy->saveCurrentScale();
