@@ -350,8 +350,9 @@ void M014::catchPiece(GXSprite* piece) {
     throwActionDone(nullptr);
 }
 
+// The wave decides which of the six foods come, for fruit as for meat and vegetables; the kind only picks the
+// pictures.
 int M014::drawFoodIndex() const {
-    if (_foodKind == 2) return static_cast<int>(GXUtils::randomInt(kPiecesPerSkewer));
     const Wave& wave = kWaves[static_cast<size_t>(std::min<int>(_wave, kWaves.size() - 1))];
     return wave.firstFood + static_cast<int>(GXUtils::randomInt(wave.lastFood - wave.firstFood + 1));
 }
