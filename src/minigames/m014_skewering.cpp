@@ -456,7 +456,7 @@ void M014::throwActionDone(GXSprite* piece) {
 }
 
 void M014::endSkewer() {
-    GameUtils::playParticle(_skewer, kFullParticle);
+    GameUtils::playParticle(_layerJson, kFullParticle);
     saveCompleteFoodId();
     calclateScore();
     _skewer->runAction(Sequence::create({MoveTo::create(kFullUpSeconds, _thrustPoint), DelayTime::create(kFullRest),
