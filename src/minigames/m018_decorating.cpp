@@ -94,9 +94,15 @@ bool M018::init(eGameType gameType) {
     _gameType = gameType;
     GXUtils::randomize();
     _page = 1;
+    if (!initJson()) return false;
+    initExchange();
+    return true;
+}
+
+bool M018::initJson() {
     _layerJson = GXLayerJson::create(kLayoutFile);
     if (!_layerJson) return false;
-    addChild(_layerJson, 0);
+    placeGameLayout(this, _layerJson);
     _board = _layerJson->getSubLayer("boardmeant");
     if (_board) {
         _board->setPositionX(rightEdge() - kBoardFromRight);
@@ -107,7 +113,6 @@ bool M018::init(eGameType gameType) {
     if (_finishLayer) _finishLayer->setVisible(false);
     initScroll();
     initPlanate();
-    initExchange();
     setVisible(false);
     return true;
 }
