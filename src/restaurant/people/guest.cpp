@@ -287,6 +287,12 @@ void Guest::removeBubble() {
     _bubble = nullptr;
 }
 
+void Guest::removeTipBubble() {
+    if (!_tipBubble) return;
+    _tipBubble->removeFromParent();
+    _tipBubble = nullptr;
+}
+
 void Guest::doThinkBubbleClickAction() {
     if (_bubble)
         _bubble->doThinkBubbleClickAction();

@@ -74,6 +74,8 @@ public:
     void setThinkBubbleType(int kind);
     void setThinkBubbleTag(int tag);
     void removeBubble();
+    /// Takes the tip bubble away and forgets it.
+    void removeTipBubble();
     /// The wish bubble's tap, else the tip bubble's.
     void doThinkBubbleClickAction();
     ThinkBubble* getBubble() const { return _bubble; }
