@@ -122,6 +122,7 @@ struct KitchenVisit {
     int hat = -1, suit = -1;  // chosen at the first look at the dressed chef
     bool hatOn = false;
     bool suitOn = false;
+    bool reopening = false;  // the wardrobe was shut or the kitchen left while dressing
     int leftSwipes = 0;
 };
 
@@ -152,9 +153,25 @@ std::optional<long> openWardrobe(Player& player) {
     return static_cast<long>(now);
 }
 
+// A toddler may swipe the wardrobe shut, drag the island back or go home in the middle of dressing: the kitchen is
+// brought back and the wardrobe opened again, and given its time to settle, before the next garment.
+bool wardrobeReopened(Player& player) {
+    KitchenVisit& state = visit();
+    if (!state.reopening && !onScreen(player.eyes, garment(player.eyes, "hat", kHat))) state.reopening = true;
+    if (!state.reopening) return true;
+    if (!onScreen(player.eyes, kBook) && !onScreen(player.eyes, garment(player.eyes, "hat", kHat))) {
+        goToKitchen(player);
+        return false;
+    }
+    if (openWardrobe(player)) return false;
+    state.reopening = false;
+    return true;
+}
+
 std::optional<long> dressChef(Player& player) {
     KitchenVisit& state = visit();
     if (state.hatOn && state.suitOn) return std::nullopt;
+    if (state.hat >= 0 && !wardrobeReopened(player)) return (state.hatOn ? 1 : 0) + (state.suitOn ? 1 : 0);
     const Node* chef = frontChef(player.eyes);
     if (state.hat < 0 && chef) {
         const std::string worn = wornBy(chef);
