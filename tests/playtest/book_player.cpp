@@ -129,6 +129,8 @@ std::optional<long> readPage(Player& player) {
         state.pageClosed = true;
         if (std::optional<Vec2> free = beside(eyes, bookParts(eyes))) player.hand().tap(*free);
     } else {
+        // The page and the book are shut: a toddler's back key or tap may have closed both at once.
+        state.pageClosed = true;
         return std::nullopt;
     }
     player.hand().wait(kLook);
