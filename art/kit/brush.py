@@ -211,3 +211,14 @@ def put(drawing, x, y, scale=1, turn=0):
     """A drawing's SVG placed with its anchor at (x, y), for combining drawings into one picture."""
     ax, ay = drawing.anchor[0] * drawing.width, drawing.anchor[1] * drawing.height
     return at(x, y, at(-ax, -ay, drawing.svg), scale=scale, turn=turn)
+
+
+def scaled(drawing, scale):
+    """The drawing at another size, about the same anchor."""
+    return centred(put(drawing, 0, 0, scale), drawing.width * scale, drawing.height * scale, drawing.anchor)
+
+
+def fit(drawing, size):
+    """The drawing scaled so that its longer side is `size`, anchored at its middle."""
+    k = size / max(drawing.width, drawing.height)
+    return centred(put(drawing, 0, 0, scale=k), drawing.width * k, drawing.height * k)
