@@ -79,11 +79,6 @@ M008* M008::create(eGameType gameType) { return makeGame<M008>(gameType); }
 
 M008::M008(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(8)) {}
 
-float M008::visibleRight() const {
-    const Director& director = Director::instance();
-    return director.getVisibleOrigin().x + director.getVisibleSize().width;
-}
-
 void M008::initGame() {
     _layerJson = GXLayerJson::create(kLayoutFile);
     if (!_layerJson) return;
