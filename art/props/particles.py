@@ -31,6 +31,14 @@ def smoke_puff():
     )
 
 
+def smoke01():
+    """The smoke, "particles/smoke01.plist", of food that burns in a pan or in the deep fryer, and of oil brushed on
+    the hot grill: a thin grey-violet haze, pale enough that the food beneath still shows through it."""
+    return Emitter("particles/smoke01.plist", smoke_puff(), count=22, life=(1.6, 0.4), duration=2.0, angle=(90, 20),
+                   speed=(90, 25), area=(120, 40), size=(80, 20), end_size=(150, 30), gravity=(0, 25),
+                   colour=((205, 200, 210, 120), (10, 10, 10, 0)), end_colour=((185, 180, 190, 0), (0, 0, 0, 0)))
+
+
 def smoke04():
     """The pale puff, "particles/smoke04.plist", that rises where food lands in the wok's hot oil and where a
     chocolate bar cracks: one emitter for both games."""

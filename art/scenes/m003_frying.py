@@ -11,7 +11,7 @@ from kit.picture import picture_job
 from kit.skeleton import Rig
 from props.grounds import ground
 from props.meats import pork, silhouette, steak
-from props.particles import dot, smoke_puff, steam_wisp
+from props.particles import dot, smoke01, smoke_puff, steam_wisp
 from props.tools import flames, stove, stove_button, turner
 from props.vessels import pan
 
@@ -109,10 +109,7 @@ def smokes():
         Emitter("particles/smoke06.plist", smoke_puff(), count=12, life=(0.8, 0.2), duration=0.25, angle=(90, 40),
                 speed=(110, 30), area=(30, 10), size=(60, 15), end_size=(110, 20),
                 colour=((255, 255, 255, 230), (0, 0, 0, 0)), end_colour=((255, 255, 255, 0), (0, 0, 0, 0))),
-        # Dark smoke of meat that burns.
-        Emitter("particles/smoke01.plist", smoke_puff(), count=30, life=(1.8, 0.4), duration=2.0, angle=(90, 20),
-                speed=(80, 25), area=(120, 50), size=(90, 20), end_size=(160, 30), gravity=(0, 15),
-                colour=((110, 100, 110, 230), (10, 10, 10, 0)), end_colour=((70, 60, 70, 0), (0, 0, 0, 0))),
+        smoke01(),
     ]
 
 

@@ -30,7 +30,7 @@ from kit.shapes import Fixture, ShapeFile, ring
 from kit.skeleton import Rig
 from props.grounds import ground
 from props.meats import chicken, fried_fish, pork
-from props.particles import dot, smoke_puff, sparkle
+from props.particles import dot, smoke01, sparkle
 from props.tools import FLAME, FLAME_CORE, stove_button
 from props.vessels import OIL, kitchen_paper, oval_plate
 
@@ -257,10 +257,7 @@ def particles():
         Emitter("particles/oil.plist", spit, count=26, life=(0.5, 0.15), duration=0.25, speed=(300, 90),
                 angle=(90, 180), gravity=(0, -500), size=(22, 8), end_size=(8, 3),
                 colour=((255, 240, 180, 255), (0, 0, 0, 0)), end_colour=((255, 200, 90, 0), (0, 0, 0, 0))),
-        # Dark smoke of food that burns; the pan-frying game makes the same system.
-        Emitter("particles/smoke01.plist", smoke_puff(), count=30, life=(1.8, 0.4), duration=2.0, angle=(90, 20),
-                speed=(80, 25), area=(120, 50), size=(90, 20), end_size=(160, 30), gravity=(0, 15),
-                colour=((110, 100, 110, 230), (10, 10, 10, 0)), end_colour=((70, 60, 70, 0), (0, 0, 0, 0))),
+        smoke01(),
         Emitter("particles/correct02.plist", sparkle(YOLK), count=22, life=(0.7, 0.2), duration=0.3, speed=(240, 60),
                 angle=(90, 180), size=(40, 12), end_size=(10, 4),
                 colour=((255, 240, 140, 255), (0, 0, 0, 0)), end_colour=((255, 255, 255, 0), (0, 0, 0, 0))),

@@ -80,6 +80,15 @@ def circles(container, spots):
 STEAK_SPOTS = [(1, (-150, 165)), (2, (0, 212)), (3, (150, 165))]
 
 
+# Lettuce leaves that the pork chop lies on, spread so far that the sawn slices, pushed apart, show green between
+# them and never the bare plate.
+PORK_BED = ((-110, -40, 1.3, -25), (70, -60, 1.3, 20), (-40, 45, 1.35, 8), (120, 35, 1.25, -15))
+
+
+def lettuce_bed():
+    return centred("".join(put(v.lettuce("leaf"), x, y, scale=k, turn=turn) for x, y, k, turn in PORK_BED), 520, 360)
+
+
 def steak_family(plate):
     family = plate.add(Group("p010", at=PLATE_AT))
     for name, done, bad, extra in (
@@ -89,6 +98,8 @@ def steak_family(plate):
             ("005", m.fish_fillet("fried"), m.fish_fillet("burnt_fried"), [])):
         food = {"001_002": "steak", "003": "pork", "004": "pork_flour", "005": "fish_flour"}[name]
         container = family.add(Group(name, at=FOOD_AT))
+        if food == "pork":
+            container.add(Sprite("pork_bed", lettuce_bed(), at=(0, 10)))
         container.add(Sprite(f"{food}_done", done, at=(0, 0)))
         container.add(Sprite(f"{food}_bad", bad, at=(0, 0)))
         circles(container, extra + STEAK_SPOTS)

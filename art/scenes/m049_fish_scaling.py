@@ -7,8 +7,10 @@ from kit.brush import WHITE, centred, darker, flat, gleam, lighter, line, oval, 
 from kit.layout import Group, Layout, Sprite
 from kit.particles import Emitter
 from props.grounds import ground
+from props.fruit import lemon
 from props.meats import fish
 from props.particles import dot
+from props.tools import fish_scaler
 from props.vessels import board
 
 BOARD_AT = (660, 440)
@@ -22,7 +24,10 @@ FISH_MIDDLE = (0.43 * 340, 0.52 * 180)
 SCALE_COLUMNS = (-52, -8, 36, 80)
 SCALE_ROWS = (-36, 0, 36)
 SCALE_SILVER = "#b9d6f0"
-SLIDE_FROM = 900  # the fish comes in from this far right
+SLIDE_FROM = 1050  # the fish waits wholly beyond the right edge, even of a layout shifted for a wide screen
+# What lies ready on the board's corners, clear of the fish: the scaler and a cut lemon.
+SCALER_AT, SCALER_TURN = (1000, 610), -60
+LEMON_AT = (345, 600)
 
 
 def fish_scale(n):
@@ -39,6 +44,8 @@ def screen():
     layout = Layout("m049", touch_surface=False)
     layout.add(Sprite("ground", ground("barbecue"), at=(681.5, 384), crop=False))
     layout.add(Sprite("board", board(*BOARD_SIZE), at=BOARD_AT))
+    layout.add(Sprite("board_lemon", lemon("pieces"), at=LEMON_AT, scale=1.3))
+    layout.add(Sprite("board_scaler", fish_scaler(), at=SCALER_AT, rotation=SCALER_TURN, scale=0.8))
     slide = layout.add(Group("fishLayer", at=(0, 0)))
     body = slide.add(Sprite("fish", fish("raw", scaled=True), at=FISH_AT, scale=FISH_SCALE, crop=False,
                             moved_by_code=True))

@@ -17,10 +17,12 @@ from scenes.p000_scenery import FAR_SCALE, HORIZON, LEFT, RIGHT
 MIDDLE = 681.5
 # Seats by guest kind (10 sits at 8), spread so that guests who often come together never sit side by side.
 SEAT_ORDER = (1, 3, 6, 4, 2, 7, 8, 5)
-SEAT_X0, SEAT_STEP, SEAT_Y = 610, 95, 660
+SEAT_X0, SEAT_STEP, SEAT_Y = 610, 82, 660
 SEATS = {kind: SEAT_X0 + SEAT_STEP * i for i, kind in enumerate(SEAT_ORDER)}
-TABLES_MIDDLE = 940
-WISH_Y = 372
+# Brought to the middle of the screen while serving: halfway between the chef behind the counter and the wish over
+# the rightmost seat, so that a 4:3 screen shows both whole.
+TABLES_MIDDLE = 850
+WISH_X, WISH_Y = 90, 372
 DOCK = (1900, 436)
 BOAT_AWAY = (2700, 430)
 BOAT_START = (2560, 440)
@@ -34,7 +36,8 @@ SUN_OFF = (60, 180)
 MOON_OFF = (200, 320)
 BOAT_IN = (340, 700)
 BOAT_OUT = (720, 1020)
-SUN_UP, SUN_DOWN = (1250, 120), (1250, 520)
+# The sun stands clear of the piggy bank in the top right corner, wherever the island stops.
+SUN_UP, SUN_DOWN = (1010, 120), (1010, 520)
 MOON_UP, MOON_DOWN = (1110, 130), (1110, 540)
 
 
@@ -329,7 +332,7 @@ def screen():
         marks = top.add(Group(f"thinkpos_0{n}"))
         for kind in range(1, 8):
             seat = SEATS[8] if kind == 4 and n == 2 else SEATS[kind]
-            marks.add(Group(f"think_0{kind}", at=(seat + 96, WISH_Y if kind != 4 else WISH_Y + 42)))
+            marks.add(Group(f"think_0{kind}", at=(seat + WISH_X, WISH_Y if kind != 4 else WISH_Y + 42)))
     coins = top.add(Group("coinsLayer"))
     for size in (1, 2, 3, 4):
         coins.add(Sprite(f"coins0{size}", coin_pile(size), at=(TABLES_MIDDLE, scenery.TABLE_TOP + 50), visible=False))

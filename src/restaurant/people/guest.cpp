@@ -230,6 +230,12 @@ void Guest::setSKFront(Guest* copy) {
     if (!copy) return;
     copy->getSkeleton()->clearSlotTexture(kDrinkSlot);
     copy->followNode(this, Vec2(0, 0), true, true);
+    copy->setOpacity(getOpacity());
+}
+
+void Guest::setOpacity(uint8_t opacity) {
+    Model::setOpacity(opacity);
+    if (Guest* front = _front.get()) front->setOpacity(opacity);
 }
 
 void Guest::clearDrink() {
