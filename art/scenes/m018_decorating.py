@@ -14,16 +14,20 @@ from props.vessels import bowl, plate, tray
 
 PLATE_AT = (540, 400)
 PLATE_RADIUS = 300
-SHELL_SPOTS = ((-130, -90), (130, -90), (0, 120))  # from the plate's middle, y down
-FISH_SPOTS = ((-10, -150), (10, 0), (-10, 150))
-FISH_SCALE = 0.72
+# The food fills the plate's well, as on the dish's own picture: from the plate's middle, y down.
+SHELL_SPOTS = ((-120, -95), (120, -95), (0, 115))
+SHELL_SCALE = 1.3
+FISH_SPOTS = ((-10, -155), (10, 0), (-10, 155))
+FISH_SCALE = 0.92
 # Three places on each food, on its meat: from the food's middle, y down.
 SHELL_PLACES = ((-18, -30), (18, -30), (0, -6))
 FISH_PLACES = ((-50, -4), (10, -10), (70, -2))
 BOARD_AT = (1233, 384)  # the code puts it 130 left of the visible right edge
 BOARD_SIZE = (220, 580)
 WARE_YS = (110, 290, 470)
-PHOTO = (640, 480)
+# The photograph is square, like a dish's picture, and the plate fills it.
+PHOTO = (500, 500)
+PHOTO_SCALE = 0.8
 GARNISHES = ("garlic", "chilli", "parsley", "onion", "lemon", "sesame")
 
 
@@ -66,9 +70,10 @@ def screen():
     dish.add(Sprite("plate_dish", plate(PLATE_RADIUS), at=(0, 0)))
     for n, (shell_at, fish_at) in enumerate(zip(SHELL_SPOTS, FISH_SPOTS), start=1):
         spot = dish.add(Group(f"pos_{n:02d}", at=(0, 0)))
-        spot.add(Sprite("shell", scallop("cooked", opened=True), at=shell_at, picture="game/m018/shell.png"))
+        spot.add(Sprite("shell", scallop("cooked", opened=True), at=shell_at, scale=SHELL_SCALE,
+                        picture="game/m018/shell.png"))
         spot.add(Sprite("fish", fish("cooked"), at=fish_at, scale=FISH_SCALE, picture="game/m018/fish.png"))
-    for name, spots, places, scale in (("decoPosShell", SHELL_SPOTS, SHELL_PLACES, 1),
+    for name, spots, places, scale in (("decoPosShell", SHELL_SPOTS, SHELL_PLACES, SHELL_SCALE),
                                        ("decoPosFish", FISH_SPOTS, FISH_PLACES, FISH_SCALE)):
         group = dish.add(Group(name, at=(0, 0)))
         n = 0
@@ -87,10 +92,10 @@ def screen():
         bowl_sprite.add(Sprite("decoItem", garnish(kind), at=(drawing.width / 2, drawing.height / 2 - 4),
                                picture=f"game/m018/deco_{kind}.png"))
     layout.add(Sprite("exchange_pos", dot(), at=(1133, 700), visible=False))
-    photo = layout.add(Group("finishShowLayer", at=(361, 144), size=PHOTO))
-    photo.add(Sprite("f_food_shell", dot(), at=(PHOTO[0] / 2, PHOTO[1] / 2), scale=0.75, visible=False,
+    photo = layout.add(Group("finishShowLayer", at=(431, 134), size=PHOTO))
+    photo.add(Sprite("f_food_shell", dot(), at=(PHOTO[0] / 2, PHOTO[1] / 2), scale=PHOTO_SCALE, visible=False,
                      picture="game/m018/mark.png"))
-    photo.add(Sprite("f_food_fish", dot(), at=(PHOTO[0] / 2, PHOTO[1] / 2), scale=0.75, visible=False,
+    photo.add(Sprite("f_food_fish", dot(), at=(PHOTO[0] / 2, PHOTO[1] / 2), scale=PHOTO_SCALE, visible=False,
                      picture="game/m018/mark.png"))
     return layout
 

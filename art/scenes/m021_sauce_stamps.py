@@ -1,7 +1,7 @@
 """Sauce stamps: the fried pork or fish on a plate, or a tossed salad in its bowl, and four squeeze bottles on a
-wooden tray at the right. Each bottle wears the shape its sauce leaves: a red heart of ketchup, a yellow star of
+wooden tray at the right. Each bottle wears its own sign on its label: a red heart of ketchup, a yellow star of
 mustard, a white flower of mayonnaise and a green drop of herb sauce. Dragged over the food, a bottle tips over and
-squeezes."""
+squeezes a line of its sauce where its nozzle passes."""
 import math
 
 from kit.brush import at, centred, darker, flat, lighter, line, oval, shadow, solid, soft, star
@@ -50,9 +50,19 @@ def shape(kind, colour, size=1.0):
     return at(0, 0, solid(paths[kind], colour, inner, depth=3, edge=3), scale=size)
 
 
-def stamp(colour, kind):
-    """What the nozzle leaves: the shape, small enough to read even where stamps overlap."""
-    return centred(shape(kind, colour, 0.72), 56, 56)
+STAMP_R = 15  # half the width of the line of sauce that a sweeping nozzle draws
+
+
+def stamp(colour):
+    """What the nozzle leaves: a round dab of sauce. A sweep lays dabs a few pixels apart, so they must run together
+    into one glossy line of sauce: nothing in a dab may depend on its turn, and it has no outline, which would
+    show as scales along the line. A dark halo keeps a pale sauce apart from a pale crust, a light core is its
+    shine."""
+    r = STAMP_R
+    halo = soft(oval(0, 0, r + 3), darker(colour, 0.45), 0.55, 0.35)
+    body = flat(oval(0, 0, r), colour)
+    shine = soft(oval(0, 0, r * 0.45), lighter(colour, 0.55), 0.9, 0.6)
+    return centred(halo + body + shine, 2 * r + 10, 2 * r + 10)
 
 
 def bottle(colour, kind):
@@ -138,7 +148,7 @@ def jobs():
     out = screen().jobs()
     for number, (colour, kind) in enumerate(SAUCES, start=1):
         out += bottle_rig(number, colour, kind).jobs()
-        out.append(picture_job(f"game/k06_unit/jam_{number:02d}.png", stamp(colour, kind)))
+        out.append(picture_job(f"game/k06_unit/jam_{number:02d}.png", stamp(colour)))
     out.append(picture_job("game/k07_table/bolw_lettuce_judge.png", judge(), clean=True, crop=False))
     for number, colour in enumerate(SALAD_BOWLS, start=1):
         out.append(picture_job(f"game/k07_table/blow_sala_front{number:02d}.png", bowl_front(colour), crop=False))

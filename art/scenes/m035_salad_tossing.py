@@ -49,6 +49,10 @@ EXTRAS = (
     ("papaya_silk", "papaya_p050_m035", lambda: v.papaya("shreds")),
 )
 
+# A tuft of grated papaya is long and thin: drawn larger than the other pieces, the fifteen tufts heap up into the
+# strands that the papaya salad is known by, and do not read as a sprinkle of carrot.
+EXTRA_SIZES = {"papaya_silk": 1.4}
+
 
 def fit(drawing, size):
     """The drawing scaled so that its longer side is `size`, centred in its box."""
@@ -182,7 +186,8 @@ def screen():
     for template, _, _, piece in INGREDIENTS:
         templates.add(Sprite(template, fit(piece(), PIECE_SIZE), at=(0, 0), template=True))
     for template, _, piece in EXTRAS:
-        templates.add(Sprite(template, fit(piece(), PIECE_SIZE), at=(0, 0), template=True))
+        templates.add(Sprite(template, fit(piece(), PIECE_SIZE * EXTRA_SIZES.get(template, 1)), at=(0, 0),
+                             template=True))
 
     turner = layout.add(Sprite("woodtruner01", wooden_turner(), at=TURNER_AT, moved_by_code=True))
     drawn = wooden_turner()

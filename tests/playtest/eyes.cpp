@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/touch/gx_base.h"
+#include "minigames/base/m_base.h"
 
 #include <algorithm>
 
@@ -34,6 +35,12 @@ bool Eyes::canSee(const Node* node) {
     for (const Node* n = node; n; n = n->getParent())
         if (!n->isVisible()) return false;
     return true;
+}
+
+int Eyes::dishOf(const Node* node) {
+    for (; node; node = node->getParent())
+        if (const auto* game = dynamic_cast<const MBase*>(node)) return static_cast<int>(game->getGameType());
+    return 0;
 }
 
 Node* Eyes::find(const std::string& name) const {

@@ -34,6 +34,9 @@ public:
     static Rect onScreen(const Node* node);
     /// Where to touch a node that can be seen: the middle of its part inside the visible area.
     std::optional<Vec2> whereIs(const std::string& name) const;
+    /// The dish that the game holding the node cooks, as the menu that the child ordered from shows it; 0 when the
+    /// node lies in no game.
+    static int dishOf(const Node* node);
     /// The text of a label of that name, or empty.
     std::string read(const std::string& name) const;
     /// Visible and not see-through, itself and every ancestor, inside a running scene.

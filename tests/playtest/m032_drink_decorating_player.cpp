@@ -1,11 +1,13 @@
 // Decorating the drink: carry a decoration from the tray onto the cup, turn the tray to its other board, put another
-// one on in its place, and press the next button.
+// one on in its place (and, for a decoration of the first board, turn back and put that one on), and press the next
+// button.
 #include "player.h"
 #include "session.h"
 #include "visit_memory.h"
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace marevo::playtest {
 namespace {
@@ -24,6 +26,29 @@ constexpr float kAfterNext = 2;
 // A clumsy child drops a decoration beside the cup, or lets go of it where it lay.
 constexpr float kClumsyBeside = 0.3f;
 constexpr float kClumsyLetGo = 0.2f;
+
+/// The decoration that the expert leaves on each drink, as near as the tray comes to the drink's picture on the
+/// menu: an orange wheel on the grapefruit juice, the umbrella on the pineapple juice, a kiwi wheel on the kiwi
+/// juice, the straw in the chocolate smoothie and a strawberry on the fruit smoothie.
+constexpr std::array<size_t, 5> kPictureDecorations{3, 1, 5, 0, 4};
+constexpr int kFirstDrink = 70;
+constexpr size_t kBoardSize = 3;
+constexpr size_t kUsualLast = 4;
+
+/// The decorations put on in turn: one from the first board, one from the second in its place, and, when the one
+/// wanted lies on the first board, that one after turning back to it.
+struct Plan {
+    std::vector<size_t> items;
+};
+
+Plan planFor(Player& player, const Node* cup) {
+    const size_t drink = static_cast<size_t>(Eyes::dishOf(cup) - kFirstDrink);
+    const size_t last =
+        player.isClumsy() || drink >= kPictureDecorations.size() ? kUsualLast : kPictureDecorations[drink];
+    const size_t first = last == 1 ? 2 : 1;
+    if (last >= kBoardSize) return {{first, last}};
+    return {{first, kUsualLast, last}};
+}
 
 struct Memory : VisitMemory {
     int drops = 0;
@@ -48,7 +73,9 @@ std::optional<long> decorate(Player& player) {
         hand.wait(kAfterNext);
         return std::nullopt;
     }
-    if (std::optional<Vec2> next = player.eyes.whereIs("Button_next"); next && memory.drops >= 2) {
+    const Plan plan = planFor(player, player.eyes.find("cup"));
+    const int drops = static_cast<int>(plan.items.size());
+    if (std::optional<Vec2> next = player.eyes.whereIs("Button_next"); next && memory.drops >= drops) {
         hand.tap(*next);
         memory.pressedNext = true;
         return progress + 1;
@@ -63,7 +90,7 @@ std::optional<long> decorate(Player& player) {
         return progress;
     }
     // After the first decoration the tray turns to its other board, and one from there takes the first's place.
-    if (memory.drops == 1 && memory.swaps == 0) {
+    if ((memory.drops == 1 && memory.swaps == 0) || (memory.drops == 2 && memory.swaps == 1 && drops > 2)) {
         if (player.tap(kSwapButton)) {
             ++memory.swaps;
             hand.wait(kAfterSwap);
@@ -73,7 +100,7 @@ std::optional<long> decorate(Player& player) {
         return progress;
     }
     std::optional<Vec2> from;
-    for (size_t i = memory.drops == 0 ? 1 : 4; i < kItems.size() && !from; ++i) from = onTray(player, kItems[i]);
+    if (memory.drops < drops) from = onTray(player, kItems[plan.items[static_cast<size_t>(memory.drops)]]);
     for (const char* item : kItems)
         if (!from) from = onTray(player, item);
     if (!from) {

@@ -41,16 +41,35 @@ bool cupPlaced(Player& player) {
     return false;
 }
 
-/// The belt cup nearest the middle of the screen, wholly on it.
+/// The cup of each drink's picture on the menu, from the grapefruit juice to the fruit smoothie: the tumbler, the
+/// hurricane glass, the goblet, the mug and the jar, as the belt carries them.
+constexpr std::array<size_t, 5> kPictureCups{0, 3, 1, 4, 2};
+constexpr int kFirstDrink = 70;
+
+/// The cup that the expert makes the drink in: the one of the drink's picture, where the belt shows one whole;
+/// else, and for everyone else, the belt cup nearest the middle of the screen.
 std::optional<Vec2> cupToTake(Player& player) {
-    std::optional<Vec2> best;
     const Director& director = Director::instance();
-    const float middle = director.getVisibleOrigin().x + director.getVisibleSize().width / 2;
+    const Rect screen(director.getVisibleOrigin(), director.getVisibleSize());
+    const float middle = screen.center().x;
+    std::optional<Vec2> best;
     for (const char* cup : kBeltCups) {
         const std::optional<Vec2> at = player.eyes.whereIs(cup);
         if (at && (!best || std::abs(at->x - middle) < std::abs(best->x - middle))) best = at;
     }
-    return best;
+    const Node* seen = nullptr;
+    for (const char* cup : kBeltCups)
+        if (!seen) seen = player.eyes.find(cup);
+    const size_t drink = static_cast<size_t>(Eyes::dishOf(seen) - kFirstDrink);
+    if (player.isClumsy() || drink >= kPictureCups.size()) return best;
+    std::optional<Vec2> wanted;
+    for (const Node* cup : player.eyes.findAll(kBeltCups[kPictureCups[drink]])) {
+        const Rect box = Eyes::onScreen(cup);
+        if (box.minX() < screen.minX() || box.maxX() > screen.maxX()) continue;
+        const Vec2 at = box.center();
+        if (!wanted || std::abs(at.x - middle) < std::abs(wanted->x - middle)) wanted = at;
+    }
+    return wanted ? wanted : best;
 }
 
 std::optional<long> cupBelt(Player& player) {
