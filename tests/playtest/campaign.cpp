@@ -282,12 +282,7 @@ private:
     long base() const { return _journey.boats * kPerBoat + std::min(_trips, kMostTrips) * kPerTrip; }
     long progress() const { return base() + kAfterOpening + _stage * kStageWeight + std::min(_taps, kMostTaps); }
 
-    void screen(const std::string& name) {
-        if (name == _screen) return;
-        _player.session().endStep();
-        _player.session().beginStep(name);
-        _screen = name;
-    }
+    void screen(const std::string& name) { _player.session().stepToScreen(_screen, name); }
 
     Player& _player;
     Journey& _journey;
