@@ -64,6 +64,8 @@ std::optional<Vec2> cupToTake(Player& player) {
     if (player.isClumsy() || drink >= kPictureCups.size()) return best;
     std::optional<Vec2> wanted;
     for (const Node* cup : player.eyes.findAll(kBeltCups[kPictureCups[drink]])) {
+        // Only a cup that can be seen: the belt keeps cups hidden or veiled that no tap reaches.
+        if (!Eyes::canSee(cup)) continue;
         const Rect box = Eyes::onScreen(cup);
         if (box.minX() < screen.minX() || box.maxX() > screen.maxX()) continue;
         const Vec2 at = box.center();
