@@ -6,8 +6,10 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace marevo {
 namespace {
@@ -28,7 +30,135 @@ struct Command {
     size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     // Custom: the function's place; group: the queue's.
     size_t index = 0;
+    CustomScope scope = CustomScope::Unknown;
 };
+
+// A cover may fall short of the target's edge by this much in points: no pixel centre lies that close to it.
+constexpr float kCoverSlack = 0.01f;
+
+// The rectangle of world points that the projection shows in the target.
+Rect shownArea(const Matrix4& projection) {
+    const float x0 = (-1 - projection[12]) / projection[0], x1 = (1 - projection[12]) / projection[0];
+    const float y0 = (-1 - projection[13]) / projection[5], y1 = (1 - projection[13]) / projection[5];
+    return Rect(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+}
+
+// Whether drawing with these texture coordinates (0 to 1, anywhere between the two) puts a fully opaque colour over
+// what is there.
+bool replacesWhatIsThere(const Command& c, const std::vector<Vertex>& vertices, Vec2 lowest, Vec2 highest) {
+    if (c.blend == kBlendDisabled) return true;
+    if (!(c.blend == kBlendPremultiplied || c.blend == kBlendStraight)) return false;
+    if (c.texture && !c.texture->isOpaqueWhereSampled(lowest, highest)) return false;
+    for (size_t k = 0; k < c.vertexCount; ++k) {
+        if (vertices[c.firstVertex + k].color.a != 255) return false;
+    }
+    return true;
+}
+
+// Four corners, upright within the slack: what their two triangles cover for certain, and which vertex stands at
+// which corner (lower left, lower right, upper left, upper right).
+struct Quad {
+    Rect covered;
+    int at[4];
+};
+
+std::optional<Quad> uprightQuad(const Vertex* v, const uint16_t* index) {
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int k = 1; k < 4; ++k) {
+        minX = std::min(minX, v[k].position.x), maxX = std::max(maxX, v[k].position.x);
+        minY = std::min(minY, v[k].position.y), maxY = std::max(maxY, v[k].position.y);
+    }
+    // Each vertex at its own corner: bit 0 right, bit 1 top. The rectangle is what lies inside every edge.
+    Quad quad{};
+    int corners = 0, cornerOf[4];
+    float left = minX, right = maxX, bottom = minY, top = maxY;
+    for (int k = 0; k < 4; ++k) {
+        const Vec2 p = v[k].position;
+        const bool l = p.x - minX <= kCoverSlack, r = maxX - p.x <= kCoverSlack;
+        const bool b = p.y - minY <= kCoverSlack, t = maxY - p.y <= kCoverSlack;
+        if (l == r || b == t) return std::nullopt;
+        cornerOf[k] = (r ? 1 : 0) | (t ? 2 : 0);
+        corners |= 1 << cornerOf[k];
+        quad.at[cornerOf[k]] = k;
+        if (l) left = std::max(left, p.x);
+        if (r) right = std::min(right, p.x);
+        if (b) bottom = std::max(bottom, p.y);
+        if (t) top = std::min(top, p.y);
+    }
+    if (corners != 0b1111) return std::nullopt;
+    // Two triangles that share a diagonal.
+    for (int k = 0; k < 6; ++k) {
+        if (index[k] > 3) return std::nullopt;
+    }
+    const uint16_t* first = index;
+    const uint16_t* second = index + 3;
+    if (first[0] == first[1] || first[1] == first[2] || first[0] == first[2] || second[0] == second[1] ||
+        second[1] == second[2] || second[0] == second[2])
+        return std::nullopt;
+    int shared = 0, sharedCorners = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::find(second, second + 3, first[i]) != second + 3) ++shared, sharedCorners ^= cornerOf[first[i]];
+    }
+    if (shared != 2 || sharedCorners != 0b11) return std::nullopt;
+    quad.covered = Rect(left, bottom, right - left, top - bottom);
+    return quad;
+}
+
+// Whether the command is a quad, upright, that covers the area (of that many pixels) whole with what it draws.
+bool coversWhole(const Command& c, const std::vector<Vertex>& vertices, const std::vector<uint16_t>& indices,
+                 const Rect& area, const Size& pixels) {
+    if (c.kind != Kind::Triangles || c.vertexCount != 4 || c.indexCount != 6) return false;
+    if (c.state && c.state.get() != ProgramCache::instance().sharedState(kProgramTextured)) return false;
+    const Vertex* v = &vertices[c.firstVertex];
+    const std::optional<Quad> quad = uprightQuad(v, &indices[c.firstIndex]);
+    if (!quad) return false;
+    const Rect& r = quad->covered;
+    if (r.minX() > area.minX() + kCoverSlack || r.maxX() < area.maxX() - kCoverSlack ||
+        r.minY() > area.minY() + kCoverSlack || r.maxY() < area.maxY() - kCoverSlack)
+        return false;
+    // The texture is read only at the centres of the area's pixels: where are the outermost ones on it?
+    const Vertex &lowerLeft = v[quad->at[0]], &lowerRight = v[quad->at[1]], &upperLeft = v[quad->at[2]];
+    const float spanX = lowerRight.position.x - lowerLeft.position.x,
+                spanY = upperLeft.position.y - lowerLeft.position.y;
+    if (spanX == 0 || spanY == 0 || pixels.width <= 0 || pixels.height <= 0) return false;
+    auto textureAt = [&](float x, float y) {
+        const float across = (x - lowerLeft.position.x) / spanX, up = (y - lowerLeft.position.y) / spanY;
+        return lowerLeft.texCoord + (lowerRight.texCoord - lowerLeft.texCoord) * across +
+               (upperLeft.texCoord - lowerLeft.texCoord) * up;
+    };
+    const float halfX = area.size.width / pixels.width / 2, halfY = area.size.height / pixels.height / 2;
+    Vec2 lowest(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    Vec2 highest(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest());
+    for (const float x : {area.minX() + halfX, area.maxX() - halfX}) {
+        for (const float y : {area.minY() + halfY, area.maxY() - halfY}) {
+            const Vec2 at = textureAt(x, y);
+            lowest = Vec2(std::min(lowest.x, at.x), std::min(lowest.y, at.y));
+            highest = Vec2(std::max(highest.x, at.x), std::max(highest.y, at.y));
+        }
+    }
+    return replacesWhatIsThere(c, vertices, lowest, highest);
+}
+
+// The place in draw order of the last command that covers the area whole where nothing may clip it: the triangles
+// before it need not be drawn.
+size_t firstUncovered(const std::vector<Command>& queue, const std::vector<size_t>& order,
+                      const std::vector<Vertex>& vertices, const std::vector<uint16_t>& indices, const Rect& area,
+                      const Size& pixels) {
+    size_t first = 0;
+    int open = 0;  // clips and the like that custom commands have begun and not ended yet
+    for (size_t n = 0; n < queue.size(); ++n) {
+        const Command& c = queue[order.empty() ? n : order[n]];
+        if (c.kind == Kind::Custom) {
+            if (c.scope == CustomScope::Unknown) break;
+            if (c.scope == CustomScope::Opens) ++open;
+            if (c.scope == CustomScope::Closes) --open;
+            if (open < 0) break;
+        } else if (open == 0 && coversWhole(c, vertices, indices, area, pixels)) {
+            first = n;
+        }
+    }
+    return first;
+}
 
 }  // namespace
 
@@ -132,8 +262,9 @@ void Renderer::addQuads(float globalZ, Texture* texture, ProgramState* state, Bl
     ++s.stats.commands;
 }
 
-void Renderer::addCustom(float globalZ, std::function<void()> function) {
+void Renderer::addCustom(float globalZ, std::function<void()> function, CustomScope scope) {
     Command command{Kind::Custom, globalZ};
+    command.scope = scope;
     command.index = _state->functions.size();
     _state->functions.push_back(std::move(function));
     _state->queues[_state->open.back()].push_back(std::move(command));
@@ -188,8 +319,17 @@ void Renderer::render() {
             std::stable_sort(order.begin(), order.end(),
                              [&](size_t a, size_t b) { return queue[a].globalZ < queue[b].globalZ; });
         }
+        const bool mayCover = q == 0 && s.alphaTest < 0 && s.drawsToGl();
+        const size_t firstShown =
+            mayCover ? firstUncovered(queue, order, vertices, indices, shownArea(s.targets.back().projection),
+                                      s.targets.back().viewport.size)
+                     : 0;
         for (size_t n = 0; n < queue.size(); ++n) {
             Command& c = queue[sorted ? n : order[n]];
+            if (c.kind == Kind::Triangles && n < firstShown) {
+                ++s.stats.hidden;
+                continue;
+            }
             if (c.kind == Kind::Triangles) {
                 Texture* texture = c.texture ? c.texture.get() : whiteTexture();
                 ProgramState* state = c.state ? c.state.get() : ProgramCache::instance().sharedState(kProgramTextured);

@@ -359,5 +359,109 @@ TEST_F(RenderTest, ReplacingPixelsShowsTheNewPicture) {
     EXPECT_THAT(screenAt(frame, {8, 8}), NearColor(kBlue, 0));
 }
 
+// What the screen shows after a rasterised frame, top row first as a capture keeps it.
+Image readScreen() {
+    const Size frame = Director::instance().getView()->getFrameSize();
+    Image picture{static_cast<int>(frame.width), static_cast<int>(frame.height), true, {}};
+    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    Image upright = picture;
+    const size_t row = static_cast<size_t>(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(&picture.pixels[(picture.height - 1 - y) * row], row, &upright.pixels[y * row]);
+    return upright;
+}
+
+TEST_F(RenderTest, LeavesOutOnlyWhatAnOpaqueFullScreenPictureHidesAndShowsTheSamePicture) {
+    const Size screen = Director::instance().getWinSize();
+    // The scene: three translucent screens, a clip, the cover, and a small sprite above it.
+    struct Case {
+        const char* what;
+        std::function<void(Sprite& cover)> change;
+        bool coverInsideClip, unknownCustomFirst;
+        int hidden;
+    };
+    Image holed = solidImage(8, 8, kBlue);
+    holed.pixels[3] = 0;
+    // A page of pictures: an opaque one of 8 x 8 in the middle of a clear 12 x 12.
+    Image page = solidImage(12, 12, kClear);
+    for (int y = 2; y < 10; ++y)
+        for (int x = 2; x < 10; ++x) std::copy(kRed.begin(), kRed.end(), &page.pixels[(y * 12 + x) * 4]);
+    // A picture of the screen's size on its page, with clear pixels around: drawn one to one, its edge pixels read
+    // the clear ones with no weight.
+    const int w = static_cast<int>(screen.width), h = static_cast<int>(screen.height);
+    Image screenPage = solidImage(w + 4, h + 4, kClear);
+    for (int y = 2; y < h + 2; ++y)
+        for (int x = 2; x < w + 2; ++x) std::copy(kRed.begin(), kRed.end(), &screenPage.pixels[(y * (w + 4) + x) * 4]);
+    auto onScreenPage = [&](Sprite& c) {
+        c.setTexture(TextureCache::instance().addImage(screenPage, "screen page"));
+        c.setTextureRect(Rect(2, 2, screen.width, screen.height));
+        c.setScale(1);
+    };
+    auto onPage = [&](Sprite& c, Rect part) {
+        c.setTexture(TextureCache::instance().addImage(page, "page"));
+        c.setTextureRect(part);
+        c.setScale(screen.width / part.size.width, screen.height / part.size.height);
+    };
+    const Case cases[] = {
+        {"an opaque cover, after a clip that has ended", [](Sprite&) {}, false, false, 5},
+        {"a cover a little short of the edge", [](Sprite& c) { c.setPositionX(1); }, false, false, 0},
+        {"a cover of 254 in 255", [](Sprite& c) { c.setOpacity(254); }, false, false, 0},
+        {"a cover with one clear pixel",
+         [&](Sprite& c) { c.setTexture(TextureCache::instance().addImage(holed, "holed")); }, false, false, 0},
+        {"a cover from the opaque inside of a page", [&](Sprite& c) { onPage(c, Rect(3, 3, 6, 6)); }, false, false, 5},
+        {"a cover whose filtering reaches the clear edge of its page", [&](Sprite& c) { onPage(c, Rect(2, 2, 8, 8)); },
+         false, false, 0},
+        {"a cover drawn one to one from its page", onScreenPage, false, false, 5},
+        {"a cover inside a clip", [](Sprite&) {}, true, false, 0},
+        {"a cover after a custom command that may leave a clip", [](Sprite&) {}, false, true, 0},
+    };
+    Director::instance().setRasterizing(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene()->removeAllChildren();
+        class Unknown : public Node {
+            void visit(Renderer& r, const Affine&, uint32_t) override {
+                r.addCustom(0, [] {});
+            }
+        };
+        if (c.unknownCustomFirst) scene()->addChild(make<Unknown>());
+        for (int i = 0; i < 3; ++i) {
+            Sprite* veil = square({0, 0, 100, 100}, {0, 0}, 8);
+            veil->setScale(screen.width / 8, screen.height / 8);
+            scene()->addChild(veil);
+        }
+        ClippingNode* clip = ClippingNode::create(square(kRed, {100, 100}, 40));
+        clip->addChild(square(kGreen, {0, 0}, 200));
+        scene()->addChild(clip);
+        Sprite* cover = square(kRed, {0, 0}, 8);
+        cover->setScale(screen.width / 8, screen.height / 8);
+        c.change(*cover);
+        if (c.coverInsideClip) {
+            cover->retain();
+            cover->removeFromParent();
+            clip->addChild(cover);
+            cover->release();
+        } else {
+            scene()->addChild(cover);
+        }
+        scene()->addChild(square(kBlue, {200, 200}, 40));
+        renderer().resetStats();
+        step(1);
+        EXPECT_EQ(renderer().stats().hidden, c.hidden);
+        const Image shown = readScreen();
+        // A capture draws into a render texture, where nothing is left out.
+        const std::optional<Image> whole = Director::instance().captureScreen();
+        ASSERT_TRUE(whole);
+        ASSERT_EQ(shown.pixels.size(), whole->pixels.size());
+        // The screen starts opaque black and a capture clear: only their colours compare.
+        size_t differ = 0;
+        for (size_t i = 0; i < shown.pixels.size(); ++i) differ += i % 4 != 3 && shown.pixels[i] != whole->pixels[i];
+        EXPECT_EQ(differ, 0u) << "the screen shows what the whole scene draws";
+    }
+}
+
 }  // namespace
 }  // namespace marevo
