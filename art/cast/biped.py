@@ -12,7 +12,7 @@ a right arm with a negative one.
 from dataclasses import dataclass, field
 
 from cast import faces
-from kit.brush import WHITE, at, centred, darker, flat, gleam, line, oval, solid
+from kit.brush import at, centred, darker, flat, gleam, line, oval, solid
 from kit.drawing import Drawing
 from kit.skeleton import Rig
 

@@ -5,7 +5,7 @@ binds the icon to the bone "guadian" in the middle of the cloud.
 The game mirrors a bubble (scale x -1), so the file draws it the other way round: cloud up and to the left of the
 origin, the little trail of puffs running down to the origin on the right, next to the guest's head.
 """
-from kit.brush import CREAM, WHITE, YOLK, at, box, centred, darker, flat, gleam, line, oval, puff, solid
+from kit.brush import CREAM, WHITE, YOLK, at, centred, darker, flat, gleam, line, oval, puff, solid
 from kit.picture import picture_job
 from kit.skeleton import Rig
 from props.dishes import dish

@@ -52,10 +52,6 @@ def _pic(art, width, height, anchor=(0.5, 0.5)):
     return centred(at(0, 0, art, scale=SCALE), width * SCALE, height * SCALE, anchor)
 
 
-def _mirror(slot, art):
-    return at(0, 0, art, flip=True) if slot[3] == "R" else art
-
-
 # Garment 0: the chef's own outfit.
 def _toque():
     return _pic(at(0, -20, solid(puff(64, 30, 6), WHITE, gleam("M-40 -10q10 -14 30 -18"))) + solid(

@@ -6,8 +6,8 @@ rig's own slots, so every guest blinks, chews and laughs the same way.
 from cast import faces
 from cast.biped import Look, arm, guest_rig, leg, pair
 from kit.drawing import Drawing
-from kit.brush import (BERRY, CARROT, CREAM, INK, LEAF, LIME, MINT, PINK, SEA, SKIN, STEEL, TOMATO, WHITE, WOOD,
-                       YOLK, at, blob, box, centred, darker, flat, gleam, lighter, line, oval, puff, solid, star)
+from kit.brush import (BERRY, CARROT, CREAM, LEAF, LIME, MINT, PINK, SEA, SKIN, STEEL, TOMATO, WHITE, YOLK, at, blob,
+                       box, centred, darker, flat, gleam, lighter, line, oval, solid)
 
 HEAD_BOX = (260, 260)
 FACE = blob((-80, -130), (80, -130), (84, -40), (48, -2), (-48, -2), (-84, -40))

@@ -12,7 +12,7 @@ a forearm (26 long) down from their joints; a leg (34 long) down from the hip jo
 """
 from cast.chef_motions import SCALE
 from kit.brush import (BERRY, CARROT, CREAM, INK, IRON, LEAF, LIME, MINT, PINK, SEA, SKIN, SKY, STEEL, TOMATO, WHITE,
-                       WOOD, YOLK, at, blob, box, centred, clipped, darker, flat, gleam, lighter, limb, line, oval, puff,
+                       WOOD, YOLK, at, box, centred, clipped, darker, flat, gleam, lighter, limb, line, oval, puff,
                        solid, star)
 
 TAN = "#e9b48a"

@@ -7,26 +7,8 @@ Six pieces of meat and vegetables (beef, shrimp, sausage, green pepper, mushroom
 the near face that covers the stick where it passes through."""
 import random
 
-from kit.brush import (
-    WHITE,
-    at,
-    blob,
-    clipped,
-    box,
-    centred,
-    darker,
-    flat,
-    gleam,
-    lighter,
-    limb,
-    line,
-    mix,
-    oval,
-    polar,
-    put,
-    shadow,
-    solid,
-)
+from kit.brush import (WHITE, at, clipped, box, centred, darker, flat, gleam, lighter, limb, line, mix, oval, polar,
+                       put, shadow, solid)
 from props.common import check, grill_marks
 
 STATES = ("raw", "cook", "suace")

@@ -1,7 +1,7 @@
 """The piggy banks: one pig for each piggy-bank level, each a little bigger and finer than the last, from a small
 pink piglet to a golden pig with a crown. Every pig has the coin slot on its back, big eyes and a round snout."""
-from kit.brush import (BERRY, CREAM, INK, LEAF, PINK, SEA, TOMATO, WHITE, YOLK, at, blob, box, centred, darker, flat,
-                       gleam, line, oval, polar, solid, star)
+from kit.brush import (CREAM, INK, SEA, TOMATO, WHITE, YOLK, at, blob, box, centred, darker, flat, gleam, line, oval,
+                       polar, solid, star)
 
 PIG_PINK = "#ffb3c6"
 GOLD = "#ffcc3a"

@@ -1,7 +1,7 @@
 """What rewards look like: the rolled recipe scroll that flies into the book, the glow behind it, the wooden
 mallet that smashes the piggy bank, rays of light, and the pieces of a broken pig."""
-from kit.brush import (CREAM, INK, TOMATO, WHITE, WOOD, YOLK, at, blob, box, centred, darker, flat, gleam, line,
-                       lighter, oval, polar, solid, soft, star)
+from kit.brush import (CREAM, TOMATO, WOOD, YOLK, at, box, centred, darker, flat, gleam, line, lighter, oval, polar,
+                       solid, soft, star)
 from props import pigs
 
 

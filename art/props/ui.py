@@ -1,6 +1,6 @@
 """The buttons and cards of the interface: round buttons that say what they do with a white symbol, never a word."""
-from kit.brush import (BERRY, CARROT, CREAM, INK, LEAF, PINK, SEA, SKY, TOMATO, WHITE, YOLK, at, box, centred,
-                       darker, flat, gleam, limb, line, oval, shadow, solid, star)
+from kit.brush import (BERRY, CARROT, CREAM, LEAF, PINK, SEA, SKY, TOMATO, WHITE, YOLK, at, box, centred, darker, flat,
+                       gleam, line, oval, shadow, solid, star)
 from props.common import check
 
 # White strokes drawn on the button's face, about 50 px across, around the face's middle.

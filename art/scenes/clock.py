@@ -2,11 +2,11 @@
 the game turns. The dial is a little rig so that it can tick, hurry and ring; the hand is a picture of its own."""
 from kit import motion
 from kit.brush import CREAM, INK, PINK, TOMATO, WHITE, YOLK, around, at, centred, flat, gleam, line, oval, solid
-from kit.layout import Group, Layout, ParticleNode, SkeletonNode
+from kit.layout import Group, Layout, SkeletonNode
 from kit.particles import Emitter
 from kit.picture import picture_job
 from kit.skeleton import Rig
-from props.particles import sparkle, star_shape
+from props.particles import star_shape
 
 # The layout's origin is where the game puts the clock; the face's centre lies there.
 ORIGIN = (0, 768)

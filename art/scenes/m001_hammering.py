@@ -1,7 +1,7 @@
 """Tenderising: the raw steak or pork chop on its board, the meat hammer that beats it, the red flecks the hits
 leave, the dent a stud pattern makes for a moment, and the hint hand that shows where to tap."""
 from kit import motion
-from kit.brush import INK, WHITE, at, centred, darker, flat, oval, soft
+from kit.brush import centred, darker, flat, oval, soft
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.skeleton import Rig

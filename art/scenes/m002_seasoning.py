@@ -3,7 +3,7 @@ in each. Grains of salt and pepper fall from a tipped shaker and stay on the mea
 import math
 import random
 
-from kit.brush import INK, WHITE, WOOD, at, box, centred, darker, flat, gleam, lighter, limb, line, oval, put, soft, solid
+from kit.brush import INK, WHITE, WOOD, box, centred, darker, flat, gleam, lighter, limb, line, oval, put, soft, solid
 from kit.layout import Group, Layout, Sprite
 from kit.particles import Emitter
 from kit.picture import picture_job

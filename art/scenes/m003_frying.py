@@ -4,7 +4,7 @@ steam and smoke of the pan."""
 import math
 import random
 
-from kit.brush import INK, WHITE, at, centred, darker, flat, gleam, line, oval, puddle, soft, solid
+from kit.brush import WHITE, centred, darker, flat, gleam, line, oval, puddle
 from kit.layout import Button, Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.picture import picture_job

@@ -1,6 +1,5 @@
 """Slicing in the air: a kitchen wall with the worktop below, vegetables and fruit tossed up over it, the pieces each
 one bursts into, the juice that splashes from every cut, the cut counter, the stars a burst earns and the hints."""
-from kit import motion
 from kit.brush import (
     INK,
     LIME,

@@ -6,9 +6,8 @@ Each food is drawn lying from left to right round the middle of its picture; its
 placed from the right end leftwards, each as tall as the stroke from above the food down to the board."""
 from dataclasses import dataclass
 
-from kit import motion
-from kit.brush import (INK, LEAF, LIME, STEEL, TOMATO, WHITE, WOOD, YOLK, around, at, blob, box, centred, darker,
-                       flat, gleam, lighter, limb, line, oval, puff, shadow, solid, star)
+from kit.brush import (INK, LEAF, STEEL, TOMATO, WHITE, WOOD, YOLK, around, at, blob, box, centred, darker, flat, gleam,
+                       lighter, limb, line, oval, puff, shadow, solid, star)
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.picture import picture_job

@@ -1,8 +1,8 @@
 """Steaming in a banana leaf: a bamboo steamer seen from above with a green leaf lying in it, a tray at the right with
 a rice paddle and a coconut shell of grated coconut (or a spoon of jam), the rice and topping that fall where a spoon
 is held, the four leaf flaps that fold over the rice, and the woven lid that comes down with a puff of steam."""
-from kit.brush import LEAF, LIME, WHITE, WOOD, at, box, centred, darker, flat, gleam, lighter, limb, line, oval, \
-    puff, scatter, shadow, solid
+from kit.brush import (LIME, WOOD, at, box, centred, darker, flat, gleam, lighter, limb, line, oval, puff, scatter,
+                       shadow, solid)
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter

@@ -2,13 +2,13 @@
 the gap, the knife prises while the child taps, the shell wobbles, and the lid lifts to show the round white meat
 inside. Three shells come down one after another."""
 from kit import motion
-from kit.brush import WHITE, YOLK, centred, flat, oval
+from kit.brush import WHITE, centred, flat, oval
 from kit.layout import Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.skeleton import Rig
 from props.grounds import ground
 from props.meats import scallop
-from props.particles import dot, sparkle
+from props.particles import dot
 from props.tools import hint_finger, knife
 from props.vessels import board
 

@@ -3,7 +3,7 @@ the right holds six little bowls of garnish on two pages: chopped garlic, chilli
 lemon and sesame. A garnish dragged onto the food stays where it is put."""
 import random
 
-from kit.brush import WHITE, YOLK, at, centred, darker, flat, gleam, line, oval, solid
+from kit.brush import YOLK, at, centred, darker, flat, line, oval, solid
 from kit.layout import Group, Layout, Sprite
 from kit.picture import picture_job
 from props.grounds import ground

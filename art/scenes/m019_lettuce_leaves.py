@@ -4,7 +4,7 @@ torn off in a hurry turns crumpled and ragged."""
 import math
 import random
 
-from kit.brush import at, blob, centred, darker, flat, gleam, lighter, limb, line, polar, solid
+from kit.brush import blob, centred, darker, flat, gleam, lighter, limb, line, polar, solid
 from kit.layout import Group, Layout, Sprite
 from kit.picture import picture_job
 from props import vessels as vs

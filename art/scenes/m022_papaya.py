@@ -7,7 +7,6 @@ from kit.brush import (
     SEA, STEEL, WHITE, at, blob, box, centred, darker, flat, gleam, limb, line, oval, shadow, solid,
 )
 from kit.layout import Group, Layout, Sprite
-from kit.picture import picture_job
 from props import vessels as vs
 from props.grounds import ground
 

@@ -4,14 +4,13 @@ splash into the pot and bob in it, the ladle arrow that asks for stirring, and t
 import math
 import random
 
-from kit.brush import STEEL, TOMATO, WHITE, at, box, centred, darker, flat, gleam, lighter, line, mix, oval, put, shadow, solid
+from kit.brush import TOMATO, WHITE, at, box, centred, darker, flat, gleam, lighter, line, mix, oval, put, solid
 from kit.layout import Button, Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.picture import picture_job
 from kit.skeleton import Rig
-from props import fruit, grains, meats, vegetables as veg, vessels
+from props import fruit, meats, vegetables as veg, vessels
 from props.dishes import BROTH, CORN_SOUP, CREAM_SOUP, PUMPKIN_SOUP, TOM_YUM
 from props.grounds import ground
-from props.particles import dot
 from props.tools import flames, shaker, spoon, stove, stove_button
 from props.verdicts import verdict_rig, wrong_rig
 

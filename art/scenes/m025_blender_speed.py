@@ -1,8 +1,7 @@
 """Blender speed: a big blender stands on the cloth, its glass jar waiting; three lights on its base show how fast it
 whirls. Ice, milk, sugar, cream and chocolate or strawberries come in from the right one by one, and each tapped in
 while the blender stands still fills the jar a little higher; tapped in while it whirls, it splashes juice about."""
-from kit.brush import LEAF, TOMATO, WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter, line, oval, shadow, \
-    solid
+from kit.brush import LEAF, TOMATO, WHITE, YOLK, at, box, centred, flat, gleam, lighter, line, oval, shadow, solid
 from kit.layout import Group, Layout, Sprite
 from props import drinks, fruit, grains, meats
 from props.grounds import ground

@@ -5,7 +5,7 @@ over the rim, the fruit sits on the rim. The photograph frames the cup and what 
 
 The cups are those of the belt, 1.48 times as large, in two parts: the cup with its drink, and its front (rim and
 gleam) laid over what goes into it."""
-from kit.brush import WHITE, at, centred, flat, oval, put, shadow, solid, darker
+from kit.brush import WHITE, at, centred, flat, oval, put, shadow, solid
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from props import drinks, fruit
 from props.grounds import ground

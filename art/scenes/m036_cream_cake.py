@@ -4,8 +4,8 @@ over it. A dashed square shows where the cake will be trimmed; four knives, each
 dashed track, trim its sides; then a cake server lifts the cake out in three clean slices."""
 import math
 
-from kit.brush import CRUST, INK, PINK, ROAST, STEEL, TOMATO, WHITE, WOOD, YOLK, at, box, centred, darker, flat, gleam, \
-    lighter, line, oval, puddle, puff, put, scatter, shadow, solid, soft, star
+from kit.brush import (CRUST, ROAST, STEEL, TOMATO, WHITE, WOOD, YOLK, at, box, centred, darker, flat, gleam, lighter,
+                       line, oval, puddle, puff, put, scatter, shadow, solid, soft, star)
 from kit.layout import Group, Layout, Sprite
 from kit.picture import picture_job
 from props.grounds import ground

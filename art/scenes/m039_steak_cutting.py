@@ -1,11 +1,11 @@
 """Cutting the steak along lines: the raw steak on its board, dotted lines across it where a cut is wanted, the
 chef's knife that shows each cut, and the clean slit that each cut leaves."""
 from kit import motion
-from kit.brush import WHITE, at, box, centred, darker, flat, line, put, solid
+from kit.brush import WHITE, at, box, centred, flat, line, put, solid
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.skeleton import Rig
 from props.grounds import ground
-from props.meats import BEEF, steak
+from props.meats import steak
 from props.tools import knife
 from props.vessels import board
 

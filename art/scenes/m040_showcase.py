@@ -1,6 +1,6 @@
 """Presenting the dish: the finished plate alone in the middle of a festive cloth, under a soft ring of light and a
 few twinkling stars, for its photograph. The layout holds every dish that ends with this step; the game shows one."""
-from kit.brush import WHITE, YOLK, at, centred, flat, oval, solid, star
+from kit.brush import WHITE, YOLK, centred, flat, oval, solid, star
 from kit.layout import Group, Layout, Sprite
 from props.dishes import dish, picture_path
 from props.grounds import ground

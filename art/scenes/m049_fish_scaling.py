@@ -3,7 +3,7 @@ thinner with a burst of bubbles and falls away, showing the smooth skin beneath.
 for each of its three sides."""
 import random
 
-from kit.brush import WHITE, at, centred, darker, flat, gleam, lighter, line, oval, solid
+from kit.brush import WHITE, centred, darker, flat, gleam, lighter, line, oval, solid
 from kit.layout import Group, Layout, Sprite
 from kit.particles import Emitter
 from props.grounds import ground

@@ -4,7 +4,7 @@ that fry beside it, stirred up with a swipe; the stove's red switch starts and e
 import math
 import random
 
-from kit.brush import STEEL, TOMATO, WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter, limb, line, mix, oval
+from kit.brush import STEEL, TOMATO, WHITE, at, box, centred, darker, flat, gleam, lighter, limb, line, mix, oval
 from kit.brush import put, shadow, solid
 from kit.layout import Button, Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter

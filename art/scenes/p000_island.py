@@ -5,11 +5,10 @@ front copies (hands and cups) in "handLayer" over it."""
 from kit import motion
 from kit.brush import CREAM, INK, LEAF, PINK, SEA, TOMATO, WHITE, WOOD, YOLK, at, box, centred, darker, flat, gleam, \
     lighter, line, oval, puff, shadow, solid, star
-from kit.drawing import Drawing
 from kit.layout import Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.skeleton import Rig
-from props.particles import dot, sparkle, star_shape
+from props.particles import sparkle, star_shape
 from props.tools import hint_finger
 from scenes import p000_scenery as scenery
 from scenes.p101_book import badge

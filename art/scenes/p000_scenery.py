@@ -1,8 +1,8 @@
 """The island's pictures: the sky, the sea and the beach by day and by night, the beach restaurant at the left end, the
 pier on the right where the boat lands, the long picnic table and the chef's counter. The scenery is 2800 wide and
 centred on the screen's middle; x below runs from LEFT to RIGHT, y down, in the layout's own pixels."""
-from kit.brush import (CREAM, INK, LEAF, LIME, MINT, PINK, SAND, SEA, TOMATO, WHITE, WOOD, YOLK, at, blob, box,
-                       darker, flat, gleam, lighter, limb, line, oval, puff, scatter, shadow, soft, solid, star, wash)
+from kit.brush import (INK, LEAF, MINT, PINK, SAND, SEA, TOMATO, WHITE, WOOD, YOLK, at, blob, box, darker, flat, gleam,
+                       lighter, limb, line, oval, puff, scatter, shadow, soft, solid, star, wash)
 from kit.drawing import Drawing
 
 LEFT, RIGHT = -718.5, 2081.5

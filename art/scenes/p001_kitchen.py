@@ -5,13 +5,11 @@ left edge stands the wardrobe ("chestLayer"): a quick swipe right slides the kit
 three standing lists of hats, clothes and shoes for the current chef. A hand shows the swipe ("hintSlide")."""
 from cast import chefs, wardrobe
 from kit import motion
-from kit.brush import (CARROT, CREAM, INK, IRON, LEAF, LIME, MINT, PINK, SEA, SKY, STEEL, TOMATO, WHITE, WOOD, YOLK,
-                       at, box, centred, clipped, darker, flat, gleam, lighter, limb, line, oval, puff, shadow, solid,
-                       star, wash)
+from kit.brush import (CARROT, CREAM, INK, IRON, LEAF, LIME, MINT, PINK, SEA, SKY, STEEL, TOMATO, WHITE, WOOD, YOLK, at,
+                       box, centred, clipped, darker, flat, gleam, lighter, limb, line, oval, shadow, solid, star, wash)
 from kit.drawing import Drawing
 from kit.layout import Group, Label, Layout, Scroll, SkeletonNode, Sprite
 from kit.skeleton import Rig
-from props.interface import _disc
 from props.tools import hint_finger
 from props.ui import ribbon
 from scenes import story_art as art

@@ -4,7 +4,7 @@ once the line is complete. "logIn" brings the card and the speakers in for each 
 
 The game raises the whole layout by 120 points, so everything here lies 120 lower than it shows.
 """
-from kit.brush import CARROT, CREAM, INK, SEA, WHITE, YOLK, at, box, centred, darker, flat, gleam, oval, solid, star
+from kit.brush import CARROT, CREAM, SEA, YOLK, at, centred, flat, gleam, oval, solid, star
 from kit.layout import Group, Label, Layout, SkeletonNode, Sprite
 from kit.skeleton import Rig
 from props.ui import card

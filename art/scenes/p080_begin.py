@@ -4,7 +4,7 @@ their restaurant. All seven skeletons start together; each shows its picture at 
 The seventh sets the story's length, fires the event "1" as it zooms in (the leaves in front fly apart) and ends
 with its slot "story" filling the screen, where the title page's background lands."""
 from kit import motion
-from kit.brush import LEAF, LIME, PINK, WHITE, YOLK, CARROT, at, box, centred, darker, flat, line, oval, solid
+from kit.brush import LEAF, LIME, PINK, WHITE, YOLK, CARROT, at, box, centred, flat, line, oval, solid
 from kit.drawing import Drawing
 from kit.layout import Layout, SkeletonNode, Sprite
 from kit.skeleton import Rig

@@ -2,7 +2,7 @@
 letters with a chef's hat on the M, and a big round play button that breathes. The letters drop in one after the
 other, bob in a wave while waiting, and jump away when the button is tapped; the button pops in and shrinks away."""
 from kit import motion
-from kit.brush import LEAF, WHITE, YOLK, at, darker, gleam, oval, solid
+from kit.brush import LEAF, WHITE, at, darker, gleam, solid
 from kit.drawing import Drawing
 from kit.layout import Layout, SkeletonNode, Sprite
 from kit.skeleton import Rig

@@ -3,20 +3,22 @@ story guest's gift waits in a bubble over the eighth socket and, when the story 
 socket's place and a big gift box drops in to be opened; its recipe scroll flies into the book. Last the polaroid of
 the dish drops in and its grade badge is stamped on its corner.
 """
-from kit.brush import (BERRY, CARROT, CREAM, INK, LEAF, PINK, SEA, TOMATO, WHITE, YOLK, at, box, centred, darker,
-                       flat, gleam, lighter, line, oval, polar, soft, solid, star)
+from kit.brush import (BERRY, CARROT, CREAM, SEA, TOMATO, WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter,
+                       oval, polar, soft, solid, star)
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.skeleton import Rig
 from props import rewards
-from props.particles import sparkle, star_shape
+from props.particles import star_shape
 
 PANEL_AT = (681.5, 200)
 # Ten sockets 80 apart on a gentle arch, the whole ribbon inside a 4:3 screen.
 SOCKETS = [(-360 + 80 * i, round(-24 * (1 - ((-360 + 80 * i) / 390) ** 2))) for i in range(10)]
 BOX_AT = (681.5, 480)
 BONUS_AT = (681.5, 380)
+BONUS_GLOW = 170
+BONUS_BOX = 2 * BONUS_GLOW
 PHOTO_AT = (681.5, 400)
 PHOTO_IN, STAMP_AT = 40, 34
 GIFT_LIGHT = 8
@@ -173,9 +175,11 @@ def screen():
         m.add(SkeletonNode(f"icon_box_{n:02d}", "game/skeleton/p103_finish/icon_box.json",
                            at=(place[0], place[1] - 76), animation="aniIdle"))
     m.add(SkeletonNode("box", "game/skeleton/p103_finish/box.json", at=BOX_AT, animation="aniIdle"))
-    bonus = m.add(Group("bonus", at=BONUS_AT))
-    bonus.add(Sprite("bonusGlow", rewards.glow(170)))
-    bonus.add(SkeletonNode("scroll", "game/skeleton/general/reward_scroll.json", animation="aniIdle"))
+    # The bonus is tapped anywhere on its glow: its box is the glow's, placed by its middle.
+    bonus = m.add(Group("bonus", at=BONUS_AT, size=(BONUS_BOX, BONUS_BOX), centred=True))
+    middle = (BONUS_BOX / 2, BONUS_BOX / 2)
+    bonus.add(Sprite("bonusGlow", rewards.glow(BONUS_GLOW), at=middle))
+    bonus.add(SkeletonNode("scroll", "game/skeleton/general/reward_scroll.json", at=middle, animation="aniIdle"))
     photo = m.add(Group("photo", at=PHOTO_AT, alpha=0))
     photo.add(Sprite("polaroid", _polaroid(), scale=1.5))
     photo.add(Sprite("score", _badge(), at=(130, 150), alpha=0, scale=0.2))

@@ -3,11 +3,11 @@ fills with gold as the coins come, and, on a tap, a little tag under it with the
 
 The game anchors the layout at its top-right corner, so the pig sits near that corner of the 1363 x 768 box.
 """
-from kit.brush import CARROT, CREAM, INK, at, centred, line
+from kit.brush import CARROT, CREAM, INK, centred, line
 from kit.layout import Group, Label, Layout, Sprite
 from kit.particles import Emitter
 from props import pigs
-from props.particles import sparkle, star_shape
+from props.particles import star_shape
 from props.ui import card
 
 PIG_AT = (1245, 112)

@@ -5,13 +5,13 @@ recipe scrolls fall into their glows under a rain of sparkles.
 The game shows and hides the pig, the rays, the mallet, the stage and the reward layer itself; the timelines only
 move the mallet in ("hammerIn") and out ("hammerOut") and flash the light ("lightIn").
 """
-from kit.brush import CREAM, WHITE, at, centred, flat, oval, soft
+from kit.brush import CREAM, WHITE, centred, flat, oval, soft
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.skeleton import Rig
 from props import pigs, rewards
-from props.particles import dot, sparkle, star_shape
+from props.particles import sparkle, star_shape
 
 PIG_AT = (681.5, 400)
 PIG_SCALE = 2

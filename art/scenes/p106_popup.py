@@ -1,6 +1,6 @@
 """The message box: a cream card that pops in, its text in the middle, a green tick and a red cross to answer yes
 or no (and a small cross in the corner that also says no), or one green tick that says ok."""
-from kit.brush import INK, LEAF, SKY, TOMATO, WHITE, YOLK, at, centred, flat, oval, star
+from kit.brush import LEAF, SKY, TOMATO, YOLK, at, centred, flat, star
 from kit.layout import Group, Label, Layout, Sprite
 from props.ui import card, icon_button
 

@@ -1,8 +1,8 @@
 """The loading scene: a sunny sky over the sea while the little mint island sprite hurries across the bottom right
 corner with a steaming pot, a puff of dust at each hop. Every hop's landing calls for a voice line."""
 from kit import motion
-from kit.brush import (CARROT, CREAM, INK, IRON, MINT, SAND, SEA, SKY, STEEL, WHITE, YOLK, at, blob, box, centred,
-                       darker, flat, gleam, limb, line, oval, puff, shadow, solid, wash)
+from kit.brush import (CREAM, INK, IRON, SAND, SEA, WHITE, YOLK, at, blob, box, centred, darker, flat, gleam, limb,
+                       line, oval, puff, solid, wash)
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.skeleton import Rig

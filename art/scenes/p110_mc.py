@@ -3,9 +3,8 @@ each with the chef standing on it, a ribbon for the name and a green OK button t
 A picked card glows gold with stars; flowers burst from its top when the choice is confirmed. The two cards are small
 layouts of their own ("game/json/p110_boy.json", "game/json/p110_girl.json"), so that both can name their two looks
 "bg_01" (as it is) and "bg_02" (picked)."""
-from kit.brush import (CREAM, LEAF, PINK, SEA, TOMATO, WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter,
-                       oval, shadow, solid, star)
-from kit.drawing import Drawing
+from kit.brush import (CREAM, LEAF, PINK, SEA, TOMATO, WHITE, YOLK, at, box, centred, flat, gleam, lighter, oval,
+                       shadow, solid, star)
 from kit.layout import Button, Group, Label, Layout, NestedLayout, ParticleNode, Sprite
 from kit.particles import Emitter
 from props.interface import _disc

@@ -1,8 +1,7 @@
 """What every page scene adds to the toolbar's buttons: the next button, the app's icon stamped on a snapshot, the
 information dialog, and the sparkles of a step, a dish, the next button and the end of a recipe."""
-from kit import motion
-from kit.brush import (BERRY, CARROT, CREAM, INK, LEAF, PINK, SEA, TOMATO, WHITE, YOLK, at, box, centred, darker,
-                       flat, gleam, line, oval, shadow, solid, star)
+from kit.brush import (CREAM, LEAF, PINK, SEA, TOMATO, WHITE, YOLK, at, box, centred, flat, gleam, line, oval, shadow,
+                       solid)
 from kit.layout import Layout, Sprite
 from kit.particles import Emitter
 from kit.picture import picture_job

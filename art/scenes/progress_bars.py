@@ -1,6 +1,6 @@
 """The progress bars: the horizontal bar that the coverage games fill, and the juicer's upright bar that fills by
 itself. Each waits above its place and drops in; a burst of stars marks the full bar."""
-from kit.brush import LEAF, LIME, SEA, WHITE, YOLK, at, box, centred, darker, flat, gleam, shadow, solid, star
+from kit.brush import LIME, SEA, WHITE, YOLK, box, centred, darker, gleam, shadow, solid, star
 from kit.layout import Group, Layout, ParticleNode, Sprite
 from kit.particles import Emitter
 from props.particles import star_shape

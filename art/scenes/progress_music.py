@@ -1,8 +1,8 @@
 """The rhythm bar of the stir-frying and soup steps: a cream rail along which orange beats scroll towards a ringed
 action zone on the left, a note that lights up while a beat is in the zone, the frame that shows the due ingredient,
 a green tick for a good move and a number for the count."""
-from kit.brush import CARROT, CREAM, INK, LEAF, SEA, WHITE, YOLK, at, box, centred, darker, flat, gleam, line, oval, \
-    shadow, solid
+from kit.brush import (CARROT, CREAM, INK, LEAF, SEA, WHITE, YOLK, box, centred, darker, flat, gleam, line, oval,
+                       shadow, solid)
 from kit.layout import Group, Label, Layout, Sprite
 from kit.particles import Emitter
 from kit.picture import picture_job

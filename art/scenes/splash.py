@@ -1,7 +1,7 @@
 """The title picture that the host shows while the game starts: the word "Marevo" in fat, bright letters over the
 island's sea, a chef's hat on its first letter, and a steaming pot and fresh food around it."""
-from kit.brush import (CARROT, CREAM, INK, LEAF, MINT, PINK, SAND, SEA, SKY, TOMATO, WHITE, YOLK, at, blob, centred,
-                       darker, flat, gleam, line, oval, puff, solid, star, wash)
+from kit.brush import (CARROT, LEAF, SAND, SEA, TOMATO, WHITE, YOLK, at, darker, flat, gleam, line, oval, puff, solid,
+                       star, wash)
 from kit.drawing import Drawing
 from kit.picture import picture_job
 from scenes.p_base import chef_hat

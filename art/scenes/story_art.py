@@ -3,8 +3,8 @@ restaurant they open there. Scenes are full-screen drawings, 1363 x 768, y down;
 their feet or their middle so that a rig can carry them."""
 import random
 
-from kit.brush import (BERRY, CARROT, CREAM, INK, IRON, LEAF, LIME, MINT, PINK, SAND, SEA, SKIN, SKY, STEEL, TOMATO, WHITE,
-                       WOOD, YOLK, at, blob, box, centred, clipped, darker, flat, gleam, limb, line, oval, puff, shadow, solid,
+from kit.brush import (CARROT, CREAM, INK, IRON, LEAF, LIME, MINT, PINK, SAND, SEA, SKIN, SKY, STEEL, TOMATO, WHITE,
+                       WOOD, YOLK, at, blob, box, clipped, darker, flat, gleam, limb, line, oval, puff, shadow, solid,
                        star, wash)
 from kit.drawing import Drawing
 

@@ -2,6 +2,7 @@
 #include "core/common.h"
 #include "core/game_application.h"
 #include "core/game_save_data.h"
+#include "core/game_utils.h"
 #include "core/interaction.h"
 #include "core/loading.h"
 #include "core/p_base.h"
@@ -162,7 +163,7 @@ void PBase::hideNextButton() {
 
 void PBase::onNextButtonClick() {
     Common::sound.play("Effect:change01");
-    if (_nextButton) playParticleFile(this, "particles/click.plist", _nextButton->getPosition(), 0, true);
+    if (_nextButton) GameUtils::playParticle(_nextButton, "particles/click.plist", Vec2(), 0, true);
     hideNextButton();
 }
 

@@ -14,12 +14,15 @@ struct Row {
 constexpr const char* kAppId = "MAREVOKITCHEN";
 constexpr const char* kStoreUrl = "market://details?id=com.example.marevo";
 constexpr const char* kStoreUrlLong = "https://store.example.com/apps/details?id=com.example.marevo";
+// The social network's application that a shared snapshot is handed to.
+constexpr const char* kSocialAppId = "com.example.social";
 
 // clang-format off
 constexpr Row kRows[] = {
     {"Google:THIS_APP_ID", kAppId, kAppId},
     {"Google:THIS_APP_STORE_URL", kStoreUrl, kStoreUrl},
     {"Google:THIS_APP_STORE_URL_LONG", kStoreUrlLong, kStoreUrlLong},
+    {"Google:SOCIAL_APP_ID", kSocialAppId, kSocialAppId},
     {"Google:EMAIL_FEEDBACK", "feedback@example.com|Marevo feedback V", "feedback@example.com|Marevo 意见反馈 V"},
     {"Google:EMAIL_SHARE",
      "|Marevo!|Look what I cooked on the island! Come and cook with me in Marevo: %s|",

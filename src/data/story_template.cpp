@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace marevo {
@@ -19,6 +21,9 @@ constexpr int kChef = kSpeakerPlayersChef;
 
 constexpr int kLastLine = 99;
 constexpr std::string_view kChefVoiceGroup = "Mc:";
+// "Mc:100" to "Mc:116" are spoken by the chef that the player chose.
+constexpr int kFirstChefVoice = 100;
+constexpr int kLastChefVoice = 116;
 
 struct Row {
     const char* key;
@@ -154,8 +159,14 @@ std::vector<const StoryTemplate*> storyTalk(int story, int talk) {
 }
 
 std::string spokenVoiceKey(const StoryTemplate& line, bool chefIsBoy) {
-    if (line.speaker != kSpeakerPlayersChef || !line.voiceKey.starts_with(kChefVoiceGroup)) return line.voiceKey;
-    const std::string number = line.voiceKey.substr(kChefVoiceGroup.size());
+    const std::string& key = line.voiceKey;
+    if (!key.starts_with(kChefVoiceGroup)) return key;
+    const std::string number = key.substr(kChefVoiceGroup.size());
+    const bool digits = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+    // Only the chefs' own lines have a boy's and a girl's voice; the narrator's other keys sound as they stand.
+    if (!digits || std::stoi(number) < kFirstChefVoice || std::stoi(number) > kLastChefVoice) return key;
     return (chefIsBoy ? "Boy:" : "Girl:") + number;
 }
 

@@ -29,8 +29,8 @@ inline constexpr int kSpeakerBoy = 9;
 /// The lines of one talk in order, read from line 1 up to the first line that is missing.
 std::vector<const StoryTemplate*> storyTalk(int story, int talk);
 
-/// The sound key that voices a line: the player's chef says the lines of -1 in the boy's or the girl's voice of the
-/// same number ("Mc:100" becomes "Boy:100" or "Girl:100"); everyone else's key is played as it stands.
+/// The sound key that voices a line: "Mc:100" to "Mc:116" are the player's chef, in the boy's or the girl's voice of
+/// the same number ("Mc:100" becomes "Boy:100" or "Girl:100"); every other key is played as it stands.
 std::string spokenVoiceKey(const StoryTemplate& line, bool chefIsBoy);
 
 }  // namespace marevo

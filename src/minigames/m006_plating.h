@@ -106,8 +106,9 @@ private:
     bool dragged(Node* node, GXTouchEvent* event);
     void releaseOrdinary(GXSprite* piece, Touch* touch, int wares);
     void releaseSpecial(GXSprite* piece, Touch* touch, bool single);
-    /// From the tray onto the plate: into the family layer, on top of what lies there, with a sparkle.
-    void dropOnPlate(GXSprite* piece, int particleZ);
+    /// From the tray onto the plate: into the family layer, on top of what lies there, with a sparkle that many z
+    /// steps above the piece's new place.
+    void dropOnPlate(GXSprite* piece, int particleAbove);
     void flyHome(GXSprite* piece);
     void flyBackOnPlate(GXSprite* piece);
     /// The tray's board whose pieces are shown, and which family's pieces a board swap shows.

@@ -56,14 +56,14 @@ bool M006::dragged(Node* node, GXTouchEvent* event) {
     return true;
 }
 
-void M006::dropOnPlate(GXSprite* piece, int particleZ) {
+void M006::dropOnPlate(GXSprite* piece, int particleAbove) {
     playSoundKey(kDropSound);
     // The move to the finger is reckoned in the tray's space; it must not go on in the plate's.
     piece->stopActionByTag(Interaction::kTagMove);
     GameUtils::layerChange(piece, _familyLayer, 0);
     piece->setLocalZOrder(_nextZOrder++);
     piece->runAction(ScaleTo::create(kScaleBack, 1));
-    GameUtils::playParticle(piece, kDropParticle, Vec2(), particleZ, true);
+    GameUtils::playParticle(piece, kDropParticle, Vec2(), piece->getLocalZOrder() + particleAbove, true);
     piece->setEnabled(true, true);
     _onPlate.insert(piece);
 }
@@ -92,7 +92,7 @@ void M006::releaseOrdinary(GXSprite* piece, Touch* touch, int wares) {
     if (fromPlate && _familyLayer) _familyLayer->setLocalZOrder(_familyLayerZ);
     const bool overPlate = isInsideTrigger(touch);
     if (!fromPlate && overPlate) {
-        dropOnPlate(piece, piece->getLocalZOrder() + 1);
+        dropOnPlate(piece, 1);
         _placedPieces.push_back(piece);
     } else if (!fromPlate) {
         flyHome(piece);
@@ -132,7 +132,8 @@ void M006::releaseSpecial(GXSprite* piece, Touch* touch, bool single) {
     if (fromPlate && _familyLayer) _familyLayer->setLocalZOrder(_familyLayerZ);
     const bool overPlate = isInsideTrigger(touch);
     if (!fromPlate && overPlate) {
-        dropOnPlate(piece, single ? piece->getLocalZOrder() : piece->getLocalZOrder() + 1);
+        // The drumstick's sparkle lies at its own z order, the others' just above it.
+        dropOnPlate(piece, single ? 0 : 1);
         _placedSpecials.push_back(piece);
         if (!_specialsClosed && static_cast<int>(_placedSpecials.size()) >= _specialsNeeded) {
             _specialsClosed = true;

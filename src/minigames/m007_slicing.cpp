@@ -190,7 +190,9 @@ void M007::initGame() {
     _numLayer = _layerJson->getSubLayer("numLayer");
     _badge = _layerJson->getSubSkeleton("score");
     _fingerLayer = _layerJson->getSubLayer("fingerLayer");
-    for (Node* node : std::initializer_list<Node*>{_foodArea, _missTip, _bit, _numLayer, _badge, _fingerLayer})
+    for (Node* node : std::initializer_list<Node*>{
+             _foodArea, _missTip, _bit, _numLayer, _badge, _fingerLayer, _layerJson->getSubNode(kTossSpeed),
+             _layerJson->getSubNode(kRisingGravity), _layerJson->getSubNode(kFallingGravity)})
         if (node) node->setVisible(false);
     if (_fingerLayer) {
         _fingerLayer->setLocalZOrder(kTopZ);

@@ -113,6 +113,18 @@ TEST_F(PBaseTest, ASnapshotOfAPictureThatCannotBeLoadedTakesTheScreenInstead) {
     EXPECT_EQ(island->getChildrenCount(), children);
 }
 
+TEST_F(PBaseTest, ASharedSnapshotGoesToTheSocialApplication) {
+    TestPage* island = page(kGameNumberIsland);
+    island->showSnapshot(nullptr);
+    Node* share = island->getSnapshotLayer()->getChildByTag(PBase::kTagShare);
+    ASSERT_NE(share, nullptr);
+    island->onSnapshotClick(share, nullptr);
+    constexpr int kSharePhoto = 8;
+    const auto shared = _host.callsOf(kSharePhoto);
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_THAT(shared[0].text, testing::StartsWith("com.example.social|"));
+}
+
 TEST_F(PBaseTest, TheNextButtonAdvancesOnlyWhenReleasedOnIt) {
     struct CountingPage : PBase {
         GameNumber getGameNumber() override { return kGameNumberSteak; }

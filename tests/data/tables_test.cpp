@@ -14,6 +14,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 namespace marevo {
 namespace {
@@ -274,6 +275,12 @@ TEST_F(TablesTest, EveryVoicedLineHasItsSoundAndTheChefSpeaksInTheChosenVoice) {
     EXPECT_EQ(spokenVoiceKey(welcome, false), "Girl:100");
     EXPECT_EQ(spokenVoiceKey(row<StoryTemplate>("14-1:1"), true), "Npc01:001");
     EXPECT_EQ(spokenVoiceKey(row<StoryTemplate>("64-1:4"), true), "Girl:005");
+    // The key decides, not the speaker: only "Mc:100" to "Mc:116" have the chefs' two voices.
+    const std::pair<const char*, const char*> voices[] = {
+        {"Mc:100", "Boy:100"}, {"Mc:116", "Boy:116"}, {"Mc:099", "Mc:099"}, {"Mc:117", "Mc:117"}, {"Mc:1x0", "Mc:1x0"}};
+    for (const auto& [key, spoken] : voices) {
+        EXPECT_EQ(spokenVoiceKey(StoryTemplate{"x-1:1", 1, key, "?"}, true), spoken) << key;
+    }
 
     const StoryTemplate& wordless = row<StoryTemplate>("44-1:9");
     EXPECT_EQ(wordless.text, "。。。。");

@@ -165,14 +165,9 @@ private:
             return progress();
         }
         // A story won: the gift box opens, and its reward scroll, tapped, flies into the book.
-        if (const Node* bonus = _player.eyes.find("bonus")) {
-            const Node* scroll = seenPart(bonus, "scroll");
-            const Rect shown = Eyes::onScreen(scroll ? scroll : bonus)
-                                   .intersection(Eyes::onScreen(bonus))
-                                   .intersection(Director::instance().getView()->getVisibleRect());
-            if (shown.size.width > 0 && shown.size.height > 0) _player.hand().tap(shown.center());
+        if (_player.eyes.sees("bonus")) {
+            if (_player.tap("scroll")) ++_taps;
             _player.hand().wait(kTalkLook);
-            ++_taps;
             return progress();
         }
         if (_player.eyes.sees("box")) {

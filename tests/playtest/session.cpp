@@ -41,6 +41,8 @@ constexpr int kScreenSamples = 30;
 // Sorts before anything a scene queues, so that it runs when the rasteriser starts.
 constexpr float kFirstGlobalZ = -1e30f;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
+// A page of the contact sheet holds this many pictures, sixteen rows of four.
+constexpr size_t kPicturesPerSheet = 64;
 // How long a trip to the background lasts on the world's clock.
 constexpr float kAwaySeconds = 3;
 // The host's question for the folder of pictures that the game makes, such as a dish's photograph; as on the
@@ -242,11 +244,18 @@ void Session::capture(const std::string& label) {
 
 std::string Session::writeContactSheet(const std::string& runName) {
     if (_options.shots.empty() || _sheet.empty()) return {};
-    std::vector<Image> pictures;
-    for (const Shot& shot : _sheet) pictures.push_back(shot.image);
-    const std::string path = fmt::format("{}/{}-sheet.png", _options.shots, runName);
-    if (!contactSheet(pictures).save(path)) logError("playtest: the contact sheet {} could not be written", path);
-    return path;
+    // A long run's pictures go on several pages, each small enough to save and to look at; the line names the first.
+    std::string first;
+    for (size_t start = 0, page = 1; start < _sheet.size(); start += kPicturesPerSheet, ++page) {
+        std::vector<Image> pictures;
+        for (size_t i = start; i < std::min(_sheet.size(), start + kPicturesPerSheet); ++i)
+            pictures.push_back(_sheet[i].image);
+        const std::string path = page == 1 ? fmt::format("{}/{}-sheet.png", _options.shots, runName)
+                                           : fmt::format("{}/{}-sheet-{}.png", _options.shots, runName, page);
+        if (!contactSheet(pictures).save(path)) logError("playtest: the contact sheet {} could not be written", path);
+        if (page == 1) first = path;
+    }
+    return first;
 }
 
 Session::Memory Session::memoryNow() {

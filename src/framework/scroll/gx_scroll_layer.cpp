@@ -352,7 +352,8 @@ void GXScrollLayer::getPageItems(float page, int& first, int& last, float& at) {
     const float origin = axisOf(_firstPagePosition);
     first = -1;
     last = -1;
-    at = 0;
+    // Where the list's start lies: an empty list stays there.
+    at = isHScrollbox() ? -origin : origin;
     float end = 0, span = 0;
     for (int i = 0; i < getItemCount(); ++i) {
         const float extent = extentOf(*_items[i]);

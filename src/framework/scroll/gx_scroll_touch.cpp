@@ -35,9 +35,11 @@ bool GXScrollLayer::touchInParent(Touch* touch, Vec2* out) const {
 }
 
 bool GXScrollLayer::containsTouchLocation(Touch* touch) {
-    Vec2 point;
-    touchInParent(touch, &point);
-    return _touchRect.contains(point);
+    if (!isCustomizeTouchRect()) return getContentRectInNode().contains(convertTouchToNodeSpace(touch));
+    // The layer itself moves as it scrolls: a rectangle "in its space" stays put in its parent's.
+    Vec2 point = touch->getLocation();
+    if (isCustomizeTouchRectInNode()) touchInParent(touch, &point);
+    return getCustomizeTouchRect().contains(point);
 }
 
 bool GXScrollLayer::doEventTouchAble(Node* node, GXTouchEvent* event) {

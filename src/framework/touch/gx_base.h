@@ -97,6 +97,8 @@ public:
     void setCustomizeTouchRect(const Rect& rect, bool inNodeSpace);
     const Rect& getCustomizeTouchRect() const { return _customRect; }
     void cancelCustomizeTouchRect() { _customRectOn = false; }
+    bool isCustomizeTouchRect() const { return _customRectOn; }
+    bool isCustomizeTouchRectInNode() const { return _customRectInNode; }
     void setAutoRegisterTouchEventListener(bool autoRegister, bool recursive);
 
     virtual int64_t getDoubleClickSpeed() const { return _doubleClickSpeed; }

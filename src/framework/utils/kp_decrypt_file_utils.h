@@ -17,7 +17,6 @@ public:
     bool isDecryptEnabled() const { return _enabled; }
 
     /// A file's bytes as the engine is handed them, after the decoding step.
-    /// A file's bytes as the engine is handed them, after the decoding step.
     std::optional<std::string> getDataFromFile(const std::string& fullPath, std::string bytes) const;
 
 private:

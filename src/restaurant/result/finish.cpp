@@ -247,7 +247,8 @@ void Finish::onBoxTouchClick(Node*, GXTouchEvent*) {
     if (!_bonus) return;
     Interaction::show(_bonus, kShowPop, open, 1, kBonusFade, CallFunc::create([this] {
                           Common::sound.play("P000:007");
-                          GameUtils::playParticle(_bonus, "particles/bling.plist", Vec2(),
+                          const Size box = _bonus->getContentSize();
+                          GameUtils::playParticle(_bonus, "particles/bling.plist", Vec2(box.width / 2, box.height / 2),
                                                   _bonus->getLocalZOrder() + 1);
                       }),
                       CallFunc::create([this] { _bonus->setEnabled(true, false); }));

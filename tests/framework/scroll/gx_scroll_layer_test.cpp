@@ -1,5 +1,6 @@
 #include "framework/scroll/gx_scroll_layer.h"
 
+#include "engine/input/touch.h"
 #include "framework/framework_stage.h"
 #include "framework/nodes/gx_sprite.h"
 
@@ -232,6 +233,32 @@ TEST_F(ScrollLayerTest, SelectsOnlyItemsThatExist) {
     layer->setSelectedItem(3);
     EXPECT_TRUE(items[3]->isSelected());
     EXPECT_EQ(layer->getPreSelectedItem(), -1);
+}
+
+TEST_F(ScrollLayerTest, HitTestsByItsTouchRectangleInItsParentOrTheWorldElseByItsContent) {
+    Node* holder = Node::create();
+    holder->setPosition({50, 0});
+    scene()->addChild(holder);
+    GXHScrollLayer* layer = GXHScrollLayer::create();
+    layer->setContentSize({kViewport, 100});
+    layer->setPosition(kLayerAt);
+    layer->initWithSubNodes(false);
+    holder->addChild(layer);
+    EXPECT_FLOAT_EQ(layer->getPositionX(), kLayerAt.x);  // an empty list shows its start where it stands
+    layer->setPositionX(kLayerAt.x - 300);               // scrolled far: the viewport stays where it was
+    auto hits = [&](Vec2 world) { return layer->containsTouchLocation(Touch::create(1, world, world)); };
+    const Vec2 insideViewport{kLayerAt.x + 50 + 10, kLayerAt.y + 10};
+    EXPECT_TRUE(hits(insideViewport));
+    EXPECT_FALSE(hits({kLayerAt.x + 10, kLayerAt.y + 10}));  // left of the viewport in the parent's space
+
+    layer->setCustomizeTouchRect({0, 0, 100, 100}, false);  // in world space
+    EXPECT_TRUE(hits({90, 90}));
+    EXPECT_FALSE(hits(insideViewport));
+
+    layer->cancelCustomizeTouchRect();  // the layer's own content, wherever it has scrolled to
+    const Vec2 content = layer->convertToWorldSpace({10, 10});
+    EXPECT_TRUE(hits(content));
+    EXPECT_FALSE(hits(layer->convertToWorldSpace({kViewport + 10, 10})));
 }
 
 TEST_F(ScrollLayerTest, APausedListRefusesTouchesUntilATenthOfASecondAfterResuming) {

@@ -130,7 +130,11 @@ TEST_F(FinishTest, AWonStoryLightsTheGiftTellsTheTalkOpensTheBoxAndSendsTheScrol
     ASSERT_TRUE(finish->getBonus()->isVisible());
     EXPECT_TRUE(asked("P103:005"));
     shoot("finish_bonus");
-    tap(3, finish->getBonus()->getContentRectInWorld().center());
+    // The whole scroll takes the tap, its lower left as well as its upper right.
+    auto* scroll = dynamic_cast<GXSkeletonAnimation*>(finish->getBonus()->getChildByName("scroll"));
+    ASSERT_NE(scroll, nullptr);
+    const Rect shown = scroll->getContentRectInWorld();
+    tap(3, Vec2(shown.origin.x + shown.size.width * 0.3f, shown.origin.y + shown.size.height * 0.3f));
     seconds(2.6f);
     EXPECT_TRUE(asked("P103:006"));
 }
