@@ -3,6 +3,7 @@ import random
 
 from kit.brush import (
     OUTLINE_WIDTH,
+    ROAST,
     CREAM,
     clipped,
     CRUST,
@@ -29,8 +30,11 @@ from props.common import char_spots, check, cooked_colour, glaze, grill_marks
 from props.cuts import heap
 
 BEEF, PORK, CHICKEN, FAT = "#d9534f", "#f3a0a0", "#f7c6a8", "#fff0d8"
-SHRIMP_RAW, SHRIMP_COOKED, FISH_SKIN, FISH_FLESH = "#b9c9f0", "#ff8c5a", "#7fb6e8", "#ffd9c4"
+SHRIMP_RAW, SHRIMP_COOKED, FISH_SKIN, FISH_FLESH = "#b9c9f0", "#ff8c5a", "#f7a88a", "#ffd9c4"
+FISH_GRILLED, FISH_CHAR = "#e8a040", "#5a2410"  # a grilled fish's golden skin and the dark bars of the grill
 CRUMB = "#f0b445"
+# Pale pork sears to a deeper brown than beef does, so that a cooked chop is as brown as a cooked steak.
+PORK_ROAST = "#a04812"
 
 MEAT_STATES = ("raw", "hammered", "cooked", "burnt")
 COATED_STATES = ("floured", "light_fried", "fried", "burnt_fried")
@@ -70,17 +74,18 @@ def _coated(outline, state, seed):
     )
 
 
-def _cut_of_meat(name, outline, meat, state, marks, seed, bone=""):
+def _cut_of_meat(name, outline, meat, state, marks, seed, bone="", roast=ROAST):
     """A slab of meat with a rim of fat: marbled when raw, dimpled when hammered, seared when cooked, charred when burnt.
 
-    A cooked slab carries grill `marks` unless they are turned off (a pan-fried look without bars)."""
+    A cooked slab carries grill `marks` unless they are turned off (a pan-fried look without bars); `roast` is the
+    brown that its top sears to."""
     check(name, state, MEAT_STATES + COATED_STATES)
     if state in COATED_STATES:
         return (
             at(8, 16, shadow(outline)) + at(0, 12, solid(outline, darker(CRUST, 0.3))) + _coated(outline, state, seed)
         )
     doneness = {"hammered": "raw"}.get(state, state)
-    top = cooked_colour(meat, doneness)
+    top = cooked_colour(meat, doneness, roast)
     fat = cooked_colour(FAT, doneness)
     rng = random.Random(seed)
     if doneness == "raw":
@@ -138,7 +143,7 @@ def pork(state="raw", marks=True, sauce_colour=None):
         + gleam("M100 -40q10 20 6 40", 4)
     )
     outline = _HAMMERED if state == "hammered" else _PORK
-    body = _cut_of_meat("pork", outline, PORK, state, marks, 12, bone if state in MEAT_STATES else "")
+    body = _cut_of_meat("pork", outline, PORK, state, marks, 12, bone if state in MEAT_STATES else "", PORK_ROAST)
     return centred(body + (sauce(sauce_colour, 90, 50) if sauce_colour else ""), 390, 260)
 
 
@@ -300,11 +305,17 @@ def shrimp(state="raw", peeled=False):
     return centred(tail + rings + head, 150, 150, (0.62, 0.6))
 
 
-def fish(state="raw", scaled=False, browns_from="#f0b860"):
-    """A whole fish from the side, about 320 x 160: "raw", "cooked", "burnt"; `scaled` takes its scales off;
-    `browns_from` is the colour that cooking browns."""
+def fish(state="raw", scaled=False, skin=None, char=FISH_CHAR):
+    """A whole fish from the side, about 320 x 160: "raw" is coral pink with a pale belly; "cooked" is grilled golden
+    with dark bars from the grill, "burnt" is charred. `scaled` takes its scales off. `skin` and `char` replace the
+    cooked skin and the colour of its bars, for a picture that shows through another one laid over it."""
     check("fish", state, ("raw", "cooked", "burnt"))
-    skin = FISH_SKIN if state == "raw" else cooked_colour(browns_from, state)
+    if state == "raw":
+        skin = FISH_SKIN
+    elif state == "cooked":
+        skin = skin or FISH_GRILLED
+    else:
+        skin = cooked_colour(skin or FISH_GRILLED, "burnt")
     body = blob((-150, 0), (-90, -66), (40, -70), (130, -20), (140, 10), (60, 62), (-90, 60))
     scales = (
         ""
@@ -319,8 +330,9 @@ def fish(state="raw", scaled=False, browns_from="#f0b860"):
         scales = "".join(
             flat(oval(x, y, 9, 6), lighter(skin, 0.5), 0.5) for x, y in ((-40, 0), (0, 14), (40, -6), (70, 18))
         )
+    back = flat("M-120 -36q110 -50 250 6q-110 -30 -250 -6Z", darker(skin, 0.12), 0.7)
     belly = flat("M-120 20q100 50 240 0q-100 60 -240 0Z", lighter(skin, 0.6), 0.8)
-    marks = grill_marks(darker(skin, 0.45), 200, 100, 40, 10) if state != "raw" else ""
+    marks = grill_marks(char, 200, 110, 40, 13) if state != "raw" else ""
     marks += char_spots(8, 100, 40, 7) if state == "burnt" else ""
     tail = solid(
         "M120 0L176 -50q10 50 0 100Z",
@@ -329,13 +341,15 @@ def fish(state="raw", scaled=False, browns_from="#f0b860"):
         depth=4,
     )
     fin = solid("M-20 -62q30 -40 80 -10Z", darker(skin, 0.1), depth=3, edge=3)
+    belly_fin = solid("M-10 56q24 30 56 4Z", darker(skin, 0.1), depth=2, edge=3)
     eye = flat(oval(-100, -14, 13), WHITE) + flat(oval(-98, -14, 8), INK) + flat(oval(-101, -18, 3), WHITE)
     gill = line("M-72 -34q14 30 0 60", darker(skin, 0.35), 4)
     return centred(
         at(6, 14, shadow(body))
         + fin
+        + belly_fin
         + tail
-        + solid(body, skin, belly + scales + marks + gill + gleam("M-110 -40q30 -24 80 -30"))
+        + solid(body, skin, back + belly + scales + marks + gill + gleam("M-110 -40q30 -24 80 -30"))
         + eye,
         340,
         180,

@@ -28,6 +28,7 @@ LIQUIDS = {
     "peameal": "#f1dc9a",
 }
 LEFT_BOWLS, RIGHT_BOWLS = ("water", "claret", "egg"), ("oil", "peameal")
+GLAZE, WATER_SHEEN = 0.5, 0.2  # how thick a brushed liquid lies; water only wets
 
 # A tipped shaker (turned 120 degrees to the left) pours from its cap; its grains land this far below the cap.
 CAP = (0, -70)
@@ -73,25 +74,25 @@ def liquid_bowl(colour):
 
 
 def grains_print(seed, grain, count, rx, ry):
-    """Where a shaker's stream landed: grains scattered thickest in the middle."""
+    """Where a shaker's stream landed: a shower of grains, thickest in the middle and thinning out, with a few big
+    ones, so that each grain can be seen on the meat."""
     rng = random.Random(seed)
     parts = ""
     for _ in range(count):
-        r = rng.random() ** 1.5
+        r = rng.random() ** 1.3
         a = rng.uniform(0, 6.283)
-        parts += put(grain, r * rx * math.cos(a), r * ry * math.sin(a), scale=rng.uniform(0.45, 0.75),
+        parts += put(grain, r * rx * math.cos(a), r * ry * math.sin(a), scale=rng.uniform(0.55, 0.95),
                      turn=rng.uniform(0, 90))
     return centred(parts, 2 * rx + 30, 2 * ry + 30)
 
 
-def stroke_print(colour, seed):
-    """A brush stroke of liquid: a soft wet smear, a little darker at its edge, with a shine along it; it fades as it
+def stroke_print(colour, seed, opacity=GLAZE):
+    """A brush stroke of liquid: a thin wet glaze, clear enough that the grains under it still show; it fades as it
     soaks in."""
     rng = random.Random(seed)
     body = (f"M-50 {rng.uniform(-8, -2):.0f}Q-42 -22 0 -19Q42 -23 52 -3Q48 17 4 15Q-46 19 -50 "
             f"{rng.uniform(-8, -2):.0f}Z")
-    return centred(soft(body, colour, 0.85, 0.35) + line(body, darker(colour, 0.15), 3, 0.35)
-                   + line("M-32 -9Q0 -15 30 -9", WHITE, 4, 0.55), 124, 64)
+    return centred(soft(body, colour, opacity, 0.35), 124, 64)
 
 
 def screen():
@@ -151,11 +152,11 @@ def streams():
 def prints():
     """The pictures the game lays on the meat, one for each seasoning."""
     drawings = {
-        "s_salt": grains_print(5, salt_grain(), 70, 58, 44),
-        "s_pepper": grains_print(6, pepper_grain(), 70, 58, 44),
+        "s_salt": grains_print(5, salt_grain(), 90, 120, 80),
+        "s_pepper": grains_print(6, pepper_grain(), 90, 120, 80),
     }
     for i, (liquid, colour) in enumerate(LIQUIDS.items()):
-        drawings[f"f_{liquid}"] = stroke_print(colour, i)
+        drawings[f"f_{liquid}"] = stroke_print(colour, i, WATER_SHEEN if liquid == "water" else GLAZE)
     return [picture_job(f"game/k06_unit/{name}.png", drawing) for name, drawing in drawings.items()]
 
 

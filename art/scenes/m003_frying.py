@@ -76,15 +76,16 @@ def screen():
     layout.add(SkeletonNode("a002_pan_oil", "game/skeleton/m003/a002_pan_oil.json", at=PAN_AT, animation="",
                             auto_play=False))
     food = layout.add(Group("a003_steak", at=PAN_AT))
-    # Under the meat its juice, over it the browned and the burnt look; the boxes lie over all, hidden.
+    # Under the meat its juice, over it the browned and the burnt look; the boxes lie over all, hidden. The steak
+    # browns evenly in the pan; the pork chop comes out with sear marks.
     for name, colour in GRAVY.items():
         food.add(Sprite(name, gravy(colour), crop=False))
     food.add(Sprite("steak", steak("raw"), crop=False))
     food.add(Sprite("pork", pork("raw"), crop=False))
     food.add(Sprite("steak_done", steak("cooked", marks=False), crop=False))
-    food.add(Sprite("pork_done", pork("cooked", marks=False), crop=False))
+    food.add(Sprite("pork_done", pork("cooked"), crop=False))
     food.add(Sprite("steak_done_bad", steak("burnt", marks=False), crop=False))
-    food.add(Sprite("pork_done_bad", pork("burnt", marks=False), crop=False))
+    food.add(Sprite("pork_done_bad", pork("burnt"), crop=False))
     food.add(Sprite("steak_box", silhouette("steak"), visible=False, clean=True, crop=False))
     food.add(Sprite("pork_box", silhouette("pork"), visible=False, clean=True, crop=False))
 
@@ -118,7 +119,7 @@ def smokes():
 def burnt_pictures():
     """The burnt looks that the game loads into the overlays, in the same box as the meat's own pictures."""
     return [picture_job("game/k03_meat/steak_bad.png", steak("burnt", marks=False), crop=False),
-            picture_job("game/k03_meat/pork_bad.png", pork("burnt", marks=False), crop=False)]
+            picture_job("game/k03_meat/pork_bad.png", pork("burnt"), crop=False)]
 
 
 def jobs():

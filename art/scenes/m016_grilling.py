@@ -5,7 +5,7 @@ plate for the dish's photograph."""
 import math
 import random
 
-from kit.brush import (WHITE, YOLK, at, box, centred, flat, gleam, limb, line, oval, put,
+from kit.brush import (WHITE, YOLK, at, box, centred, flat, gleam, limb, line, mix, oval, put,
                        shadow, soft, solid)
 from kit.layout import Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.particles import Emitter
@@ -29,8 +29,18 @@ PHOTO = (640, 480)
 PHOTO_SCALE = 0.85
 PHOTO_TURN = -6
 VARIANTS = ("skewer", "shell", "fish")
-GRILLED_FISH = "#ff6a00"
+# Once seasoned, the raw fish stays laid over the cooked one at this opacity.
+RAW_LEFT_OVER = 100 / 255
+# The cooked fish's bars under it: the darkest brown, since bars dark enough to show as the grilled fish's own
+# through the raw skin cannot be drawn.
+BARS_UNDER = "#2a0e04"
 EMBER = "#ff6a2a"
+
+
+def beneath(colour):
+    """The colour that shows as `colour` through the raw fish's skin laid over it at what is left of the raw
+    picture."""
+    return mix(meats.FISH_SKIN, colour, 1 / (1 - RAW_LEFT_OVER))
 
 
 def grill_front():
@@ -202,8 +212,8 @@ def jobs():
     for symbol in ("brush", "salt", "pepper"):
         out.append(picture_job(f"game/k01_ui/orb_{symbol}.png", orb(symbol)))
     out.append(picture_job("game/k03_meat/shell_back_cook.png", meats.scallop("cooked")))
-    # The raw fish stays over the cooked one, faded but blue: the cooked one browns from a deep orange, so that the
-    # two together look grilled golden brown rather than grey.
-    out.append(picture_job("game/k03_meat/fish/fish_cook.png", meats.fish("cooked", scaled=True,
-                                                                          browns_from=GRILLED_FISH)))
+    # The raw fish stays over the cooked one, faded: the cooked one is drawn in the colours that, seen through it,
+    # give the golden skin and the dark bars of a grilled fish.
+    out.append(picture_job("game/k03_meat/fish/fish_cook.png", meats.fish(
+        "cooked", scaled=True, skin=beneath(meats.FISH_GRILLED), char=BARS_UNDER)))
     return out

@@ -14,7 +14,10 @@ from props.vessels import tray
 CUP_SCALE = 1.48
 COUNTER_TOP = 610  # the juice bar counter's top edge, just above the foot of what stands on it
 CUP_AT = (600, 660)  # the middle of the cup's foot
-CAPTURE = (320, 40, 560, 720)  # left, top, width, height: the cup with room for its decorations
+# Left, top, width, height: the photograph frames the cup tightly with whatever decorations it can carry (the
+# straw's bend and the umbrella above the rim, the fruit on it, the goblet's foot and the mug's handle), so that
+# the drink fills the picture that the island, the book and the menu show.
+CAPTURE = (380, 172, 412, 520)
 TRAY_AT = (1233, 384)
 SLOT_ROWS = (-175, 0, 175)
 WARE_SIZE = (200, 200)

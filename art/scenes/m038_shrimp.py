@@ -254,7 +254,7 @@ def shrimp_rig():
 
 def bubbles():
     """The little bubbles where the wiggling head reaches the top or the bottom of its swing."""
-    return Emitter("particles/bubblethrimp.plist", dot((225, 245, 255)), count=10, life=(0.5, 0.15), duration=0.1,
+    return Emitter("particles/bubblethrimp.plist", dot("#e1f5ff"), count=10, life=(0.5, 0.15), duration=0.1,
                    speed=(110, 40), angle=(90, 70), gravity=(0, 60), size=(24, 10), end_size=(8, 4),
                    colour=((235, 250, 255, 230), (0, 0, 0, 0)), end_colour=((210, 235, 255, 0), (0, 0, 0, 0)))
 

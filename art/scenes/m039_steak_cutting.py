@@ -1,11 +1,11 @@
 """Cutting the steak along lines: the raw steak on its board, dotted lines across it where a cut is wanted, the
 chef's knife that shows each cut, and the clean slit that each cut leaves."""
 from kit import motion
-from kit.brush import WHITE, at, box, centred, flat, line, put, solid
+from kit.brush import WHITE, at, box, centred, darker, flat, lighter, line, put, solid
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.skeleton import Rig
 from props.grounds import ground
-from props.meats import steak
+from props.meats import BEEF, steak
 from props.tools import knife
 from props.vessels import board
 
@@ -29,13 +29,14 @@ def dotted(turn=0):
 
 
 def cut_mark():
-    """A clean cut: a thin dark slit through the meat, its pink inner faces showing on either side and narrowing
-    to nothing at both ends."""
+    """A clean cut: a dark slit through the meat, its inner faces of deeper red meat showing on either side, with a
+    wet shine along them, narrowing to nothing at both ends."""
     half = LENGTH / 2 - 6
-    faces = flat(f"M{-half:g} 0Q0 -14 {half:g} 0Q0 14 {-half:g} 0Z", "#ffb3b8")
-    slit = flat(f"M{-half + 4:g} 0Q0 -6 {half - 4:g} 0Q0 6 {-half + 4:g} 0Z", "#6e1a1e")
-    shine = line(f"M{-half / 2:g} -4Q0 -6 {half / 2:g} -4", "#ffd6d9", 2, 0.8)
-    return centred(faces + slit + shine, LENGTH + 10, 30)
+    faces = f"M{-half:g} 0Q0 -14 {half:g} 0Q0 14 {-half:g} 0Z"
+    inner = darker(BEEF, 0.12)
+    slit = flat(f"M{-half + 4:g} 0Q0 -6 {half - 4:g} 0Q0 6 {-half + 4:g} 0Z", darker(BEEF, 0.55))
+    shine = line(f"M{-half / 2:g} -5Q0 -8 {half / 2:g} -5", lighter(BEEF, 0.3), 2, 0.8)
+    return centred(flat(faces, inner) + line(faces, darker(BEEF, 0.3), 2, 0.8) + slit + shine, LENGTH + 10, 30)
 
 
 def knife_v():

@@ -41,8 +41,8 @@ def screen():
     layout = Layout("m048")
     layout.add(Sprite("ground", ground("steak"), at=(681.5, 384), crop=False))
     layout.add(Sprite("board", board(*BOARD_SIZE), at=MEAT_AT))
-    # As the pan left it: seared, without grill bars.
-    layout.add(Sprite("fruit", pork("cooked", marks=False), at=MEAT_AT))
+    # As the pan left it: seared, with its sear marks.
+    layout.add(Sprite("fruit", pork("cooked"), at=MEAT_AT))
     for n, dx in enumerate(CUTS, 1):
         layout.add(Sprite(f"knife_{n:02d}", dot(), at=(MEAT_AT[0] + dx, MEAT_AT[1]), visible=False))
     cut = layout.add(Sprite("cutknife", saw_knife(), at=(MEAT_AT[0] + CUTS[0], MEAT_AT[1]), visible=False,

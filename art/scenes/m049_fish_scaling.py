@@ -60,7 +60,7 @@ def screen():
 
 def bubbles():
     """The froth a rub raises: pale bubbles that float up and pop."""
-    return Emitter("particles/fishbubble.plist", dot((230, 245, 255)), count=12, life=(0.5, 0.15), duration=0.1,
+    return Emitter("particles/fishbubble.plist", dot("#e6f5ff"), count=12, life=(0.5, 0.15), duration=0.1,
                    speed=(120, 50), angle=(90, 60), gravity=(0, 80), size=(26, 10), end_size=(10, 4),
                    colour=((235, 248, 255, 230), (0, 0, 0, 0)), end_colour=((200, 230, 255, 0), (0, 0, 0, 0)))
 

@@ -5,6 +5,7 @@
 #include "core/tip_arrow_sprite.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
+#include "engine/base/time_source.h"
 #include "engine/io/files.h"
 #include "engine/nodes/particle_system.h"
 #include "engine/scene/director.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 
 namespace marevo {
 namespace {
@@ -74,10 +74,7 @@ constexpr float kPieceTilt = 60;
 constexpr int kHintRight = 3;
 constexpr int kHintHalfStir = 2;
 
-float uniform(float from, float to) {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_real_distribution<float>(from, to)(random);
-}
+float uniform(float from, float to) { return from + (to - from) * static_cast<float>(randomUnit()); }
 
 float animationLength(GXSkeletonAnimation* skeleton, const char* name) {
     const Animation* found = skeleton ? skeleton->getAnimation(name) : nullptr;
@@ -114,10 +111,16 @@ std::vector<sFoodData> M023::getFoodData(int dishId) {
     return parseFoodData(*text);
 }
 
+void M023::shuffleFoods(std::vector<int>& values) {
+    // The game's own generator, so that a seeded run puts the same pieces in the same places.
+    for (size_t i = values.size(); i > 1; --i)
+        std::swap(values[i - 1], values[static_cast<size_t>(GXUtils::randomInt(static_cast<long>(i)))]);
+}
+
 void M023::initFoodsPosIndex() {
     _piecePositions.resize(kPiecePlaces);
     for (int i = 0; i < kPiecePlaces; ++i) _piecePositions[i] = i;
-    std::shuffle(_piecePositions.begin(), _piecePositions.end(), std::mt19937{std::random_device{}()});
+    shuffleFoods(_piecePositions);
 }
 
 void M023::initGame() {

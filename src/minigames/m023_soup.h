@@ -82,6 +82,8 @@ public:
     ProgressMusic* getProgress() const { return _progress; }
 
 private:
+    /// Shuffles with the game's one generator.
+    static void shuffleFoods(std::vector<int>& values);
     void initFoodsPosIndex();
     void initSoup();
     void fitBar();

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <random>
 
 namespace marevo {
 namespace {
@@ -82,10 +81,9 @@ void M023::randomWareFood() {
     std::vector<int> candidates;
     for (int food : _stepFoods)
         if (food != due && food != kStirFood) candidates.push_back(food);
-    std::mt19937 random{std::random_device{}()};
-    std::shuffle(candidates.begin(), candidates.end(), random);
+    shuffleFoods(candidates);
     std::vector<int> offered{due, candidates[0], candidates[1]};
-    std::shuffle(offered.begin(), offered.end(), random);
+    shuffleFoods(offered);
     resetBoardByIdx(offered);
 }
 

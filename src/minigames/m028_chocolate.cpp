@@ -106,8 +106,12 @@ bool M028::onFoodTouchAble(Node* node, GXTouchEvent* /*event*/) {
     GameUtils::playParticle(piece, kDust, Vec2(), kDustZ, true);
     _layerJson->playAnimation("shake", false, false, nullptr, nullptr);
     ++knocks;
-    if (GXSprite* stage = _layerJson->getSubSprite(fmt::format("{:03d}", knocks)))
+    // The hidden "chocolateUnit" holds the pictures of the crushed stages, one child for each knock.
+    Node* unit = _layerJson->getSubNode("chocolateUnit");
+    if (auto* stage = dynamic_cast<GXSprite*>(unit ? unit->getChildByName(fmt::format("{:03d}", knocks)) : nullptr))
         piece->loadSpriteTexture(stage->getSpriteFileName().c_str(), false, true);
+    else
+        logError("M028: chocolateUnit has no picture {:03d}", knocks);
     piece->setUserTag(static_cast<float>(knocks));
 
     if (!isCompleteAllFoodKnock()) return true;

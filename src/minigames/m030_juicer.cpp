@@ -222,10 +222,17 @@ void M030::initBox2dSprite() {
         if (Node* tile = _juicerLayer->getChildByName(fmt::format("juicer_{:02d}", k))) tile->setVisible(false);
     const Dish* dish = dishOf(_gameType);
     if (!dish) return;
+    // The two ice drinks name their cubes alike: each dish's pieces are looked up in its own container.
+    Node* container = _fruitLayer->getChildByName(dish->container);
+    if (!container) logError("M030: fruitLayer has no {}", dish->container);
     for (const PieceKind& kind : dish->kinds) {
-        for (int i = 0; i < kind.count; ++i) {
-            auto* piece = _layerJson->getSubSprite(fmt::format("{}_{:02d}", kind.name, i + 1));
-            if (!piece) continue;
+        for (int i = 0; container && i < kind.count; ++i) {
+            const std::string name = fmt::format("{}_{:02d}", kind.name, i + 1);
+            auto* piece = dynamic_cast<GXSprite*>(container->getChildByName(name));
+            if (!piece) {
+                logError("M030: {} has no piece {}", dish->container, name);
+                continue;
+            }
             GameUtils::layerChange(piece, _juicerLayer, 0);
             piece->setLocalZOrder(_jar->getLocalZOrder() - 1);
             piece->setVisible(false);

@@ -1,9 +1,11 @@
 #include "minigames/m023_soup.h"
 
 #include "base/mg_stage.h"
+#include "engine/base/time_source.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
 #include "framework/nodes/gx_sprite.h"
+#include "framework/skeleton/gx_skeleton_animation.h"
 #include "minigames/m011_stir_frying.h"
 #include "support/error_log.h"
 
@@ -198,6 +200,29 @@ TEST_F(M023Test, TheRightWareDroppedAfterTheWindowShakesBackAndAPourEndsOnlyItsO
     seconds(3.5f);
     EXPECT_EQ(game->getTotal(), 20);
     EXPECT_EQ(game->getStepIndex(), 1);
+}
+
+TEST_F(M023Test, TheSameSeedOffersTheSameTrayAndPutsThePiecesInTheSamePlaces) {
+    // A seeded run must repeat: the tray's foods in their order, and where the first pour's pieces land.
+    auto firstPour = [this] {
+        M023* game = M023::create(62);
+        scene()->addChild(game);
+        seedRandom(11);
+        game->randomWareFood();
+        std::vector<float> seen;
+        for (Node* ware : game->getTrayWares()) seen.push_back(static_cast<float>(ware->getTag()));
+        game->addFoodInPot();
+        for (Node* piece : game->getLayerJson()->getSubNode("touchLayer")->getChildren())
+            if (dynamic_cast<GXSkeletonAnimation*>(piece)) {
+                seen.push_back(piece->getPositionX());
+                seen.push_back(piece->getPositionY());
+            }
+        game->removeFromParent(true);
+        return seen;
+    };
+    const std::vector<float> first = firstPour();
+    EXPECT_EQ(first.size(), 3u + 2 * 5) << "three wares, and the due food puts five pieces in the pot";
+    EXPECT_EQ(firstPour(), first);
 }
 
 TEST_F(M023Test, AScriptThatCannotBePlayedLogsAndLeavesOnlyTheStoveToTurnOff) {

@@ -2,6 +2,7 @@
 
 #include "base/mg_stage.h"
 #include "engine/physics/physics_world.h"
+#include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_sprite.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 #include "support/error_log.h"
@@ -59,8 +60,13 @@ TEST_F(M030Test, PiecesLandInTheJarWithOneSoundEachBeforeTheLid) {
     EXPECT_GT(landed, 0);
 }
 
-TEST_F(M030Test, IceFallsWithoutLandingSounds) {
+TEST_F(M030Test, IceFallsWithoutLandingSoundsAndEachIceDrinkTakesItsOwnCubes) {
     M030* game = juicer(74);
+    // Both ice drinks name their cubes "ice_01" on; dish 74's come out of its own container.
+    Node* fruit = game->getLayerJson()->getSubNode("fruitLayer");
+    EXPECT_EQ(fruit->getChildByName("game_005")->getChildByName("ice_01"), nullptr);
+    EXPECT_NE(fruit->getChildByName("game_004")->getChildByName("ice_01"), nullptr);
+    EXPECT_EQ(game->getPieces().size(), 9u);
     waitForLid(game);
     EXPECT_FALSE(asked("P070:004"));
     for (GXSprite* piece : game->getPieces()) EXPECT_TRUE(piece->getUserString().empty());

@@ -34,13 +34,17 @@ public:
     explicit SteppedTime(long seed = 1) : _seed(seed) {}
     int64_t nowMicroseconds() const override { return _microseconds; }
     std::tm localTime() const override;
-    long seed() const override { return _seed; }
+    /// Like the system clock's, the seed moves on with each whole second, so that a generator seeded again later in a
+    /// run draws anew, and the same seed at the same moment draws the same.
+    long seed() const override { return _seed + static_cast<long>((_microseconds - kStart) / kMicrosecondsPerSecond); }
     void advance(float seconds) override;
     bool isStepped() const override { return true; }
 
 private:
+    static constexpr int64_t kStart = 1'717'243'200'000'000;
+    static constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
     long _seed;
-    std::atomic<int64_t> _microseconds = 1'717'243'200'000'000;
+    std::atomic<int64_t> _microseconds = kStart;
 };
 
 /// The system's clock, unless another source has been set.

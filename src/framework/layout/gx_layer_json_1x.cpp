@@ -67,6 +67,12 @@ std::vector<float> numbersIn(const std::string& text) {
     return numbers;
 }
 
+// Skeletons and lists are made by the reader of their keys, not by the factory before it.
+bool makesItsOwnNode(int kind) {
+    return kind == kJsonNodeSkeleton || kind == kJsonNodeScrollView || kind == kJsonNodeListView ||
+           kind == kJsonNodePageView;
+}
+
 std::string missingNode(const JsonValue& node, bool root) {
     if (!node.isObject()) return "a node that is no object";
     if (!node["classname"].isString()) return "a node without \"classname\"";
@@ -96,21 +102,22 @@ void GXJsonAnimation::playAnimation(bool stopAll) {
         if (stopAll) {
             node->stopAllActions();
         } else {
-            node->stopAllActionsByTag(tag);
+            node->stopAllActionsByTag(_actions[i]->getTag());
         }
         node->runAction(_actions[i].get());
     }
 }
 
 void GXJsonAnimation::stopAnimation() {
-    for (const auto& node : _nodes) {
-        if (node) node->stopAllActionsByTag(tag);
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        if (Node* node = _nodes[i].get()) node->stopAllActionsByTag(_actions[i]->getTag());
     }
 }
 
 bool GXJsonAnimation::isAnimationPlaying() const {
-    for (const auto& node : _nodes) {
-        if (node && node->getActionByTag(tag)) return true;
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        Node* node = _nodes[i].get();
+        if (node && node->getActionByTag(_actions[i]->getTag())) return true;
     }
     return false;
 }
@@ -200,17 +207,20 @@ bool GXLayerJson1x::loadImage(Node* node, const std::string& path) {
     return _spriteSheets ? sprite->initWithSpriteFrameName(path.c_str()) : sprite->initWithFile(path.c_str(), true);
 }
 
+Node* GXLayerJson1x::createAndReadJsonNode(const JsonValue& json) {
+    const int kind = jsonNodeType(json["classname"].asString());
+    if (kind == kJsonNodeUnknown) return nullptr;
+    if (makesItsOwnNode(kind)) return readJsonNode(json, nullptr);
+    Node* node = createJsonNodeByType(json["options"]["name"].asString(), kind, nullptr, nullptr, false);
+    return node ? readJsonNode(json, node) : nullptr;
+}
+
 Node* GXLayerJson1x::readJsonNode(const JsonValue& json, Node* node) {
     const JsonValue options = json["options"];
     const std::string name = options["name"].asString();
-    if (!node) {
-        const int kind = jsonNodeType(json["classname"].asString());
-        if (kind == kJsonNodeUnknown) return nullptr;
-        const bool builtHere = kind == kJsonNodeSkeleton || kind == kJsonNodeScrollView || kind == kJsonNodeListView ||
-                               kind == kJsonNodePageView;
-        if (!builtHere) node = createJsonNodeByType(name, kind, nullptr, nullptr, false);
-    }
     const int type = jsonNodeType(options["classname"].asString());
+    // A node object whose two kinds disagree may leave nothing for the keys to go on.
+    if (!node && !makesItsOwnNode(type)) return nullptr;
     node = readJsonNodeOptions(options, node, type);
     if (!node) return nullptr;
     readCommonOptions(options, node, type);
@@ -224,7 +234,7 @@ Node* GXLayerJson1x::readJsonNode(const JsonValue& json, Node* node) {
     for (size_t i = 0; i < children.size(); ++i) {
         const JsonValue object = children.at(i);
         const int kind = jsonNodeType(object["classname"].asString());
-        Node* child = readJsonNode(object, nullptr);
+        Node* child = createAndReadJsonNode(object);
         if (child) {
             node->addChild(child);
             child->setPosition(child->getPosition() + anchorOffset(node));
@@ -411,8 +421,7 @@ void GXLayerJson1x::readJsonAnimation(const JsonValue& json) {
         }
         Action* action = Sequence::create(steps);
         if (animation->loop) action = RepeatForever::create(static_cast<IntervalAction*>(action));
-        animation->tag = entry["ActionTag"].asInt(0);
-        action->setTag(animation->tag);
+        action->setTag(entry["ActionTag"].asInt(0));
         animation->addNode(node, action);
         animation->duration = std::max(animation->duration, static_cast<float>(previous) * unit);
     }

@@ -18,12 +18,12 @@ public:
     void addNode(Node* node, Action* action);
     /// Runs each node's action again, stopping first all the node's actions or only this animation's.
     void playAnimation(bool stopAll);
+    /// Each node's action is known by the tag that its entry gave it; the nodes' tags need not agree.
     void stopAnimation();
     bool isAnimationPlaying() const;
 
     float duration = 0;
     bool loop = false;
-    int tag = 0;
 
 private:
     std::vector<WeakRef<Node>> _nodes;
@@ -57,7 +57,11 @@ public:
     static bool addSpriteSheet(const std::string& plist, const std::string& image);
 
 protected:
+    /// Reads a node object into `node`: the kind's keys (which make the node of a skeleton or a list, for which
+    /// `node` is null), the common keys, its entry (unless it is the layer itself) and its children.
     Node* readJsonNode(const JsonValue& json, Node* node);
+    /// A node object below the root, built by its kind and read; null for a node that is left out with its subtree.
+    Node* createAndReadJsonNode(const JsonValue& json);
     Node* readJsonNodeOptions(const JsonValue& options, Node* node, int type);
     void readAllJsonAnimation(const JsonValue& list);
     void readJsonAnimation(const JsonValue& json);

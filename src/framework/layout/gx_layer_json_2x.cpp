@@ -17,6 +17,12 @@ constexpr int kChildZStep = 10;
 constexpr int kMaxNesting = 16;
 thread_local int nesting = 0;
 
+// Kinds whose readers make their node themselves, rather than receiving it from the factory.
+bool buildsItsOwnNode(int type) {
+    return type == kJsonNodeSkeleton || type == kJsonNodeScrollView || type == kJsonNodeListView ||
+           type == kJsonNodePageView || type == kJsonNodeParticle || type == kJsonNodeTMXTiledMap;
+}
+
 std::string missingNode(const JsonValue& node) {
     if (!node.isObject()) return "a node that is no object";
     if (!node["ctype"].isString()) return "a node without \"ctype\"";
@@ -122,25 +128,32 @@ Node* GXLayerJson2x::createJsonNodeByType(const std::string& name, int type, con
 
 Node* GXLayerJson2x::readJsonNode(const JsonValue& json, Node* node) {
     const int type = jsonNodeType(json["ctype"].asString());
-    const std::string name = json["Name"].asString();
     if (type == kJsonNodeUnknown) {
-        if (node) readChildren(json, node, type);  // the root: only its children
+        readChildren(json, node, type);  // a root of no known kind gives only its children
         return node;
     }
-    const bool builtHere = type == kJsonNodeSkeleton || type == kJsonNodeScrollView || type == kJsonNodeListView ||
-                           type == kJsonNodePageView || type == kJsonNodeParticle || type == kJsonNodeTMXTiledMap;
-    if (node) {
-        if (!builtHere) readJsonNodeOptions(json, node, type);  // the root's keys apply to the layer itself
-    } else {
-        if (!builtHere) node = createJsonNodeByType(name, type, nullptr, nullptr, false);
-        node = readJsonNodeOptions(json, node, type);
-        if (!node) return nullptr;
-    }
+    if (!buildsItsOwnNode(type)) readJsonNodeOptions(json, node, type);
+    readNamedJsonNode(json, node, type);
+    return node;
+}
+
+Node* GXLayerJson2x::createAndReadJsonNode(const JsonValue& json) {
+    const int type = jsonNodeType(json["ctype"].asString());
+    if (type == kJsonNodeUnknown) return nullptr;
+    Node* node =
+        buildsItsOwnNode(type) ? nullptr : createJsonNodeByType(json["Name"].asString(), type, nullptr, nullptr, false);
+    node = readJsonNodeOptions(json, node, type);
+    if (!node) return nullptr;
+    readNamedJsonNode(json, node, type);
+    return node;
+}
+
+void GXLayerJson2x::readNamedJsonNode(const JsonValue& json, Node* node, int type) {
+    const std::string name = json["Name"].asString();
     node->setName(name);
     readJsonNodeOptionsGeneral(json, node, type);
     if (node != this) addSubNode(name, node);
     readChildren(json, node, type);
-    return node;
 }
 
 void GXLayerJson2x::readChildren(const JsonValue& json, Node* node, int type) {
@@ -148,7 +161,7 @@ void GXLayerJson2x::readChildren(const JsonValue& json, Node* node, int type) {
     int z = 0;
     for (size_t i = 0; i < children.size(); ++i) {
         const JsonValue object = children.at(i);
-        Node* child = readJsonNode(object, nullptr);
+        Node* child = createAndReadJsonNode(object);
         if (!child) continue;
         z += kChildZStep;
         node->addChild(child, z);

@@ -48,9 +48,12 @@ public:
     static int jsonNodeType(const std::string& ctype);
 
 protected:
-    /// One node object: the kind's keys, its name, the general keys, its entry and its children. `node` is the
-    /// layer itself for the root and null for the others; null comes back for a node that is left out.
+    /// The root node object, read into the layer itself: the keys of a known kind, the name and the general keys,
+    /// then the children. The layer is not registered.
     Node* readJsonNode(const JsonValue& json, Node* node);
+    /// A node object below the root: its node, the kind's keys, its name, the general keys, its entry and its
+    /// children; null for a node that is left out with its subtree.
+    Node* createAndReadJsonNode(const JsonValue& json);
     Node* readJsonNodeOptions(const JsonValue& json, Node* node, int type);
     virtual Node* readJsonNodeOptionsGeneral(const JsonValue& json, Node* node, int type);
     virtual Node* readJsonNodeOptionsLayer(const JsonValue& json, Node* node);
@@ -68,6 +71,8 @@ protected:
 private:
     /// What a file needs before anything is built; the first thing missing, or "".
     static std::string missingStructure(const JsonValue& root);
+    /// What every node read takes after the kind's keys: its name, the general keys, its entry and its children.
+    void readNamedJsonNode(const JsonValue& json, Node* node, int type);
     void readChildren(const JsonValue& json, Node* node, int type);
     GXActionTimeline* startClone(bool stopOthers);
 

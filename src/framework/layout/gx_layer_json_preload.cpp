@@ -72,6 +72,24 @@ GXLayerJsonPreload::GXLayerJsonPreload() {
         _workers.push_back(runningThread([this] { parseJsonThreadRun(); }));
         _workers.back().detach();
     }
+    // The workers outlive a launch; its requests do not. What they are doing is finished while the old scheduler
+    // can still run what they hand the main thread, and its answers go unheard: the next launch starts empty.
+    Director::instance().whenContextEnds([this] { dropLaunch(); });
+}
+
+void GXLayerJsonPreload::dropLaunch() {
+    waitForWorkers();
+    std::deque<PreloadJsonResourceInfo*> results;
+    {
+        std::lock_guard lock(_resultMutex);
+        results.swap(_results);
+    }
+    for (PreloadJsonResourceInfo* result : results) delete result;
+    delete _current;
+    _current = nullptr;
+    _busy = false;
+    _loadedImageCount = 0;
+    _taskCount = 0;
 }
 
 // ---- Requests ----

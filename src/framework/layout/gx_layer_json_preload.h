@@ -62,7 +62,8 @@ public:
     static constexpr const char* kStartNotification = "AsyncPreloadStartNotification";
     static constexpr const char* kCompleteNotification = "AsyncPreloadCompleteNotification";
 
-    /// Made on first use, on the main thread; its workers run for the rest of the process.
+    /// Made on first use, on the main thread; its workers run for the rest of the process, its requests until the
+    /// director is reset.
     static GXLayerJsonPreload* getInstance();
 
     void asyncPreload(const std::string& file, void* userData, GXPreloadCallback callback);
@@ -95,6 +96,8 @@ private:
     void parseJsonThreadRun();
     // Until every request given so far is answered, running what the workers hand the main thread meanwhile.
     void waitForWorkers();
+    // When the director lets its scenes and timers go: nothing of that launch is left queued or waiting.
+    void dropLaunch();
 
     static constexpr int kWorkers = 2;
 

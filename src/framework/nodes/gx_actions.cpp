@@ -1,9 +1,9 @@
 #include "framework/nodes/gx_actions.h"
 
-#include "engine/base/time_source.h"
 #include "engine/scene/node.h"
 #include "framework/nodes/gx_effects.h"
 #include "framework/touch/gx_base.h"
+#include "framework/utils/gx_utils.h"
 
 namespace marevo {
 
@@ -11,9 +11,6 @@ namespace {
 
 // The random delay's grain: lengths are drawn in ten-thousandths of a second.
 constexpr float kRandomSteps = 10000;
-
-// A uniform integer in [0, n); 0 for n = 0, without drawing.
-long randomInt(long n) { return n > 0 ? randomLong() % n : 0; }
 
 }  // namespace
 
@@ -93,7 +90,7 @@ void GXActionDelayTimeRandom::startWithTarget(Node* target) {
 
 float GXActionDelayTimeRandom::draw() const {
     const long steps = static_cast<long>((_maximum - _minimum) * kRandomSteps);
-    return _minimum + static_cast<float>(randomInt(steps)) / kRandomSteps;
+    return _minimum + static_cast<float>(GXUtils::randomInt(steps)) / kRandomSteps;
 }
 
 }  // namespace marevo

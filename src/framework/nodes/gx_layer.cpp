@@ -82,14 +82,16 @@ void GXLayer::cleanup() {
     _protected.cleanup();
 }
 
+// The background is drawn as part of the layer itself: it shows the layer's own opacity and colour whether or
+// not the children take them.
 void GXLayer::updateDisplayedOpacity(uint8_t parentOpacity) {
     Layer::updateDisplayedOpacity(parentOpacity);
-    _protected.updateDisplayedOpacity(isCascadeOpacityEnabled() ? getDisplayedOpacity() : 255);
+    _protected.updateDisplayedOpacity(getDisplayedOpacity());
 }
 
 void GXLayer::updateDisplayedColor(Color3 parentColor) {
     Layer::updateDisplayedColor(parentColor);
-    _protected.updateDisplayedColor(isCascadeColorEnabled() ? getDisplayedColor() : kWhite);
+    _protected.updateDisplayedColor(getDisplayedColor());
 }
 
 void GXLayer::setCascadeOpacityEnabled(bool cascade) {

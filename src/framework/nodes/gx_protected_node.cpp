@@ -14,8 +14,8 @@ Node* GXProtectedNode::get() {
 Node* GXProtectedNode::getFor(Node& owner) {
     if (_node) return _node.get();
     Node* node = get();
-    node->updateDisplayedOpacity(owner.isCascadeOpacityEnabled() ? owner.getDisplayedOpacity() : 255);
-    node->updateDisplayedColor(owner.isCascadeColorEnabled() ? owner.getDisplayedColor() : kWhite);
+    node->updateDisplayedOpacity(owner.getDisplayedOpacity());
+    node->updateDisplayedColor(owner.getDisplayedColor());
     if (owner.isRunning()) node->onEnter();
     return node;
 }

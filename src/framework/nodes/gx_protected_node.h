@@ -14,8 +14,8 @@ public:
     bool exists() const { return _node != nullptr; }
     Node* get();
     Node* peek() const { return _node.get(); }
-    /// The node, made on this first request already showing the owner's displayed opacity and colour (where the
-    /// owner cascades them) and in the scene when the owner is.
+    /// The node, made on this first request already showing the owner's displayed opacity and colour, and in the
+    /// scene when the owner is.
     Node* getFor(Node& owner);
 
     void onEnter();

@@ -309,14 +309,16 @@ void GXSprite::visit(Renderer& renderer, const Affine& parentTransform, uint32_t
     });
 }
 
+// The background is drawn as part of the sprite itself: it shows the sprite's own opacity and colour whether or
+// not the children take them.
 void GXSprite::updateDisplayedOpacity(uint8_t parentOpacity) {
     Sprite::updateDisplayedOpacity(parentOpacity);
-    _protected.updateDisplayedOpacity(isCascadeOpacityEnabled() ? getDisplayedOpacity() : 255);
+    _protected.updateDisplayedOpacity(getDisplayedOpacity());
 }
 
 void GXSprite::updateDisplayedColor(Color3 parentColor) {
     Sprite::updateDisplayedColor(parentColor);
-    _protected.updateDisplayedColor(isCascadeColorEnabled() ? getDisplayedColor() : kWhite);
+    _protected.updateDisplayedColor(getDisplayedColor());
 }
 
 void GXSprite::setCascadeOpacityEnabled(bool cascade) {

@@ -53,7 +53,9 @@ protected:
 TEST_F(Layout1xTest, AWidgetTreeMakesTheOlderFormatAndPositionsCountFromTheParentsAnchor) {
     std::string text = file1x({panelWithPicture(), node1x("Button", "go", R"("normalData": {"path": "game/red.png"},
                                       "pressedData": {"path": "game/blue.png"}, "opacity": 100)"),
-                               node1x("Mystery", "lost", "")},
+                               node1x("Mystery", "lost", ""),
+                               R"({"classname": "KPSpineView", "options": {"classname": "ImageView", "name": "odd"},
+                                   "children": []})"},
                               kHop);
     text.insert(1, R"("Content": {"Content": {}}, )");  // a widget tree decides whatever else there is
     GXLayerJson1x* layer = load(text);
@@ -67,6 +69,7 @@ TEST_F(Layout1xTest, AWidgetTreeMakesTheOlderFormatAndPositionsCountFromTheParen
     EXPECT_FALSE(go->getClickEffect()) << "a pressed picture switches the press effect off";
     EXPECT_EQ(go->getOpacity(), 100);
     EXPECT_EQ(layer->getSubNode("lost"), nullptr);
+    EXPECT_EQ(layer->getSubNode("odd"), nullptr) << "a node whose two kinds disagree is left out";
     EXPECT_EQ(layer->getSubNodeCount(), 3);
 }
 
@@ -106,6 +109,26 @@ TEST_F(Layout1xTest, ALaterAnimationOfTheSameNameWinsAndPlaysLeaveOtherActionsAl
     EXPECT_EQ(pic->getNumberOfRunningActions(), 1u) << "stopping others stops everything the node runs";
     layer->stopAllAnimation();
     EXPECT_FALSE(layer->isAnimationPlaying("hop"));
+}
+
+TEST_F(Layout1xTest, EachNodeOfAnAnimationIsStoppedByItsOwnActionTag) {
+    const std::string both = R"({"name": "both", "actionnodelist": [
+        {"name": "pic", "ActionTag": 5, "actionframelist": [{"frameid": 0}, {"frameid": 100, "positionx": 50}]},
+        {"name": "panel", "ActionTag": 9, "actionframelist": [{"frameid": 0}, {"frameid": 100, "positiony": 40}]}]})";
+    GXLayerJson1x* layer = load(file1x({panelWithPicture()}, both));
+    Node* pic = layer->getSubNode("pic");
+    Node* panel = layer->getSubNode("panel");
+    layer->playAnimation("both", false, false, nullptr, {});
+    step(10);
+    EXPECT_NE(pic->getActionByTag(5), nullptr);
+    EXPECT_NE(panel->getActionByTag(9), nullptr);
+    layer->stopAnimation("both");
+    EXPECT_EQ(pic->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(panel->getNumberOfRunningActions(), 0u) << "the first node's tag is not the second's";
+    EXPECT_FALSE(layer->isAnimationPlaying("both"));
+    layer->playAnimation("both", false, false, nullptr, {});
+    layer->playAnimation("both", false, false, nullptr, {});
+    EXPECT_EQ(panel->getNumberOfRunningActions(), 1u) << "a replay restarts the node's own action, not a second one";
 }
 
 TEST_F(Layout1xTest, SpriteSheetsMakeImagesIntoFrameNames) {

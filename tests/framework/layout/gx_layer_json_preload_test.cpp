@@ -95,6 +95,27 @@ TEST_F(PreloadTest, OnASteppedClockTheAnswerWaitsForASlowWorker) {
     EXPECT_EQ(callbacks.size(), 1u);
 }
 
+TEST_F(PreloadTest, ALaunchEndedMidRequestLeavesNothingForTheNext) {
+    kinds->slowness = std::chrono::milliseconds(40);
+    _folder.write(
+        "game/json/hero.json",
+        layout2x({node2x("KPSpineObjectData", "hero", 2, R"("JsonFile": )" + file2x("game/skeleton/hero.json"))}));
+    preload->asyncPreload("game/json/hero.json", &token, recordCallback());
+    step();  // parsed; its skeletons are being loaded when the launch ends
+    TearDown();
+    SetUp();
+    started.clear(), completed.clear(), callbacks.clear();
+    EXPECT_EQ(preload->getTaskCount(), 0) << "the ended launch's request is dropped";
+
+    int next = 0;
+    _folder.write("game/json/next.json", layout2x({node2x("SpriteObjectData", "s", 2)}));
+    preload->asyncPreload("game/json/next.json", &next, recordCallback());
+    ASSERT_TRUE(stepUntilCompleted(1)) << "the next launch's request is answered";
+    step(3);
+    EXPECT_THAT(completed, testing::ElementsAre(&next));
+    EXPECT_THAT(callbacks, testing::ElementsAre(std::make_pair(std::string("game/json/next.json"), (void*)&next)));
+}
+
 TEST_F(PreloadTest, PicturesSkeletonsAndNestedLayoutsAreFoundAndLoaded) {
     for (const char* name : {"game/a.png", "game/b.png", "game/c.png", "game/d.png", "fonts/score.png", "game/key.png",
                              "game/skeleton/page1.png", "game/skeleton/page2.png"}) {

@@ -94,6 +94,11 @@ TEST_F(LayerTest, TheProtectedBackgroundLiesAboveNegativeChildrenAndBelowTheOthe
     layer->setOpacity(0);
     step();
     EXPECT_EQ(layer->getProtectedNode()->getDisplayedOpacity(), 0) << "the background fades with its layer";
+    layer->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(layer->getProtectedNode()->getDisplayedOpacity(), 255);
+    layer->setOpacity(100);
+    EXPECT_EQ(layer->getProtectedNode()->getDisplayedOpacity(), 100) << "the background is the layer's own drawing";
+    EXPECT_EQ(top->getDisplayedOpacity(), 255) << "while the children keep theirs";
 }
 
 TEST_F(LayerTest, TheContentRectIsTheFrameworkChildrensOrTheLayersOwn) {

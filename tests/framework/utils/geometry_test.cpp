@@ -127,6 +127,11 @@ TEST(GXUtilsTime, TheClockAndTheGenerator) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(GXUtils::randomInt(1), 0);
     EXPECT_EQ(GXUtils::getSystemYMD(), "20240601");
     EXPECT_EQ(GXUtils::getSystemYMDHMS(), "20240601120000");
+    // Seeded again a second later, as a scene does on entering, the generator draws anew.
+    time.advance(1);
+    GXUtils::randomize();
+    const long later = GXUtils::randomInt(1000);
+    EXPECT_FALSE(later == first && GXUtils::randomInt(1000) == second);
     setTimeSource(nullptr);
 }
 
