@@ -104,6 +104,33 @@ std::optional<Quad> uprightQuad(const Vertex* v, const uint16_t* index) {
     return quad;
 }
 
+struct TexRange {
+    Vec2 lowest, highest;
+};
+
+// The least and greatest texture coordinates that the quad puts at the corners of the rectangle of world points.
+std::optional<TexRange> texCoordsAt(const Vertex* v, const Quad& quad, const Rect& corners) {
+    const Vertex &lowerLeft = v[quad.at[0]], &lowerRight = v[quad.at[1]], &upperLeft = v[quad.at[2]];
+    const float spanX = lowerRight.position.x - lowerLeft.position.x,
+                spanY = upperLeft.position.y - lowerLeft.position.y;
+    if (spanX == 0 || spanY == 0) return std::nullopt;
+    auto textureAt = [&](float x, float y) {
+        const float across = (x - lowerLeft.position.x) / spanX, up = (y - lowerLeft.position.y) / spanY;
+        return lowerLeft.texCoord + (lowerRight.texCoord - lowerLeft.texCoord) * across +
+               (upperLeft.texCoord - lowerLeft.texCoord) * up;
+    };
+    TexRange range{Vec2(std::numeric_limits<float>::max(), std::numeric_limits<float>::max()),
+                   Vec2(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest())};
+    for (const float x : {corners.minX(), corners.maxX()}) {
+        for (const float y : {corners.minY(), corners.maxY()}) {
+            const Vec2 at = textureAt(x, y);
+            range.lowest = Vec2(std::min(range.lowest.x, at.x), std::min(range.lowest.y, at.y));
+            range.highest = Vec2(std::max(range.highest.x, at.x), std::max(range.highest.y, at.y));
+        }
+    }
+    return range;
+}
+
 // Whether the command is a quad, upright, that covers the area (of that many pixels) whole with what it draws.
 bool coversWhole(const Command& c, const std::vector<Vertex>& vertices, const std::vector<uint16_t>& indices,
                  const Rect& area, const Size& pixels) {
@@ -116,27 +143,58 @@ bool coversWhole(const Command& c, const std::vector<Vertex>& vertices, const st
     if (r.minX() > area.minX() + kCoverSlack || r.maxX() < area.maxX() - kCoverSlack ||
         r.minY() > area.minY() + kCoverSlack || r.maxY() < area.maxY() - kCoverSlack)
         return false;
+    if (pixels.width <= 0 || pixels.height <= 0) return false;
     // The texture is read only at the centres of the area's pixels: where are the outermost ones on it?
-    const Vertex &lowerLeft = v[quad->at[0]], &lowerRight = v[quad->at[1]], &upperLeft = v[quad->at[2]];
-    const float spanX = lowerRight.position.x - lowerLeft.position.x,
-                spanY = upperLeft.position.y - lowerLeft.position.y;
-    if (spanX == 0 || spanY == 0 || pixels.width <= 0 || pixels.height <= 0) return false;
-    auto textureAt = [&](float x, float y) {
-        const float across = (x - lowerLeft.position.x) / spanX, up = (y - lowerLeft.position.y) / spanY;
-        return lowerLeft.texCoord + (lowerRight.texCoord - lowerLeft.texCoord) * across +
-               (upperLeft.texCoord - lowerLeft.texCoord) * up;
-    };
     const float halfX = area.size.width / pixels.width / 2, halfY = area.size.height / pixels.height / 2;
-    Vec2 lowest(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
-    Vec2 highest(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest());
-    for (const float x : {area.minX() + halfX, area.maxX() - halfX}) {
-        for (const float y : {area.minY() + halfY, area.maxY() - halfY}) {
-            const Vec2 at = textureAt(x, y);
-            lowest = Vec2(std::min(lowest.x, at.x), std::min(lowest.y, at.y));
-            highest = Vec2(std::max(highest.x, at.x), std::max(highest.y, at.y));
-        }
+    const std::optional<TexRange> range =
+        texCoordsAt(v, *quad, Rect(area.minX() + halfX, area.minY() + halfY, area.size.width - 2 * halfX,
+                                   area.size.height - 2 * halfY));
+    return range && replacesWhatIsThere(c, vertices, range->lowest, range->highest);
+}
+
+// A picture smaller than this in pixels, either way, is drawn as it asks: no tile of the rasteriser lies wholly
+// under it, and leaving its batch for the sake of its few pixels costs more than blending them.
+constexpr float kOpaqueMinPixels = 64;
+
+// Whether the command puts a fully opaque colour on every pixel that it draws, and is large enough on the target
+// (of so many pixels a point) that drawing it without blending pays: the result is the same to the bit, but neither
+// reads what is under it, and a rasteriser may drop what it hides.
+bool drawsOpaque(const Command& c, const std::vector<Vertex>& vertices, const std::vector<uint16_t>& indices,
+                 const Rect& shown, float pixelsPerPointX, float pixelsPerPointY) {
+    if (c.kind != Kind::Triangles || !(c.blend == kBlendPremultiplied || c.blend == kBlendStraight)) return false;
+    if (c.state && c.state.get() != ProgramCache::instance().sharedState(kProgramTextured)) return false;
+    const Vertex* v = &vertices[c.firstVertex];
+    Vec2 low = v[0].position, high = low, lowest = v[0].texCoord, highest = lowest;
+    for (size_t k = 0; k < c.vertexCount; ++k) {
+        if (v[k].color.a != 255) return false;
+        low = Vec2(std::min(low.x, v[k].position.x), std::min(low.y, v[k].position.y));
+        high = Vec2(std::max(high.x, v[k].position.x), std::max(high.y, v[k].position.y));
+        lowest = Vec2(std::min(lowest.x, v[k].texCoord.x), std::min(lowest.y, v[k].texCoord.y));
+        highest = Vec2(std::max(highest.x, v[k].texCoord.x), std::max(highest.y, v[k].texCoord.y));
     }
-    return replacesWhatIsThere(c, vertices, lowest, highest);
+    if ((high.x - low.x) * pixelsPerPointX < kOpaqueMinPixels || (high.y - low.y) * pixelsPerPointY < kOpaqueMinPixels)
+        return false;
+    if (!c.texture) return true;
+    // An upright quad is read only at the centres of the pixels inside it, at least half a pixel from the edges
+    // that lie on pixel boundaries: a picture cut from a page does not reach the clear pixels around it.
+    const std::optional<Quad> quad =
+        c.vertexCount == 4 && c.indexCount == 6 ? uprightQuad(v, &indices[c.firstIndex]) : std::nullopt;
+    if (quad) {
+        // Pixel centres, in world points, lie half a pixel off the shown area's edge and a pixel apart; one that
+        // falls on the picture's edge, give or take rounding, counts as inside.
+        constexpr float kRounding = 1e-3f;
+        auto innermost = [](float from, float to, float origin, float perPixel) {
+            const float first = std::ceil((from - origin) * perPixel - 0.5f - kRounding) + 0.5f;
+            const float last = std::floor((to - origin) * perPixel - 0.5f + kRounding) + 0.5f;
+            return std::pair(origin + first / perPixel, origin + last / perPixel);
+        };
+        const auto [x0, x1] = innermost(low.x, high.x, shown.minX(), pixelsPerPointX);
+        const auto [y0, y1] = innermost(low.y, high.y, shown.minY(), pixelsPerPointY);
+        const std::optional<TexRange> range = texCoordsAt(v, *quad, Rect(x0, y0, x1 - x0, y1 - y0));
+        if (range) lowest = range->lowest, highest = range->highest;
+    }
+    // Every point inside the triangles reads the texture between their corners' coordinates.
+    return c.texture->isOpaqueWhereSampled(lowest, highest);
 }
 
 // The place in draw order of the last command that covers the area whole where nothing may clip it: the triangles
@@ -320,10 +378,13 @@ void Renderer::render() {
                              [&](size_t a, size_t b) { return queue[a].globalZ < queue[b].globalZ; });
         }
         const bool mayCover = q == 0 && s.alphaTest < 0 && s.drawsToGl();
+        const Target& target = s.targets.back();
+        const Rect shown = shownArea(target.projection);
+        const float pixelsX = shown.size.width > 0 ? std::abs(target.viewport.size.width / shown.size.width) : 0;
+        const float pixelsY = shown.size.height > 0 ? std::abs(target.viewport.size.height / shown.size.height) : 0;
+        const bool mayDropBlending = s.alphaTest < 0 && s.drawsToGl();
         const size_t firstShown =
-            mayCover ? firstUncovered(queue, order, vertices, indices, shownArea(s.targets.back().projection),
-                                      s.targets.back().viewport.size)
-                     : 0;
+            mayCover ? firstUncovered(queue, order, vertices, indices, shown, target.viewport.size) : 0;
         for (size_t n = 0; n < queue.size(); ++n) {
             Command& c = queue[sorted ? n : order[n]];
             if (c.kind == Kind::Triangles && n < firstShown) {
@@ -333,14 +394,17 @@ void Renderer::render() {
             if (c.kind == Kind::Triangles) {
                 Texture* texture = c.texture ? c.texture.get() : whiteTexture();
                 ProgramState* state = c.state ? c.state.get() : ProgramCache::instance().sharedState(kProgramTextured);
+                const bool opaque = mayDropBlending && drawsOpaque(c, vertices, indices, shown, pixelsX, pixelsY);
+                const BlendFunc blend = opaque ? kBlendDisabled : c.blend;
+                if (opaque) ++s.stats.opaque;
                 const bool same = s.batchOpen && s.batchTexture == texture->name() && s.batchState == state &&
-                                  s.batchBlend == c.blend;
+                                  s.batchBlend == blend;
                 if (!same || s.batchSize() + c.vertexCount > kMaxBatchVertices) {
                     flush();
                     s.batchOpen = true;
                     s.batchTexture = texture->name();
                     s.batchState = state;
-                    s.batchBlend = c.blend;
+                    s.batchBlend = blend;
                     s.batchFirst = s.batchEnd = c.firstVertex;
                     s.batchCopied = false;
                 }
@@ -407,7 +471,12 @@ void Renderer::flush() {
         if (sampler >= 0) glUniform1i(sampler, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, s.batchTexture);
-        if (!s.glBlendKnown || !(s.glBlend == s.batchBlend)) {
+        // Replacing what is there needs no blending at all, which spares the rasteriser reading it. Blending is on
+        // again after the draw, as custom commands expect it.
+        const bool replaces = s.batchBlend == kBlendDisabled;
+        if (replaces) {
+            glDisable(GL_BLEND);
+        } else if (!s.glBlendKnown || !(s.glBlend == s.batchBlend)) {
             glBlendFunc(s.batchBlend.src, s.batchBlend.dst);
             s.glBlend = s.batchBlend;
             s.glBlendKnown = true;
@@ -430,6 +499,7 @@ void Renderer::flush() {
         glVertexAttribPointer(kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<void*>(offsetof(Vertex, texCoord)));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.batchIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+        if (replaces) glEnable(GL_BLEND);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }

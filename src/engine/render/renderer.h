@@ -46,7 +46,8 @@ enum class CustomScope {
 /// Triangles that an opaque picture later covers whole on the screen are left out, since nothing of them would show:
 /// a quad of an opaque texture (or of no texture), opaque vertex colours and the plain program, that covers the
 /// whole target, drawn where no custom command before it may have left a clip or other state behind. Custom
-/// commands and groups before it still run.
+/// commands and groups before it still run. A large picture that is opaque wherever it draws is drawn without
+/// blending, which gives the same pixels; GL blending is on again for whatever follows.
 class Renderer {
 public:
     Renderer();
@@ -96,6 +97,7 @@ public:
         int vertices = 0;
         int commands = 0;
         int hidden = 0;  // triangle commands left out under an opaque cover
+        int opaque = 0;  // triangle commands drawn without blending, since they are opaque where they draw
     };
     /// Since the last `resetStats`.
     const Stats& stats() const;

@@ -463,5 +463,80 @@ TEST_F(RenderTest, LeavesOutOnlyWhatAnOpaqueFullScreenPictureHidesAndShowsTheSam
     }
 }
 
+TEST_F(RenderTest, DrawsLargeOpaquePicturesWithoutBlendingAndTheSamePixels) {
+    const Size screen = Director::instance().getWinSize();
+    Image holed = solidImage(8, 8, kRed);
+    holed.pixels[3] = 0;
+    // A page of pictures: an opaque one of 8 x 8 in the middle of a clear 12 x 12.
+    Image page = solidImage(12, 12, kClear);
+    for (int y = 2; y < 10; ++y)
+        for (int x = 2; x < 10; ++x) std::copy(kRed.begin(), kRed.end(), &page.pixels[(y * 12 + x) * 4]);
+    auto onPage = [&](Sprite& s, Rect part) {
+        s.setTexture(TextureCache::instance().addImage(page, "page"));
+        s.setTextureRect(part);
+        s.setScale(200 / part.size.width);
+    };
+    // A larger page, with an opaque picture of 100 x 100 inside a clear border of 2, drawn one to one.
+    Image largePage = solidImage(104, 104, kClear);
+    for (int y = 2; y < 102; ++y)
+        for (int x = 2; x < 102; ++x) std::copy(kRed.begin(), kRed.end(), &largePage.pixels[(y * 104 + x) * 4]);
+    auto onLargePage = [&](Sprite& s, Vec2 at) {
+        s.setTexture(TextureCache::instance().addImage(largePage, "large page"));
+        s.setTextureRect(Rect(2, 2, 100, 100));
+        s.setScale(1);
+        s.setPosition(at);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Sprite&)> change;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"an opaque picture", [](Sprite&) {}, true},
+        {"one too small to cover a tile", [](Sprite& s) { s.setScale(30.0f / 8); }, false},
+        {"one at half opacity", [](Sprite& s) { s.setOpacity(128); }, false},
+        {"one with a clear pixel",
+         [&](Sprite& s) { s.setTexture(TextureCache::instance().addImage(holed, "holed red")); }, false},
+        {"the opaque inside of a page", [&](Sprite& s) { onPage(s, Rect(3, 3, 6, 6)); }, true},
+        {"a part whose filtering reaches the clear edge of its page", [&](Sprite& s) { onPage(s, Rect(2, 2, 8, 8)); },
+         false},
+        {"a picture drawn one to one from its page", [&](Sprite& s) { onLargePage(s, {100, 100}); }, true},
+        {"one that half a pixel off reads the clear border",
+         [&](Sprite& s) { onLargePage(s, {100.5f, 100}); }, false},
+        {"one of another program",
+         [](Sprite& s) { s.setProgramState(ProgramCache::instance().sharedState(kProgramGrey)); }, false},
+        {"one drawn adding light", [](Sprite& s) { s.setBlendFunc(kBlendAdditive); }, false},
+    };
+    Director::instance().setRasterizing(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene()->removeAllChildren();
+        Sprite* veil = square({0, 0, 100, 100}, {0, 0}, 8);
+        veil->setScale(screen.width / 8, screen.height / 8);
+        scene()->addChild(veil);
+        Sprite* picture = square(kRed, {50, 50}, 200);
+        c.change(*picture);
+        scene()->addChild(picture);
+        // What a custom command after it finds of GL's blending.
+        class Looks : public Node {
+        public:
+            GLboolean blending = GL_FALSE;
+            void visit(Renderer& r, const Affine&, uint32_t) override {
+                r.addCustom(0, [this] { blending = glIsEnabled(GL_BLEND); }, CustomScope::Alone);
+            }
+        };
+        Looks* looks = make<Looks>();
+        scene()->addChild(looks);
+        renderer().resetStats();
+        step(1);
+        EXPECT_EQ(renderer().stats().opaque, c.opaque ? 1 : 0);
+        EXPECT_EQ(looks->blending, GL_TRUE) << "blending is on again for what follows";
+        Image shown = readScreen();
+        if (c.opaque) {
+            EXPECT_EQ(screenAt(shown, {150, 150}), kRed);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace marevo
