@@ -279,7 +279,10 @@ def juice_bottle():
     bottle = (flat(glass, GLASS, 0.8) + solid(juice, "#ffa024", gleam("M-40 0V110", 8), depth=6, edge=0)
               + line(glass, "#5aa0c8", 5) + solid(box(-38, -176, 76, 34, 10), TOMATO, gleam("M-26 -168h40", 4),
                                                    depth=4)
-              + solid(box(-50, 20, 100, 56, 14), WHITE, put(fruit.orange("slices"), 0, 0, scale=0.35), depth=3,
+              + solid(box(-50, 20, 100, 56, 14), WHITE, put(fruit.orange("slices"), 0, 48, scale=0.35), depth=3,
                       edge=3))
     leaf = solid("M0 0Q30 -40 70 -30Q40 10 0 0Z", LEAF, depth=3, edge=3)
-    return centred(at(8, 140, shadow(oval(0, 0, 70, 12))) + bottle + at(40, -150, leaf), 200, 360, (0.5, 0.9))
+    # Drawn round its middle and lifted so that the anchor is 40 px above its foot, where it stands on the counter;
+    # the box holds the whole bottle, its shadow and the leaf beside the cap.
+    whole = at(8, 140, shadow(oval(0, 0, 70, 12))) + bottle + at(40, -150, leaf)
+    return centred(at(0, -100, whole), 260, 400, (0.5, 0.85))

@@ -18,8 +18,10 @@ from kit.brush import (
     lighter,
     limb,
     line,
+    mix,
     oval,
     polar,
+    puddle,
     puff,
     scatter,
     shadow,
@@ -72,6 +74,31 @@ def tomato(cut="whole", state="raw"):
     return centred(pile_shadow(50, 24) + heap(6, cube(24, TOMATO, state, 1), 9, 40, 26), 140, 110)
 
 
+def carrot_round(radius, state="raw"):
+    """A round cut across a carrot, seen a little from the side so its thickness shows: the darker skin with its
+    small bumps, the bright flesh, a pale ring and the yellow-orange core with its faint rays."""
+    orange = veg_colour(CARROT_ORANGE, state)
+    skin, core = darker(orange, 0.12), mix(orange, "#ffd060", 0.55)
+    face = puddle(radius, radius * 0.92, 7, 0.04)
+    # Outlines keep to a small share of the round, so that small rounds in a heap stay orange.
+    edge = min(4, max(2, radius / 12))
+    side = at(0, radius * 0.14, solid(face, darker(orange, 0.22), depth=0, edge=edge))
+    rays = "".join(
+        line(f"M0 0L{polar(radius * 0.42, a)[0]:.1f} {polar(radius * 0.42, a)[1]:.1f}", lighter(core, 0.45),
+             edge / 2, 0.9)
+        for a in range(0, 360, 40)
+    )
+    inside = (
+        flat(oval(0, 0, radius * 0.86, radius * 0.79), orange)
+        + line(oval(0, 0, radius * 0.64, radius * 0.59), lighter(orange, 0.35), edge * 0.8, 0.9)
+        + solid(oval(0, 0, radius * 0.44, radius * 0.4), core, rays, depth=0, edge=edge / 2)
+        + cooked_extras(state, 2, radius * 0.7, radius * 0.7)
+        + gleam(f"M{-radius * .62:.1f} {-radius * .3:.1f}q{radius * .2:.1f} {-radius * .36:.1f} "
+                f"{radius * .62:.1f} {-radius * .42:.1f}", edge)
+    )
+    return side + solid(face, skin, inside, depth=3, edge=edge)
+
+
 def carrot(cut="whole", state="raw"):
     """A carrot: "whole" with its feathery top (about 300 x 90), "slices" (rounds), "pieces" (sticks), "diced"."""
     check("carrot", cut, CUTS)
@@ -91,15 +118,7 @@ def carrot(cut="whole", state="raw"):
             (0.55, 0.5),
         )
     if cut == "slices":
-        piece = round_slice(
-            22,
-            orange,
-            lighter(orange, 0.2),
-            flat(oval(0, 0, 9), lighter(orange, 0.45)) + cooked_extras(state, 2, 16, 16),
-            rind_width=4,
-            depth=3,
-        )
-        return centred(heap(7, piece, 7, 40, 30), 140, 120)
+        return centred(heap(7, carrot_round(22, state), 7, 40, 30), 140, 120)
     if cut == "pieces":
         return centred(heap(8, stick(70, 14, CARROT_ORANGE, state, 3), 7, 36, 28), 160, 130)
     return centred(pile_shadow(44, 22) + heap(9, cube(20, CARROT_ORANGE, state, 4), 10, 38, 24), 130, 100)

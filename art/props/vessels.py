@@ -415,7 +415,11 @@ def skewer(length=320):
     )
 
 
-def baking_dish(width=380, height=260, colour="#f07850"):
+# The glaze of the oven dish that pasta is topped and baked in.
+BAKING_DISH = "#f07850"
+
+
+def baking_dish(width=380, height=260, colour=BAKING_DISH):
     """A glazed oven dish with handles, about 460 x 300, for the baked spaghetti: coloured outside, cream inside."""
     outline = box(-width / 2, -height / 2, width, height, 50)
     ears = "".join(

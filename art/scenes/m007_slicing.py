@@ -109,8 +109,7 @@ def _cucumber_slice():
 
 
 def _carrot_slice():
-    return _single(round_slice(26, veg.CARROT_ORANGE, lighter(veg.CARROT_ORANGE, 0.2),
-                               flat(oval(0, 0, 10), lighter(veg.CARROT_ORANGE, 0.45)), rind_width=4, depth=3), 64)
+    return _single(veg.carrot_round(26), 64)
 
 
 class Vegetable:
@@ -261,17 +260,47 @@ def jar(colour, height=90):
                    + solid(box(-33, -height / 2 - 12, 66, 18, 6), "#f2594b", depth=2), 80, height + 40)
 
 
-def basket():
-    """A bowl heaped with what is still to be sliced: a tomato, a carrot, a pepper and a cucumber peeping out."""
-    back = bowl(120, "#7fc8ec")
-    inside = (put(veg.cucumber(), -30, -34, 0.55, -18) + put(veg.carrot(), 30, -40, 0.5, 24)
-              + put(veg.pepper("green"), 50, -20, 0.6) + put(veg.tomato(), -46, -14, 0.6)
-              + put(veg.onion(), 4, -22, 0.55))
+# The bowl beside the board: where the vegetables of this toss wait, each at a slot that peeps over the rim. The
+# game puts the first into slot 1, the second into slot 2, the third into slot 3, which lies behind the others.
+BASKET_AT = (330, 650)
+BASKET_SLOTS = ((-48, -26), (48, -28), (0, -86))
+IN_BASKET = 118  # a whole vegetable's longer side in the bowl
+
+
+def basket_back():
+    return bowl(120, "#7fc8ec")
+
+
+def basket_front():
+    """The bowl's near side, drawn over the vegetables so that they sit in it."""
+    back = basket_back()
     front = f"M{-120:g} 0A120 74.4 0 0 0 120 0Q108 108 0 110Q-108 108 -120 0Z"
-    ax, ay = back.anchor[0] * back.width, back.anchor[1] * back.height
-    svg = at(ax, ay, at(-ax, -ay, back.svg) + inside + solid(front, "#7fc8ec", line(
-        "M-108 40.8Q0 127 108 40.8", WHITE, 8, 0.7)))
-    return Drawing(svg, back.width, back.height, back.anchor)
+    return Drawing(at(back.anchor[0] * back.width, back.anchor[1] * back.height, solid(
+        front, "#7fc8ec", line("M-108 40.8Q0 127 108 40.8", WHITE, 8, 0.7))), back.width, back.height, back.anchor)
+
+
+def in_basket(item):
+    """A whole vegetable as it lies in the bowl: long ones leaning, so that they fit."""
+    whole = item.whole
+    long = whole.width > 1.6 * whole.height
+    k = IN_BASKET * (1.35 if long else 1) / max(whole.width, whole.height)
+    turn = -35 if long else 0
+    return centred(put(whole, 0, 0, scale=k, turn=turn), IN_BASKET + 30, IN_BASKET + 30)
+
+
+def basket_picture(item):
+    return f"game/m007/basket_{item.name}.png"
+
+
+def basket(layout):
+    group = layout.add(Group("basket", at=BASKET_AT))
+    group.add(Sprite("basket_back", basket_back()))
+    # Drawn back to front: the third slot first.
+    for number in (3, 1, 2):
+        item = VEGETABLES[number - 1]
+        group.add(Sprite(f"basket_food{number:02d}", in_basket(item), at=BASKET_SLOTS[number - 1],
+                         picture=basket_picture(item)))
+    group.add(Sprite("basket_front", basket_front()))
 
 
 def screen():
@@ -285,7 +314,7 @@ def screen():
     layout.add(Sprite("worktop", worktop(), at=(681.5, WORKTOP_TOP), crop=False))
     layout.add(Sprite("board", board(400, 112), at=(950, 702)))
     layout.add(Sprite("knife", knife(), at=(960, 694), picture="game/m007/knife.png"))
-    layout.add(Sprite("basket", basket(), at=(330, 650)))
+    basket(layout)
 
     foods = layout.add(Group("foods", at=(0, 0), size=(1363, 768)))
     for item in VEGETABLES:
@@ -324,4 +353,5 @@ def jobs():
     rigs = [vegetable_rig(item) for item in VEGETABLES] + [badge_rig(), miss_rig()]
     systems = [juice(item) for item in VEGETABLES] + [explode()]
     return (screen().jobs() + sum((rig.jobs() for rig in rigs), []) + sum((s.jobs() for s in systems), [])
-            + [picture_job("game/k01_ui/quad_dot.png", trail())])
+            + [picture_job("game/k01_ui/quad_dot.png", trail())]
+            + [picture_job(basket_picture(item), in_basket(item)) for item in VEGETABLES[3:]])

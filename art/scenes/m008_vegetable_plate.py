@@ -38,14 +38,17 @@ TOPPINGS = (
 )
 
 
+def pasta():
+    """The spaghetti in tomato sauce that fills the dish, round the dish's middle; the oven shows the same."""
+    plain = fit(g.spaghetti("cooked"), 300)
+    sauced = fit(g.spaghetti("cooked", "tomato"), 380)
+    return put(plain, -120, 10) + put(plain, 120, -10, turn=180) + put(plain, 0, 50) + put(sauced, 0, -10)
+
+
 def pasta_dish():
     """The oven dish full of spaghetti in tomato sauce, waiting for its toppings."""
     dish = vs.baking_dish(*DISH)
-    plain = fit(g.spaghetti("cooked"), 300)
-    sauced = fit(g.spaghetti("cooked", "tomato"), 380)
-    pasta = (put(plain, -120, 10) + put(plain, 120, -10, turn=180) + put(plain, 0, 50)
-             + put(sauced, 0, -10))
-    return centred(put(dish, 0, 0) + pasta, dish.width, dish.height)
+    return centred(put(dish, 0, 0) + pasta(), dish.width, dish.height)
 
 
 def cheese_heap():

@@ -16,7 +16,7 @@ from props.cuts import round_slice
 from props.grounds import ground
 from props.meats import BEEF, CHICKEN, FAT, SHRIMP_RAW
 from props.tools import hint_finger
-from props.vegetables import CARROT_ORANGE, CUCUMBER, CUKE_FLESH, MUSHROOM_CAP, ONION_FLESH, ONION_SKIN, PEPPERS, STEM
+from props.vegetables import CARROT_ORANGE, carrot_round, CUCUMBER, CUKE_FLESH, MUSHROOM_CAP, ONION_FLESH, ONION_SKIN, PEPPERS, STEM
 from props.vessels import board
 
 CENTRE = (681.5, 470)               # the middle of the board and of the food on it
@@ -194,7 +194,7 @@ def cucumber_slice():
 
 
 def carrot_slice():
-    return coin(40, CARROT_ORANGE, lighter(CARROT_ORANGE, 0.2), flat(oval(0, 0, 16), lighter(CARROT_ORANGE, 0.45)), 5)
+    return centred(carrot_round(40), 104, 104)
 
 
 def mushroom_slice():

@@ -5,18 +5,19 @@ import math
 import random
 
 from kit.brush import STEEL, TOMATO, WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter, limb, line, oval
-from kit.brush import shadow, solid
+from kit.brush import clipped, puddle, shadow, solid
 from kit.layout import Group, Label, Layout, SkeletonNode, Sprite
 from kit.skeleton import Rig
 from props.grounds import ground
-from props.vessels import oval_plate
+from props.vessels import BAKING_DISH
+from scenes import m008_vegetable_plate as m008
 
 OVEN_AT = (600, 410)
 OVEN_SIZE = (700, 600)
 CAVITY = (330, 250, 540, 370)  # left, top, width, height on the screen
 HINGE_Y = 628
 DOOR_SIZE = (600, 390)
-PLATE_AT = (600, 470)
+PLATE_AT = (600, 446)
 PLATE_SIZE = (360, 210)
 PLATE_BOX = (420, 270)  # the plate layer's box, so that it starts wholly below the screen
 DIAL_AT = (780, 178)
@@ -24,8 +25,13 @@ SWITCH_AT = (892, 178)
 TIME_AT = (440, 178)
 ENAMEL = "#fff4e4"
 TRIM = "#e8505b"
-DISH = "#f2f6fa"
-GRATIN = {"raw": ("#fbe7b0", "#fff8d8"), "half": ("#ffd95a", "#ffe98a"), "cook": ("#f0a83a", "#ffcf5a")}
+DISH_RED, DISH_CREAM = BAKING_DISH, "#fff3e0"
+# The dish's top (rim and inside) and the front wall under it.
+RIM_HEIGHT, WALL_HEIGHT, INSIDE_MARGIN = 150, 44, 18
+SAUCE = "#d9452e"
+CHEESE = {"half": "#ffd95a", "cook": "#f0a83a"}
+# How the toppings game's layer is squashed when it is carried into the oven.
+PASTA_SCALE = (0.6, 0.36)
 
 
 def oven_body():
@@ -90,32 +96,53 @@ def cover_rig():
     return rig
 
 
+def oven_dish():
+    """The red baking dish of the toppings game, seen on the rack from a little above: its rim and cream inside
+    on top, its glazed front wall below, a handle at each end. The inside's middle is the picture's middle, where
+    the photograph is centred and the toppings are carried to."""
+    w, h = PLATE_SIZE[0] - 40, RIM_HEIGHT
+    wall = box(-w / 2 + 4, -h / 2 + 20, w - 8, h - 20 + WALL_HEIGHT, 40)
+    ears = "".join(at(side * (w / 2 + 8), 8, solid(box(-22, -16, 44, 36, 16), darker(DISH_RED, 0.1), depth=3))
+                   for side in (-1, 1))
+    rim = box(-w / 2, -h / 2, w, h, 44)
+    front_shine = gleam(f"M{-w / 2 + 40:g} {h / 2 + WALL_HEIGHT * 0.45:g}h{w * 0.35:g}", 6)
+    return centred(ears + at(8, 14, shadow(wall)) + solid(wall, darker(DISH_RED, 0.12), front_shine, depth=6)
+                   + solid(rim, DISH_RED, gleam(f"M{-w / 2 + 36:g} {-h / 2 + 8:g}h{w * .3:g}", 5), depth=4)
+                   + solid(_inside(6), DISH_CREAM, depth=-6, edge=3),
+                   PLATE_SIZE[0] + 40, RIM_HEIGHT + 2 * WALL_HEIGHT + 40)
+
+
+def _inside(inset=0):
+    w, h = PLATE_SIZE[0] - 40 - 2 * INSIDE_MARGIN - 2 * inset, RIM_HEIGHT - 2 * INSIDE_MARGIN - 2 * inset
+    return box(-w / 2, -h / 2, w, h, 30 - inset)
+
+
 def gratin(state):
-    """A white oval baking dish of macaroni under cheese: "raw" pale with fresh shreds, "half" melted and yellow,
-    "cook" golden brown with toasted spots. All three are the same size, so each covers the one before."""
-    w, h = PLATE_SIZE[0] - 70, PLATE_SIZE[1] - 70
-    base, top = GRATIN[state]
+    """What the dish holds: "raw" is the toppings game's spaghetti in tomato sauce under fresh cheese shreds, "half"
+    has the cheese melting over it in a yellow blanket, "cook" is golden brown with toasted spots and a crisp edge.
+    All three are the same size, so each covers the one before."""
+    fill = _inside(10)
+    w, h = PLATE_SIZE[0] - 40 - 2 * INSIDE_MARGIN - 20, RIM_HEIGHT - 2 * INSIDE_MARGIN - 20
     rng = random.Random(13)
-    dish = solid(oval(0, 8, w / 2 + 16, h / 2 + 14), DISH, gleam(f"M{-w * .4:.0f} {-h * .2:.0f}q20 -24 60 -30", 6),
-                 depth=6)
-    fill = oval(0, 0, w / 2, h / 2)
+    # The spaghetti is squashed as the toppings game's layer is when it is carried in.
+    pasta = flat(fill, SAUCE) + at(0, 0, m008.pasta(), scale=PASTA_SCALE[0], sy=PASTA_SCALE[1])
     bits = ""
-    for _ in range(38):
-        r, a = rng.random() ** 0.5, rng.uniform(0, 360)
-        x, y = r * (w / 2 - 16) * math.cos(math.radians(a)), r * (h / 2 - 12) * math.sin(math.radians(a))
+    for _ in range(34):
+        x, y = rng.uniform(-w / 2 + 14, w / 2 - 14), rng.uniform(-h / 2 + 10, h / 2 - 10)
         if state == "raw":
-            bits += at(x, y, limb("M-9 0q9 -5 18 0", "#fff3b0", 4), turn=rng.uniform(0, 180))
-            bits += at(x + 4, y + 6, solid("M-8 -3A9 9 0 0 1 8 -3L5 2A5 5 0 0 0 -5 2Z", "#f6d98a", depth=1, edge=1.5),
-                       turn=rng.uniform(0, 360))
+            bits += at(x, y, limb("M-7 0q7 -4 14 0", "#ffe36a", 3), turn=rng.uniform(0, 180))
         elif state == "half":
-            bits += flat(oval(x, y, rng.uniform(6, 12), rng.uniform(4, 8)), lighter(base, 0.35), 0.8)
+            bits += flat(oval(x, y, rng.uniform(6, 12), rng.uniform(3, 6)), lighter(CHEESE["half"], 0.35), 0.8)
         else:
-            bits += flat(oval(x, y, rng.uniform(5, 11), rng.uniform(3, 7)), "#b5651d", 0.75)
+            bits += flat(oval(x, y, rng.uniform(5, 11), rng.uniform(3, 6)), "#b5651d", 0.75)
             bits += flat(oval(x + 3, y - 2, 3), "#7a3f12", 0.6)
-    crust = line(oval(0, 0, w / 2 - 4, h / 2 - 4), "#c87a2a", 7, 0.7) if state == "cook" else ""
-    food = solid(fill, base, flat(oval(-w * 0.12, -h * 0.14, w * 0.3, h * 0.2), top, 0.8) + bits + crust,
-                 depth=3, edge=3)
-    return centred(dish + food, w + 50, h + 50)
+    if state == "raw":
+        return centred(clipped(fill, pasta + bits) + line(fill, darker(SAUCE, 0.3), 3), w + 40, h + 40)
+    blanket = puddle(w / 2 - 8, h / 2 - 4, 5 if state == "half" else 9, 0.12)
+    crust = line(fill, "#c87a2a", 8, 0.8) if state == "cook" else ""
+    melted = solid(blanket, CHEESE[state], flat(oval(-w * 0.14, -h * 0.16, w * 0.26, h * 0.18), lighter(
+        CHEESE[state], 0.4), 0.7) + bits, depth=3, edge=3)
+    return centred(clipped(fill, pasta + melted + crust) + line(fill, darker(SAUCE, 0.3), 3), w + 40, h + 40)
 
 
 def dial_picture():
@@ -166,7 +193,7 @@ def screen():
     layout.add(Sprite("light01", inside_glow(), at=(CAVITY[0] + CAVITY[2] / 2, CAVITY[1] + CAVITY[3] / 2)))
     plate_layer = layout.add(Group("plateLayer", at=(PLATE_AT[0], PLATE_AT[1] - PLATE_BOX[1]), size=PLATE_BOX,
                                    moved_by_code=True))
-    dish = oval_plate(*PLATE_SIZE)
+    dish = oven_dish()
     # Uncropped, the picture lies evenly round the plate layer's origin, which the photograph is taken about.
     plate = plate_layer.add(Sprite("plate", dish, at=(0, PLATE_BOX[1]), crop=False))
     middle = (dish.width / 2, dish.height / 2)

@@ -2,11 +2,14 @@
 vegetables (or fruit) fly over it in high arcs from beside the screen; a tap thrusts the skewer up, and the pieces
 its tip meets slide down onto it. Left, the three skewers still to fill; right, the piece that comes and a star for
 each piece on the skewer."""
-from kit.brush import WHITE, YOLK, at, centred, darker, flat, gleam, line, oval, put, shadow, solid, star
+import math
+
+from kit.brush import (WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter, line, oval, put, shadow, solid,
+                       star)
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.picture import picture_job
-from props import kebab, tools
+from props import kebab, tools, vessels as vs
 from props.grounds import ground
 from props.particles import dot
 
@@ -22,6 +25,7 @@ HIGHEST = (681, 68)
 ICONS = (50, 40)
 TIPS = (1203, 40)
 COLUMN = (110, 560)
+CLAY = "#d8804a"
 
 
 def upright(drawing):
@@ -57,9 +61,51 @@ def touch_box():
     return Drawing("", *TOUCH_BOX, (0, 0))
 
 
+# The grill station round the skewer, kept to the deck's lower corners and clear of the skewer's column and of
+# the two icon columns, which stand by the visible edges above them.
+GRILL_AT = (370, 700)
+BOARD_AT = (1000, 688)
+JAR_AT = (440, 420)
+TONGS_AT = (925, 470)
+
+
+def grill():
+    """A little charcoal grill at the deck's edge, coals glowing under its bars, a wisp of heat above."""
+    heat = "".join(line(f"M{x} -124q-12 -16 0 -32q12 -16 0 -32", WHITE, 6, 0.45) for x in (-90, 10, 110))
+    return centred(put(vs.grill(400, 210, hot=True), 0, 0) + heat, 460, 420)
+
+
+def prep_board():
+    """The prep board: a bowl of barbecue sauce with its basting brush, and the salt and pepper beside it."""
+    sauce = put(vs.bowl(62, colour="#e8904a", filling=kebab.BBQ_SAUCE), -80, -6)
+    brush = put(tools.oil_brush(), 40, 6, scale=0.7, turn=-64)
+    shakers = put(tools.shaker("salt"), 100, -40, scale=0.55) + put(tools.shaker("pepper"), 150, -24, scale=0.55)
+    return centred(put(vs.board(360, 180), 0, 0) + sauce + brush + shakers, 420, 260)
+
+
+def skewer_jar():
+    """A clay jar of spare wooden skewers, fanned out, points up."""
+    sticks = "".join(put(vs.skewer(250), 86 * math.sin(math.radians(a)), -40 - 86 * math.cos(math.radians(a)),
+                         scale=1.3, turn=-90 + a) for a in (-20, -10, 0, 9, 19))
+    jar = "M-44 -40Q-52 30 -36 60Q0 72 36 60Q52 30 44 -40Z"
+    rim = box(-52, -52, 104, 22, 10)
+    bands = line("M-46 0Q0 12 46 0", lighter(CLAY, 0.3), 5) + line("M-44 24Q0 36 44 24", darker(CLAY, 0.15), 4)
+    return centred(at(6, 10, shadow(jar)) + sticks + solid(jar, CLAY, bands + gleam("M-30 -24v40", 6))
+                   + solid(rim, darker(CLAY, 0.1), depth=3), 260, 420, (0.5, 0.7))
+
+
+def station_tongs():
+    """The grill tongs, laid down on the deck."""
+    return centred(put(tools.tongs(), 0, 0, turn=58) + "", 330, 240)
+
+
 def screen():
     layout = Layout("m014")
     layout.add(Sprite("m014_deck", ground("barbecue"), at=(681.5, 384), crop=False, picture="game/m014/ground.png"))
+    layout.add(Sprite("station_grill", grill(), at=GRILL_AT))
+    layout.add(Sprite("station_board", prep_board(), at=BOARD_AT))
+    layout.add(Sprite("station_jar", skewer_jar(), at=JAR_AT))
+    layout.add(Sprite("station_tongs", station_tongs(), at=TONGS_AT))
 
     icons = layout.add(Group("layer_prod_icon", at=ICONS, size=COLUMN, moved_by_code=True))
     for n in range(1, 4):

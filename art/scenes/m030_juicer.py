@@ -40,6 +40,9 @@ from props.tools import hint_finger
 from scenes.m020_corn_kernels import kernel as corn_kernel
 
 SCREEN = (1363, 768)
+# The juice gauge stands wholly left of x 1063, where the next drink screen's ground begins while it slides in, so
+# that the gauge slides away whole instead of leaving a sliver of its frame beside that edge.
+GAUGE_AT = (1010, 330)
 COUNTER_TOP = 690  # the juice bar counter's top edge, just above the foot of what stands on it
 JAR_AT = (600, 360)  # the middle of the jar
 JAR_W, JAR_H = 240, 300
@@ -432,7 +435,7 @@ def screen():
     for i, (x, y) in enumerate(WALLS):
         layout.add(Group(f"Point_{i + 1:02d}", at=(JAR_AT[0] + x, JAR_AT[1] + y)))
     layout.add(fruit_layer())
-    layout.add(Group("progressBar_pos", at=(1090, 330)))
+    layout.add(Group("progressBar_pos", at=GAUGE_AT))
     dots = layout.add(Group("screendotLayer", at=(0, 0), visible=False))
     for k, colour in enumerate(JUICES):
         dots.add(Sprite(f"screen_{k + 1:03d}", splash(colour, 11 + k), at=(681, 384)))

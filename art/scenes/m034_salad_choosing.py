@@ -1,7 +1,9 @@
 """Choosing the salad: a big glass bowl on the green tiles with three soft rings in it, and a wooden tray at the right
 edge holding three ingredients on little plates (cucumber, carrot, tomato, peppers, onion, or fruit for the fruit
-salads). Each ingredient dragged into a ring lies there, smaller; the round swap button turns the tray."""
-from kit.brush import centred, flat, oval, put
+salads). Each ingredient dragged into a ring lies there, filling it; the round swap button turns the tray."""
+import math
+
+from kit.brush import at, centred, flat, oval, put
 from kit.layout import Group, Layout, Sprite
 from props import fruit as f, vegetables as v, vessels as vs
 from props.grounds import ground
@@ -19,7 +21,8 @@ PLACE_SPOTS = ((-190, -4), (0, 36), (190, -4))
 PLACE_SIZE = 200
 # An ingredient's longer side on its plate: the long thin ones a little longer, so that they look as big.
 ON_BOARD = (165, 165, 135, 135, 135, 135, 140, 140, 165, 130)
-IN_BOWL_SCALE = 1.0
+# What an ingredient fills of its ring in the bowl: the ring's inside, less a little for the outline.
+IN_RING = (PLACE_SIZE - 8, PLACE_SIZE * 0.8 - 10)
 
 # By index, as the tossing step knows them.
 INGREDIENTS = (
@@ -36,11 +39,20 @@ INGREDIENTS = (
 )
 
 
+# Long thin ingredients lie aslant, so that they fill a round plate and a ring as the round ones do.
+LONG, ASLANT = 2.2, -24
+
+
 def fit(drawing, size):
-    """The drawing scaled so that its longer side is `size`, anchored at its middle."""
+    """The drawing scaled so that its longer side is `size`, anchored at its middle; a long thin one aslant."""
     k = size / max(drawing.width, drawing.height)
     w, h = drawing.width * k, drawing.height * k
     ax, ay = drawing.anchor
+    if drawing.width > LONG * drawing.height:
+        turn = math.radians(ASLANT)
+        box_w = w * abs(math.cos(turn)) + h * abs(math.sin(turn))
+        box_h = w * abs(math.sin(turn)) + h * abs(math.cos(turn))
+        return centred(at(0, 0, put(drawing, (ax - 0.5) * w, (ay - 0.5) * h, scale=k), turn=ASLANT), box_w, box_h)
     return centred(put(drawing, (ax - 0.5) * w, (ay - 0.5) * h, scale=k), w, h)
 
 
@@ -69,7 +81,8 @@ def food_modes(layout):
         picture = f"game/m034/food_{index:02d}.png"
         food = fit(drawing(), ON_BOARD[index])
         board.add(Sprite(f"mode{index + 1:02d}", food, at=(cx, cy - 6), picture=picture))
-        bowl.add(Sprite(f"mode{index + 1:02d}", food, at=(rx, ry - 8), scale=IN_BOWL_SCALE, picture=picture))
+        fill = min(IN_RING[0] / food.width, IN_RING[1] / food.height)
+        bowl.add(Sprite(f"mode{index + 1:02d}", food, at=(rx, ry - 8), scale=round(fill, 2), picture=picture))
 
 
 def tray(layout):

@@ -21,9 +21,11 @@ DROP = 465
 
 SHELL = "#d99aa8"  # pink-grey
 BELLY_SHELL = "#e8b9c2"
-MEAT = "#fbe1e3"
-MEAT_BAND = "#f7b4bd"  # the rosy bands across the top of each segment
-TAIL = "#e98f8f"
+MEAT = "#fde8e0"
+MEAT_BAND = "#f79a86"  # the coral bands across the back of each segment
+MEAT_SHADE = "#f3c6c0"  # the belly, turned away from the light
+MEAT_CREASE = "#d9837f"
+TAIL = "#f27d6e"
 EYE = "#2f2a3a"
 
 # The body runs from the neck to the tail joint in six segments; the head's joint and the tail's lie on its middle line.
@@ -77,29 +79,55 @@ def _scallop(x):
     return -7 * abs(math.sin(math.pi * (x - NECK_X) / (EDGES[1] - EDGES[0])))
 
 
-def body_outline(inset=0):
-    """The whole body from its rounded front to the tail joint, humped along the back."""
-    nose = NECK_X - 38 + inset
+def body_outline(inset=0, reach=38):
+    """The whole body from its rounded front, `reach` ahead of the neck, to the tail joint, humped along the
+    back."""
+    nose = NECK_X - reach + inset
     return (f"M{NECK_X} {top(NECK_X) + inset:.1f}"
             + _curve(lambda x: top(x) + _scallop(x) + inset, NECK_X, TAIL_X, 36)
             + f"L{TAIL_X} {bottom(TAIL_X) - inset:.1f}" + _curve(lambda x: bottom(x) - inset, TAIL_X, NECK_X)
-            + f"C{nose} {bottom(NECK_X) - inset:.1f} {nose} {top(NECK_X) + inset:.1f} {NECK_X} "
-              f"{top(NECK_X) + inset:.1f}Z")
+            + f"Q{nose} {bottom(NECK_X) - inset:.1f} {nose} {middle(NECK_X):.1f}"
+              f"Q{nose} {top(NECK_X) + inset:.1f} {NECK_X} {top(NECK_X) + inset:.1f}Z")
 
 
 def meat():
-    """The peeled meat: pale pink, soft creases where the segments were, a rosy stripe along its back."""
+    """The peeled meat: plump and pearly, each of its six segments a rounded ring with a coral band across its
+    back, deep creases between the rings, a paler belly in shade, and the last bit of shell left as a cuff at the
+    tail."""
+    outline = body_outline(5, reach=80)
+    belly = flat("M" + _curve(lambda x: bottom(x) - 0.3 * _thickness(x), NECK_X - 80, TAIL_X)[1:]
+                 + _curve(lambda x: bottom(x) + 10, TAIL_X, NECK_X - 80) + "Z", MEAT_SHADE, 0.9)
+    rings = ""
+    for i, (x0, x1) in enumerate(zip(EDGES[:-1], EDGES[1:])):
+        mid = (x0 + x1) / 2
+        lead = 100 if i == 0 else 0
+        # The coral band covers the back half of the ring and fades into the flesh in a soft wave.
+        band = (f"M{x0 - lead:.1f} {top(x0) - 12:.1f}L{x1 + 4:.1f} {top(x1) - 12:.1f}"
+                f"L{x1 + 4:.1f} {top(x1) + 0.5 * _thickness(x1):.1f}"
+                f"Q{mid:.1f} {top(mid) + 0.62 * _thickness(mid):.1f} {x0 - lead:.1f} "
+                f"{top(x0) + 0.46 * _thickness(x0):.1f}Z")
+        rings += flat(band, MEAT_BAND) + flat(
+            f"M{x0 - lead:.1f} {top(x0) - 12:.1f}L{x1 + 4:.1f} {top(x1) - 12:.1f}L{x1 + 4:.1f} "
+            f"{top(x1) + 0.2 * _thickness(x1):.1f}Q{mid:.1f} {top(mid) + 0.3 * _thickness(mid):.1f} "
+            f"{x0 - lead:.1f} {top(x0) + 0.2 * _thickness(x0):.1f}Z", darker(MEAT_BAND, 0.12))
+        rings += gleam(f"M{x0 + 10:.1f} {top(x0 + 10) + 14:.1f}Q{mid:.1f} {top(mid) + 4:.1f} {x1 - 16:.1f} "
+                       f"{top(x1 - 16) + 14:.1f}", 5)
+    # Each crease is a shadowed curve with a lit lip in front of it, so the rings stand out as rounded.
     creases = "".join(
-        line(f"M{x:.1f} {top(x) + 14:.1f}Q{x - 14:.1f} {middle(x):.1f} {x:.1f} {bottom(x) - 12:.1f}", "#f3c3c8", 5)
+        line(f"M{x + 6:.1f} {top(x) - 4:.1f}Q{x - 20:.1f} {middle(x):.1f} {x + 2:.1f} {bottom(x):.1f}",
+             lighter(MEAT, 0.6), 5, 0.9)
+        + line(f"M{x:.1f} {top(x) - 4:.1f}Q{x - 26:.1f} {middle(x):.1f} {x - 4:.1f} {bottom(x):.1f}",
+               MEAT_CREASE, 6)
         for x in EDGES[1:-1])
-    bands = "".join(
-        flat(f"M{x0 - start:.1f} {top(x0) - 10:.1f}L{x1:.1f} {top(x1) - 10:.1f}L{x1:.1f} "
-             f"{top(x1) + 0.55 * _thickness(x1):.1f}Q{(x0 + x1) / 2:.1f} {top(x0) + 0.75 * _thickness(x0):.1f} "
-             f"{x0 - start:.1f} {top(x0) + 0.5 * _thickness(x0):.1f}Z", MEAT_BAND, 0.75)
-        for start, x0, x1 in zip([40] + [0] * (SEGMENTS - 1), EDGES[:-1], EDGES[1:]))
-    stripe = line("M" + _curve(lambda x: top(x) + 22, NECK_X + 20, TAIL_X - 10)[1:], darker(MEAT_BAND, 0.08), 9, 0.8)
-    return solid(body_outline(5), MEAT, bands + creases + stripe + gleam(f"M{NECK_X + 40} {top(NECK_X + 40) + 26:.1f}"
-                                                                 f"q60 -18 120 -14", 8), depth=6)
+    vein = line("M" + _curve(lambda x: top(x) + 16, NECK_X - 10, TAIL_X - 20, 24)[1:], darker(MEAT_BAND, 0.3), 4,
+                0.55)
+    cuff_x = EDGES[-1]
+    cuff = solid(f"M{cuff_x - 34:.1f} {top(cuff_x - 34) - 8:.1f}L{cuff_x + 6:.1f} {top(cuff_x) - 10:.1f}"
+                 f"L{cuff_x + 6:.1f} {bottom(cuff_x) + 6:.1f}L{cuff_x - 34:.1f} {bottom(cuff_x - 34) + 4:.1f}"
+                 f"Q{cuff_x - 48:.1f} {middle(cuff_x - 34):.1f} {cuff_x - 34:.1f} {top(cuff_x - 34) - 8:.1f}Z",
+                 TAIL, gleam(f"M{cuff_x - 24:.1f} {top(cuff_x - 24) + 4:.1f}l16 0", 5), depth=4, edge=4)
+    return solid(outline, MEAT, belly + rings + creases + vein + gleam(
+        f"M{NECK_X - 20} {top(NECK_X) + 40:.1f}q10 -24 40 -30", 8), depth=8) + cuff
 
 
 def back_plate(i):

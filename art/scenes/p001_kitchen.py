@@ -9,6 +9,7 @@ from kit.brush import (CARROT, CREAM, INK, IRON, LEAF, LIME, MINT, PINK, SEA, SK
                        box, centred, clipped, darker, flat, gleam, lighter, limb, line, oval, shadow, solid, star, wash)
 from kit.drawing import Drawing
 from kit.layout import Group, Label, Layout, Scroll, SkeletonNode, Sprite
+from kit.picture import render
 from kit.skeleton import Rig
 from props.tools import hint_finger
 from props.ui import ribbon
@@ -25,6 +26,8 @@ SIGN_Y = 138
 LIST_TOP, LIST_HEIGHT, LIST_WIDTH = 180, 530, 150
 LIST_XS = (-428, -263, -98)
 ITEM_STEP = 150
+# What a garment may fill of its 120 px card, so that a wide hat or a long pair of shoes keeps a rim of card round it.
+GARMENT_ROOM = 106
 PARTS = (("hat", "hatLayer"), ("cloth", "clothLayer"), ("shoe", "shoesLayer"))
 
 
@@ -170,7 +173,21 @@ def garment_icon(part, drawings):
         bone, (bx, by) = chefs.place_of("bodyX")
         art = at(0, 30, legs + _put(drawings["body"], 0, 0) + _put(drawings["bodyX"], bx, by) + arms)
         scale = 0.36
-    return centred(_tile(CREAM) + at(0, 0, art, scale=scale), 140, 140)
+    return centred(_tile(CREAM) + _on_card(art, scale), 140, 140)
+
+
+def _on_card(art, scale):
+    """A garment at its list's scale; one that would spill over its card is shrunk where it must and set in the
+    card's middle."""
+    probe = 600
+    _, box = render(centred(at(0, 0, art, scale=scale), probe, probe))
+    left, top = box.x - probe / 2, box.y - probe / 2
+    right, bottom = left + box.width, top + box.height
+    if max(-left, -top, right, bottom) <= GARMENT_ROOM / 2:
+        return at(0, 0, art, scale=scale)
+    k = min(1, GARMENT_ROOM / max(box.width, box.height))
+    middle_x, middle_y = (left + right) / 2, (top + bottom) / 2
+    return at(-middle_x * k, -middle_y * k, at(0, 0, art, scale=scale * k))
 
 
 def garment_table():

@@ -17,6 +17,8 @@
 #include "minigames/base/mg_widget.h"
 #include "minigames/base/salad_choice.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -30,6 +32,9 @@ constexpr const char* kLayoutFile = "game/json/m007.json";
 constexpr const char* kTossSpeed = "upV";
 constexpr const char* kRisingGravity = "upG";
 constexpr const char* kFallingGravity = "downG";
+// The bowl beside the board: its slots, and the picture of a vegetable lying in it, by the vegetable's name.
+constexpr size_t kBasketSlots = 3;
+constexpr const char* kBasketPicture = "game/m007/basket_{}.png";
 
 // A toss: the cuts are counted five seconds after the first; a vegetable that falls this far below its layer is out.
 constexpr float kWindowSeconds = 5;
@@ -229,6 +234,18 @@ void M007::initFoodByGameType() {
         _vegetables.emplace_back(vegetable);
         _dots.push_back(dot);
         _pieces.push_back(piece);
+    }
+    fillBasket();
+}
+
+void M007::fillBasket() {
+    if (!_layerJson) return;
+    for (size_t slot = 0; slot < kBasketSlots; ++slot) {
+        GXSprite* food = _layerJson->getSubSprite(fmt::format("basket_food{:02d}", slot + 1));
+        if (!food) continue;
+        food->setVisible(slot < _vegetables.size());
+        if (slot < _vegetables.size())
+            food->loadSpriteTexture(fmt::format(kBasketPicture, _vegetables[slot]->getName()).c_str(), false, true);
     }
 }
 

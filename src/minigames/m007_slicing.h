@@ -42,6 +42,8 @@ public:
     void update(float seconds) override;
 
     void initFoodByGameType();
+    // The bowl beside the board shows the vegetables of this toss, one in each of its slots.
+    void fillBasket();
     void beginVegetableUp();
     void vegetableUp();
     void resetState();

@@ -350,8 +350,9 @@ void M014::catchPiece(GXSprite* piece) {
     throwActionDone(nullptr);
 }
 
+// The wave decides which of the six foods come, for fruit as for meat and vegetables; the kind only picks the
+// pictures.
 int M014::drawFoodIndex() const {
-    if (_foodKind == 2) return static_cast<int>(GXUtils::randomInt(kPiecesPerSkewer));
     const Wave& wave = kWaves[static_cast<size_t>(std::min<int>(_wave, kWaves.size() - 1))];
     return wave.firstFood + static_cast<int>(GXUtils::randomInt(wave.lastFood - wave.firstFood + 1));
 }
@@ -360,7 +361,6 @@ void M014::createOneWave() {
     _layerJson->stopAllActions();
     if (_wave < 0 || _wave >= static_cast<int>(kWaves.size())) return;
     const Wave& wave = kWaves[static_cast<size_t>(_wave)];
-    _toThrow = wave.pieces;
     std::vector<FiniteTimeAction*> steps;
     for (int i = 0; i < wave.pieces; ++i) {
         if (i > 0) steps.push_back(GXActionDelayTimeRandom::create(wave.shortestPause, wave.longestPause));
@@ -370,7 +370,6 @@ void M014::createOneWave() {
 }
 
 void M014::createOne() {
-    if (_toThrow > 0) --_toThrow;
     if (_onSkewer >= kPiecesPerSkewer) return;
     const int food = drawFoodIndex();
     const PiecePictures pictures = picturesOf(_foodKind, food);
@@ -426,7 +425,6 @@ void M014::throwActionDone(GXSprite* piece) {
     const bool full = _onSkewer >= kPiecesPerSkewer;
     if (!piece && full) {
         _layerJson->stopAllActions();
-        _toThrow = 0;
         for (GXSprite* flying : _flying) {
             flying->stopAllActions();
             if (auto* pointer = dynamic_cast<Node*>(flying->getUserObject())) {
@@ -438,9 +436,9 @@ void M014::throwActionDone(GXSprite* piece) {
         }
         _flying.clear();
     }
-    // The wave is over once nothing flies and nothing is still to be thrown; a catch of the last piece in the air
-    // ends it as a landing does.
-    if (!_flying.empty() || (_toThrow > 0 && !full)) return;
+    // The wave is over once nothing flies: a catch of the last piece in the air ends it as a landing does, and
+    // the next wave cuts off any piece of this one still to come.
+    if (!_flying.empty()) return;
     _waveRunning = false;
     endUpdate();
     if (full) {
@@ -455,7 +453,7 @@ void M014::throwActionDone(GXSprite* piece) {
 }
 
 void M014::endSkewer() {
-    GameUtils::playParticle(_skewer, kFullParticle);
+    GameUtils::playParticle(_layerJson, kFullParticle);
     saveCompleteFoodId();
     calclateScore();
     _skewer->runAction(Sequence::create({MoveTo::create(kFullUpSeconds, _thrustPoint), DelayTime::create(kFullRest),

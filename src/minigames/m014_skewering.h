@@ -93,8 +93,6 @@ private:
     int _skewerNumber = 0;
     Vec2 _launchPoint, _thrustPoint, _heightPoint;
     bool _waveRunning = false;
-    // Pieces of the running wave still to be thrown: a wave is over only when none is left to come and none flies.
-    int _toThrow = 0;
     float _clock = 0;
     bool _updateOn = false;
     bool _canTap = false;

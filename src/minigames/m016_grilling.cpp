@@ -308,17 +308,17 @@ void M016::startUpdate() {
     _updateClock = 0;
     if (_updateOn) return;
     _updateOn = true;
-    schedule([this](float dt) { updateOffer(dt); }, "m016_offer");
+    scheduleUpdate();
 }
 
 void M016::endUpdate() {
     _updateClock = 0;
     if (!_updateOn) return;
     _updateOn = false;
-    unschedule("m016_offer");
+    unscheduleUpdate();
 }
 
-void M016::updateOffer(float dt) {
+void M016::update(float dt) {
     _updateClock += dt;
     if (_updateClock <= _arrowDelay) return;
     endUpdate();

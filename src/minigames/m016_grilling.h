@@ -37,6 +37,9 @@ public:
     /// "skewer", "shell" or "fish": the child layers of the variant's places.
     const char* getModuleName() const;
 
+    /// Each frame while an oiling offer is pending: once its delay has passed, a raw item is offered to the brush.
+    void update(float dt) override;
+
     bool onBrushTouchAble(Node* node, GXTouchEvent* event);
     bool onBrushWillMoveTo(Node* node, GXTouchEvent* event);
     void onBrushTouchEnd(Node* node, GXTouchEvent* event);
@@ -81,7 +84,6 @@ private:
     void initStep02();
     void startUpdate();
     void endUpdate();
-    void updateOffer(float dt);
     void doFlavouring(float dt);
     void showTipArrow(GXLayer* item);
     void hideTipArrow(GXLayer* item);

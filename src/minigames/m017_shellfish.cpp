@@ -102,9 +102,16 @@ bool M017::init(eGameType gameType) {
     if (!Node::init()) return false;
     _gameType = gameType;
     GXUtils::randomize();
+    _openedCount = 0;
+    _knifeTouchable = false;
+    _knifeInShell = false;
+    return initJson();
+}
+
+bool M017::initJson() {
     _layerJson = GXLayerJson::create(kLayoutFile);
     if (!_layerJson) return false;
-    addChild(_layerJson, 0);
+    placeGameLayout(this, _layerJson);
 
     if (Node* from = _layerJson->getSubNode("knifePos_start")) _knifeStart = from->getPosition();
     if (Node* to = _layerJson->getSubNode("knifePos_end")) _knifeEnd = to->getPosition();

@@ -39,6 +39,8 @@ public:
     ProgressDefault* getProgress() const { return _progress; }
 
 private:
+    /// The layout with its knife, shells, gauge and clock; false when the layout file cannot be read.
+    bool initJson();
     void initKnife();
     void initShell();
     void initProgress();

@@ -94,9 +94,15 @@ bool M018::init(eGameType gameType) {
     _gameType = gameType;
     GXUtils::randomize();
     _page = 1;
+    if (!initJson()) return false;
+    initExchange();
+    return true;
+}
+
+bool M018::initJson() {
     _layerJson = GXLayerJson::create(kLayoutFile);
     if (!_layerJson) return false;
-    addChild(_layerJson, 0);
+    placeGameLayout(this, _layerJson);
     _board = _layerJson->getSubLayer("boardmeant");
     if (_board) {
         _board->setPositionX(rightEdge() - kBoardFromRight);
@@ -107,7 +113,6 @@ bool M018::init(eGameType gameType) {
     if (_finishLayer) _finishLayer->setVisible(false);
     initScroll();
     initPlanate();
-    initExchange();
     setVisible(false);
     return true;
 }
@@ -243,15 +248,17 @@ void M018::onExchangeButtonClick(void* stage) {
 bool M018::onScrollItemTouchAble(Node* node, GXTouchEvent* event) {
     auto* item = dynamic_cast<GXSprite*>(node);
     if (!_ready || !item || !_plate) return false;
+    GXBase* onPlate = item->cloneToNode(_plate, kCloneZ, false, true);
+    if (!onPlate) return false;
     _ready = false;
     playSoundKey(kPickSound);
-    GXBase* onPlate = item->cloneToNode(_plate, kCloneZ, false, true);
     onPlate->saveCurrentScale();
     onPlate->followNode(item, Vec2(), true, true);
     item->setUserObject(onPlate->nodeInstance());
-    GXBase* placeholder = item->cloneToNode(item->getParent(), item->getLocalZOrder(), false, true);
-    placeholder->nodeInstance()->setVisible(false);
-    item->setUserRef(placeholder->nodeInstance());
+    if (GXBase* placeholder = item->cloneToNode(item->getParent(), item->getLocalZOrder(), false, true)) {
+        placeholder->nodeInstance()->setVisible(false);
+        item->setUserRef(placeholder->nodeInstance());
+    }
     item->runAction(Spawn::create({MoveTo::create(kPickTime, item->getParent()->convertTouchToNodeSpace(event->touch)),
                                    ScaleTo::create(kPickTime, kPickScale)}));
     item->setVisible(false);
@@ -322,9 +329,10 @@ void M018::moduleFinish() {
     // The hint circle is no part of the dish: it goes before the photograph.
     if (_hintCircle) _hintCircle->setVisible(false);
     std::string path;
-    if (_finishLayer && _plate) {
+    GXBase* plateCopy = _finishLayer && _plate ? _plate->cloneToNode(_finishLayer, 0, false, true) : nullptr;
+    if (plateCopy) {
         _finishLayer->setVisible(true);
-        Node* copy = GXBase::convertToGXBase(_plate)->cloneToNode(_finishLayer, 0, false, true)->nodeInstance();
+        Node* copy = plateCopy->nodeInstance();
         if (Node* place = _finishLayer->getChildByName(_plateKind == kFishPlate ? "f_food_fish" : "f_food_shell")) {
             copy->setLocalZOrder(place->getLocalZOrder());
             copy->setScaleX(place->getScaleX());

@@ -43,6 +43,8 @@ public:
     GXLayer* getPlate() const { return _plate; }
 
 private:
+    /// The layout with its board, wares and plate; false when the layout file cannot be read.
+    bool initJson();
     void initScroll();
     void initPlanate();
     void initExchange();

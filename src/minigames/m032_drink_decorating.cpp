@@ -15,8 +15,6 @@
 #include "minigames/base/mg_widget.h"
 #include "minigames/base/rv_common.h"
 
-#include <cstdio>
-
 namespace marevo {
 namespace {
 
@@ -48,12 +46,6 @@ constexpr const char* kLiftSound = "Common:000";
 constexpr const char* kBackSound = "Common:006";
 constexpr const char* kPlaceParticle = "particles/change01.plist";
 constexpr const char* kPlacedParticle = "particles/change02.plist";
-
-std::string numbered(const char* format, int number) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
 
 Vec2 worldOf(Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 
@@ -92,8 +84,8 @@ void M032::setCupTypeAndColor(int cup, const std::string& animation) {
 void M032::initSalverLayer() {
     if (!_layerJson) return;
     for (int n = 1; n <= kCups; ++n)
-        if (Node* layer = _layerJson->getSubNode(numbered("cup%02dLayer", n))) layer->setVisible(false);
-    _cupLayer = _layerJson->getSubLayer(numbered("cup%02dLayer", _cupIndex + 1));
+        if (Node* layer = _layerJson->getSubNode(numberedName("cup%02dLayer", n))) layer->setVisible(false);
+    _cupLayer = _layerJson->getSubLayer(numberedName("cup%02dLayer", _cupIndex + 1));
     if (!_cupLayer || !_tray) return;
     _cupLayer->setVisible(true);
     if (auto* cup = dynamic_cast<GXSkeletonAnimation*>(_cupLayer->getChildByName("cup"));
@@ -101,12 +93,12 @@ void M032::initSalverLayer() {
         cup->playAnimation(_juiceAnimation, false, 0);
 
     for (int n = 1; n <= kSlots; ++n)
-        _slots[static_cast<size_t>(n - 1)] = _tray->getChildByName(numbered("ware_%02d", n));
+        _slots[static_cast<size_t>(n - 1)] = _tray->getChildByName(numberedName("ware_%02d", n));
     Node* itemLayer = _tray->getChildByName("itemLayer");
     Node* ware = itemLayer ? itemLayer->getChildByName("ware") : nullptr;
     Node* places = _cupLayer->getChildByName("foodLayer");
     for (int i = 0; i < kItems; ++i) {
-        const std::string name = numbered("food_%02d", i + 1);
+        const std::string name = numberedName("food_%02d", i + 1);
         _items[static_cast<size_t>(i)] = ware ? dynamic_cast<GXSprite*>(ware->getChildByName(name)) : nullptr;
         _cupPlaces[static_cast<size_t>(i)] = places ? places->getChildByName(name) : nullptr;
         if (Node* place = _cupPlaces[static_cast<size_t>(i)]) place->setVisible(false);
@@ -282,7 +274,7 @@ void M032::captureGameScreen() {
     if (!_captureArea) return;
     const Size size = _captureArea->getContentSize();
     if (!GXUtils::captureScreen(_captureArea, Rect(0, 0, size.width, size.height), false)) return;
-    const std::string path = GXUtils::getTemporaryFolderPath() + kCaptureName + numbered("_%d.png", _gameType);
+    const std::string path = GXUtils::getTemporaryFolderPath() + kCaptureName + numberedName("_%d.png", _gameType);
     if (GXUtils::saveLastScreenShot(path, false, true)) _captureFullPath = path;
 }
 

@@ -153,7 +153,8 @@ void M033::onPomeloItemTouchEnded(Node* node, GXTouchEvent* event) {
     }
     _torn = false;
     playSoundKey(kTearSound);
-    auto* piece = dynamic_cast<GXSprite*>(segment->cloneToNode(_layerJson, kPieceZ, false, true)->nodeInstance());
+    GXBase* clone = segment->cloneToNode(_layerJson, kPieceZ, false, true);
+    auto* piece = clone ? dynamic_cast<GXSprite*>(clone->nodeInstance()) : nullptr;
     if (piece) {
         segment->setUserObject(piece);
         piece->followNode(segment, Vec2(), true, true);
@@ -242,7 +243,7 @@ void M033::moduleFinish() {
                                     float life = 0;
                                     if (ParticleSystem* sparkle =
                                             GameUtils::playParticle(_layerJson, kEndParticle, Vec2(), kParticleZ, true))
-                                        life = sparkle->getDuration();
+                                        life = sparkle->getLife();
                                     runAction(Sequence::create({DelayTime::create(life + kCompleteAfter),
                                                                 CallFunc::create([this] { raiseComplete(); })}));
                                 })}));

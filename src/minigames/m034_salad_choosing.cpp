@@ -53,12 +53,6 @@ constexpr const char* kEndParticle = "particles/step01.plist";
 // What a scripted player reads: an ingredient on its way to or lying in the bowl.
 constexpr const char* kPieceName = "m034_piece";
 
-std::string numbered(const char* pattern, int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
-
 std::string placeName(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "a%03d_ware%02d", number, number);
@@ -115,7 +109,7 @@ void M034::initJson() {
     _board->saveCurrentPosition();
     _board->setPositionX(visibleRight() + kBoardAway);
     for (int n = 1; n <= kCells; ++n) {
-        GXSprite* cell = _layerJson->getSubSprite(numbered("choose%02d", n));
+        GXSprite* cell = _layerJson->getSubSprite(numberedName("choose%02d", n));
         _cells[slot(n)] = cell ? dynamic_cast<GXSprite*>(cell->getChildByName("food")) : nullptr;
     }
     for (int n = 1; n <= kPlaces; ++n) _places[slot(n)] = _layerJson->getSubSprite(placeName(n));
@@ -151,7 +145,7 @@ void M034::initExchange() {
 }
 
 GXSprite* M034::modeOf(Node* modes, int ingredient) const {
-    return modes ? dynamic_cast<GXSprite*>(modes->getChildByName(numbered("mode%02d", ingredient + 1))) : nullptr;
+    return modes ? dynamic_cast<GXSprite*>(modes->getChildByName(numberedName("mode%02d", ingredient + 1))) : nullptr;
 }
 
 GXSprite* M034::pieceIn(GXSprite* place) { return place ? dynamic_cast<GXSprite*>(place->getUserObject()) : nullptr; }

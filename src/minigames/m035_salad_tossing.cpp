@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -168,12 +167,6 @@ constexpr const char* kEndParticle = "particles/step01.plist";
 constexpr const char* kPourAnimation = "aniAct";
 constexpr const char* kIdleAnimation = "aniIdle";
 
-std::string numbered(const char* pattern, int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
-
 }  // namespace
 
 M035* M035::create(eGameType gameType, const std::vector<int>& chosen) {
@@ -193,7 +186,7 @@ bool M035::init() {
     return _layerJson && _bowl && _world;
 }
 
-GXSprite* M035::getFood(int number) const { return _layerJson->getSubSprite(numbered("food%02d", number)); }
+GXSprite* M035::getFood(int number) const { return _layerJson->getSubSprite(numberedName("food%02d", number)); }
 
 int M035::piecesPerIngredient() const {
     Label* count = _layerJson->getSubLabel("totalCount");
@@ -268,7 +261,7 @@ void M035::initFood() {
         const size_t at = static_cast<size_t>(n - 1);
         const int ingredient = at < _chosen.size() ? std::clamp(_chosen[at], 0, kIngredients - 1) : 0;
         food->setUserTag(0);
-        if (GXSprite* mode = _layerJson->getSubSprite(numbered("mode%02d", ingredient + 1))) {
+        if (GXSprite* mode = _layerJson->getSubSprite(numberedName("mode%02d", ingredient + 1))) {
             food->loadSpriteTexture(mode->getSpriteFileName().c_str(), false, true);
             food->setPosition(mode->getPosition());
             food->setScaleX(mode->getScaleX());
@@ -358,7 +351,8 @@ void M035::beginGame() {
 }
 
 void M035::addPiece(GXSprite* templ, const std::string& shape, float theta, int z) {
-    auto* piece = dynamic_cast<GXSprite*>(templ->cloneToNode(_bowl, z, false, true)->nodeInstance());
+    GXBase* clone = templ->cloneToNode(_bowl, z, false, true);
+    auto* piece = clone ? dynamic_cast<GXSprite*>(clone->nodeInstance()) : nullptr;
     if (!piece) return;
     piece->setVisible(true);
     const b2Vec2 centre = _bowlBody->GetPosition();
@@ -422,7 +416,8 @@ bool M035::onFoodTouchAble(Node* node, GXTouchEvent* event) {
     if (!food || !event->touch) return false;
     hideFingerTip();
     playSoundKey(kPickSound);
-    auto* copy = dynamic_cast<GXSprite*>(food->cloneToNode(_layerJson, kHeldZ, false, true)->nodeInstance());
+    GXBase* clone = food->cloneToNode(_layerJson, kHeldZ, false, true);
+    auto* copy = clone ? dynamic_cast<GXSprite*>(clone->nodeInstance()) : nullptr;
     food->setUserObject(copy);
     if (copy) {
         copy->saveCurrentScale();
@@ -455,7 +450,7 @@ void M035::onFoodTouchEnded(Node* node, GXTouchEvent* /*event*/) {
             _ready = true;
             GXSprite* last = nullptr;
             for (int n = 1; n <= kFoods; ++n)
-                if (GXSprite* plate = _layerJson->getSubSprite(numbered("ware%02d", n))) {
+                if (GXSprite* plate = _layerJson->getSubSprite(numberedName("ware%02d", n))) {
                     plate->runAction(Ease::create(MoveBy::create(kPlatesOut, kPlatesAway), Easing::BackIn));
                     last = plate;
                 }
@@ -492,7 +487,7 @@ void M035::showFingerTip() {
         hideFingerTip();
         return;
     }
-    GXSprite* plate = _layerJson->getSubSprite(numbered("ware%02d", _finger->getTag()));
+    GXSprite* plate = _layerJson->getSubSprite(numberedName("ware%02d", _finger->getTag()));
     if (!plate) return;
     _finger->stopActionByTag(kTagFinger);
     _finger->setPosition(plate->getPosition());
@@ -659,7 +654,7 @@ void M035::moduleFinish() {
     addScore(turn == 1 ? kFirstTurnPoints : turn == 2 ? kSecondTurnPoints : kLatePoints);
     const Size size = _bowl->getContentSize();
     if (GXUtils::captureScreen(_bowl, Rect(0, 0, size.width, size.height), false)) {
-        const std::string path = GXUtils::getTemporaryFolderPath() + "screenshot" + numbered("_%d.png", _gameType);
+        const std::string path = GXUtils::getTemporaryFolderPath() + "screenshot" + numberedName("_%d.png", _gameType);
         if (GXUtils::saveLastScreenShot(path, false, true))
             if (auto* salad = dynamic_cast<SaladPicture*>(getParent())) salad->setM035SalaFileName(path);
     }

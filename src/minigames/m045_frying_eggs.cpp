@@ -146,7 +146,8 @@ void M045::initGame() {
 
 void M045::beginGame() {
     MBase::beginGame();
-    playButtonArrowTip(kFirstArrowDelay);
+    // The switch takes touches while the game still slides in; once the stove burns, the arrow waits for the egg.
+    if (!_stoveLit) playButtonArrowTip(kFirstArrowDelay);
 }
 
 void M045::nextSetp() { raiseShowNextButton(); }
@@ -159,6 +160,7 @@ void M045::buttonTouchClick(Node* node, GXTouchEvent* /*event*/) {
     auto* button = dynamic_cast<GXButton*>(node);
     if (!button || !_buttonOn || !_buttonOff) return;
     if (button->getUserString() == "off") {
+        _stoveLit = true;
         stopButtonArrowTip();
         playSoundKey("Other:009");
         _buttonOff->setVisible(false);

@@ -82,6 +82,7 @@ private:
     b2MouseJoint* _mouseJoint = nullptr;
     // 1 burnt (also before the egg is half done), 2 half good, 3 good.
     int _doneness = 1;
+    bool _stoveLit = false;
     bool _goodReached = false;
     bool _burningSeen = false;
     bool _completed = false;

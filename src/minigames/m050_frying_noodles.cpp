@@ -209,7 +209,9 @@ void M050::initGame() {
 
 void M050::beginGame() {
     MBase::beginGame();
-    playButtonArrowTip(kFirstArrowDelay);
+    // The switch takes touches while the game still slides in; once the stove burns, the arrow would point at a
+    // button that does nothing until the end.
+    if (_fryStep == -1) playButtonArrowTip(kFirstArrowDelay);
 }
 
 void M050::playButtonArrowTip(float delay) {

@@ -213,7 +213,14 @@ TEST_F(GameUtilsNodeTest, PhysicsOutlinesAndDrawnPathsAreReadFromTheirFiles) {
     step(61);
     EXPECT_NEAR(spoon->getPositionX(), 240, 0.5f);
     EXPECT_NEAR(spoon->getPositionY(), 60, 0.5f);
-    EXPECT_EQ(GameUtils::readBezierAction(spoon, "path.plist", 0.5f, true)[0].size(), 4u) << "closed goes home";
+    // Closed, the last move goes home in place of the move to the last point, as the framework's own path reader.
+    spoon->setPosition(40, 60);
+    auto closed = GameUtils::readBezierAction(spoon, "path.plist", 0.5f, true);
+    ASSERT_EQ(closed[0].size(), 3u);
+    spoon->runAction(Sequence::create(closed[0]));
+    step(62);
+    EXPECT_NEAR(spoon->getPositionX(), 40, 0.5f) << "closed goes home";
+    EXPECT_NEAR(spoon->getPositionY(), 60, 0.5f);
 
     test::ErrorLog log;
     std::vector<std::vector<Vec2>> none;

@@ -72,6 +72,7 @@ TEST_F(M014Test, CatchingAWavesLastPieceBringsTheNextWave) {
     EXPECT_FALSE(mini->getFlying().empty());
 }
 
+// The first wave draws the foods 0 to 2 for every dish: meat, or the first three fruits.
 TEST_F(M014Test, MeatDishesThrowMeatFirstAndTheFruitDishOnlyFruit) {
     struct Row {
         eGameType dish;
@@ -81,8 +82,10 @@ TEST_F(M014Test, MeatDishesThrowMeatFirstAndTheFruitDishOnlyFruit) {
         M014* mini = game(row.dish);
         seconds(kWaveThrown);
         ASSERT_FALSE(mini->getFlying().empty());
-        for (GXSprite* piece : mini->getFlying())
+        for (GXSprite* piece : mini->getFlying()) {
             EXPECT_NE(piece->getSpriteFileName().find(row.folder), std::string::npos) << piece->getSpriteFileName();
+            EXPECT_LE(piece->getUserTag(), 2) << row.dish;
+        }
         mini->removeFromParent();
     }
 }

@@ -1,8 +1,13 @@
 #include "minigames/m032_drink_decorating.h"
 
 #include "base/mg_stage.h"
+#include "framework/bridge/recording_host.h"
 #include "framework/nodes/gx_layer.h"
 #include "framework/nodes/gx_sprite.h"
+#include "framework/utils/gx_utils.h"
+#include "support/paths.h"
+
+#include <filesystem>
 
 namespace marevo {
 namespace {
@@ -90,6 +95,27 @@ TEST_F(M032Test, ThePhotographIsTakenAtTheNextButtonOnly) {
     decorating->nextSetp();
     EXPECT_NE(decorating->getCaptureFullPath().find("endscreenshot_70.png"), std::string::npos);
     EXPECT_FALSE(decorating->isTouchOn());
+}
+
+// The drink scene keeps the path as the dish's picture: a photograph that could not be written leaves it empty.
+TEST_F(M032Test, ThePathNamesOnlyAPhotographThatWasWritten) {
+    RecordingHost host;
+    GXUtils::setHost(&host);
+    const test::TempFolder folder;
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable);
+        host.answer(40, writable ? folder.path().string() + "/" : (folder.path() / "missing").string() + "/");
+        M032* decorating = game(1);
+        carry(worldOf(decorating->getItems()[1]), cupAt(decorating));
+        seconds(0.5f);
+        decorating->nextSetp();
+        const std::string path = decorating->getCaptureFullPath();
+        EXPECT_EQ(path.empty(), !writable) << path;
+        EXPECT_EQ(std::filesystem::exists(path), writable) << path;
+        decorating->removeFromParent();
+    }
+    GXUtils::releaseLastScreenShot();
+    GXUtils::setHost(nullptr);
 }
 
 }  // namespace

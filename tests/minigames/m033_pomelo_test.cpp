@@ -1,6 +1,7 @@
 #include "minigames/m033_pomelo.h"
 
 #include "base/mg_stage.h"
+#include "engine/nodes/particle_system.h"
 #include "engine/physics/physics_body.h"
 #include "engine/physics/physics_world.h"
 #include "framework/layout/gx_layer_json.h"
@@ -19,6 +20,8 @@ constexpr float kSettle = 2;
 // The next pomelo: the fade, a second, and its way in.
 constexpr float kNextPomelo = 2.5f;
 constexpr float kAfterEnd = 4;
+constexpr float kAfterSparkle = 0.5f;
+constexpr float kMargin = 0.1f;
 
 class M033Test : public test::MgStage {
 protected:
@@ -128,7 +131,21 @@ TEST_F(M033Test, TwelveTearsOfThreePomelosEndTheGameWithoutPoints) {
             EXPECT_EQ(_completed, 0);
         }
     }
-    seconds(kAfterEnd);
+    // The step ends half a second after the sparkle's particles have lived out, not after its emitter stops.
+    const ParticleSystem* sparkle = nullptr;
+    for (int frame = 0; frame < kFramesPerSecond * kAfterEnd && !sparkle; ++frame) {
+        step();
+        for (Node* child : game->getChildren())
+            if ((sparkle = dynamic_cast<ParticleSystem*>(child))) break;
+    }
+    ASSERT_NE(sparkle, nullptr);
+    // The sparkle removes itself when done: read it now.
+    const float life = sparkle->getLife();
+    ASSERT_GT(life, sparkle->getDuration() + kMargin);
+    const float due = life + kAfterSparkle;
+    seconds(due - kMargin);
+    EXPECT_EQ(_completed, 0);
+    seconds(2 * kMargin);
     EXPECT_EQ(_completed, 1);
     EXPECT_EQ(game->getScore(), 0);
     const std::vector<Node*> torn = pieces(game);

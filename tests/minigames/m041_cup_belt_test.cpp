@@ -191,6 +191,43 @@ TEST_F(M041Test, TheJugTakesNoTouchUntilItHasArrivedAndPoursOnce) {
     EXPECT_EQ(cups->getScore(), 0);
 }
 
+// A hold, once begun over the cup, still counts when the jug leaves the cup before it is up: the release then pours.
+// A jug let go without a hold goes back to its place.
+TEST_F(M041Test, AHoldBegunOverTheCupCountsEvenAfterTheJugLeftIt) {
+    for (const bool touchedTheCup : {false, true}) {
+        M041* cups = withBelt(70);
+        tap(onCup(beltCup(cups, 0)));
+        seconds(0.5f);
+        cups->nextSetp();
+        seconds(kJugIn);
+        GXLayer* jug = cups->getJuicerCup();
+        ASSERT_TRUE(cups->isJuicerReady());
+        Node* over = cups->getLayerJson()->getSubNode("juicer_cup_trigger");
+        ASSERT_NE(over, nullptr);
+        const Vec2 inside = over->getParent()->convertToWorldSpace(over->getBoundingBox().center());
+        const Vec2 home = worldOf(jug);
+        const Vec2 beside = home + Vec2(0, -40);
+        touchBegin(1, home);
+        step();
+        if (touchedTheCup) {
+            touchMove(1, inside);
+            step();
+        }
+        touchMove(1, beside);
+        seconds(0.5f);
+        touchEnd(1, beside);
+        step();
+        EXPECT_EQ(cups->hasPourBegun(), touchedTheCup) << touchedTheCup;
+        seconds(5);
+        EXPECT_EQ(_completed, touchedTheCup ? 1 : 0);
+        if (!touchedTheCup) {
+            EXPECT_LT(worldOf(jug).distance(home), 1.f);
+        }
+        cups->removeFromParent();
+        _completed = 0;
+    }
+}
+
 TEST_F(M041Test, TheDrinkOverIceLeavesTheCupWithoutAJuice) {
     M041* cups = game(74);
     EXPECT_EQ(cups->getCupAniName(), "");

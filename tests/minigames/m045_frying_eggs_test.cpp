@@ -1,6 +1,7 @@
 #include "minigames/m045_frying_eggs.h"
 
 #include "base/mg_stage.h"
+#include "core/tip_arrow_sprite.h"
 #include "framework/nodes/gx_button.h"
 #include "framework/nodes/gx_layer.h"
 
@@ -101,6 +102,25 @@ TEST_F(M045Test, TheFryingEggFollowsAFingerRoundThePan) {
     touchEnd(1, from + Vec2(60, 0));
     step();
     EXPECT_EQ(game->getMouseJoint(), nullptr);
+}
+
+// The arrow shows the way to the switch while the stove is off; switched on while the game was still sliding in,
+// before it began, the stove needs no arrow until the egg is done.
+TEST_F(M045Test, TheSwitchArrowPointsOnlyAtAStoveStillOff) {
+    for (const bool onBeforeBegin : {false, true}) {
+        M045* game = make<M045>(23);
+        scene()->addChild(game);
+        game->initGame();
+        if (onBeforeBegin) tapAt(worldOf(game->getLayerJson()->getSubButton("Button_off")));
+        game->beginGame();
+        seconds(2.5f);
+        TipArrowSprite* arrow = nullptr;
+        for (Node* child : game->getLayerJson()->getChildren())
+            if (auto* found = dynamic_cast<TipArrowSprite*>(child)) arrow = found;
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->isVisible(), !onBeforeBegin) << onBeforeBegin;
+        game->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -128,5 +128,23 @@ TEST_F(M050Test, TheThirdVegetableComesOnlyAfterTwoStirsAndTheStoveOffEndsTheSte
     EXPECT_EQ(game->getScore(), 0);
 }
 
+// The arrow shows the way to the switch only while the stove is still off, also when the child has switched it on
+// while the game was sliding in, before it began.
+TEST_F(M050Test, TheSwitchArrowPointsOnlyAtAStoveStillOff) {
+    for (const bool onBeforeBegin : {false, true}) {
+        M050* game = M050::create(32);
+        scene()->addChild(game);
+        game->initGame();
+        if (onBeforeBegin) tap(worldOf(game->getStoveOff()));
+        game->beginGame();
+        seconds(3.5f);
+        Node* arrow = game->getLayerJson()->getChildByName("button_arrow");
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->isVisible(), !onBeforeBegin) << onBeforeBegin;
+        EXPECT_EQ(game->getFryStep() >= 0, onBeforeBegin);
+        game->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace marevo

@@ -5,6 +5,8 @@
 #include "session.h"
 #include "visit_memory.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ constexpr float kTipOver = 0.7f;
 constexpr float kAfterStroke = 0.5f;
 // The sweep's reach over the dish, as shares of the dish's size either side of its middle.
 constexpr float kReachX = 0.28f, kReachY = 0.16f;
+// A stroke's wave: how far its middle lies from the dish's middle and how high it swings, as shares of the reach;
+// its half-turns across the dish and the points it is drawn through on each way.
+constexpr float kBandShift = 0.45f, kWaveHeight = 0.75f, kWaveTurns = 3;
+constexpr int kWavePoints = 12;
 constexpr float kClumsyBeside = 0.3f;
 // The salad's heap lies a little above the middle of its picture, behind the bowl's near wall.
 constexpr float kHeapAbove = 0.07f;
@@ -54,6 +60,9 @@ std::optional<long> squirt(Player& player) {
     Memory& memory = visitMemory<Memory>(player);
     const long progress = memory.strokes + (memory.pressedNext ? 1 : 0);
     if (memory.pressedNext) return std::nullopt;
+    // A press of the next button between strokes (a mashing toddler's) ends the step as well: the tray leaves.
+    if (memory.strokes > 0 && !player.eyes.whereIs("jam_tray") && !player.eyes.whereIs("Button_next"))
+        return std::nullopt;
     const int strokes = player.isClumsy() ? 2 : kStrokes;
     if (memory.strokes >= strokes) {
         if (std::optional<Vec2> next = player.eyes.whereIs("Button_next")) {
@@ -79,11 +88,20 @@ std::optional<long> squirt(Player& player) {
     Vec2 middle = food->center();
     const float dx = food->size.width * kReachX, dy = food->size.height * kReachY;
     if (player.isClumsy() && player.chance(kClumsyBeside)) middle.y += food->size.height * 0.6f;
-    // Each stroke a band of its own: across the middle, then above it, then below it; the bottle tips over well
-    // inside the food, then sweeps to one end and the other.
+    // Each stroke a wave of its own, as a hand swings a bottle: across the middle, then a little above it, then a
+    // little below it, each wave's crests where the one before had its troughs, so the stamps spread over the food
+    // instead of lying in rows. The bottle tips over well inside the food, then sweeps to one end and back.
     const int band = memory.strokes % kStrokes;
-    const float y = band == 1 ? dy : band == 2 ? -dy : 0;
-    std::vector<Vec2> path{*home, middle + Vec2(dx * 0.3f, y), middle + Vec2(-dx, y), middle + Vec2(dx, y)};
+    const float base = band == 1 ? dy * kBandShift : band == 2 ? -dy * kBandShift : 0;
+    const float phase = static_cast<float>(band) * std::numbers::pi_v<float> * 2 / 3;
+    const auto wave = [&](float share) {
+        const float x = dx * share;
+        return middle +
+               Vec2(x, base + dy * kWaveHeight * std::sin(phase + share * kWaveTurns * std::numbers::pi_v<float>));
+    };
+    std::vector<Vec2> path{*home, wave(0.3f)};
+    for (int i = 0; i <= kWavePoints; ++i) path.push_back(wave(0.3f - 1.3f * static_cast<float>(i) / kWavePoints));
+    for (int i = 1; i <= kWavePoints; ++i) path.push_back(wave(-1.f + 2.f * static_cast<float>(i) / kWavePoints));
     for (size_t i = 1; i < path.size(); ++i) path[i] += nozzle;
     player.hand().carryAlong(path, kTipOver);
     player.hand().wait(kAfterStroke);

@@ -34,6 +34,12 @@ struct GXBezierPoint {
     Vec2 anchor, in, out;
 };
 
+/// A drawn path as its file holds it: the points in file order, and the curves as numbers of points.
+struct GXBezierPath {
+    std::vector<GXBezierPoint> points;
+    std::vector<std::vector<int>> curves;  // each number checked against the points
+};
+
 /// Static operations used by every room: the host's services by action number, time and chance, strings and file
 /// names, files and folders, angles, node geometry, the last screenshot and drawn paths. Everything belongs to the
 /// main thread. Each duty lives in a source file of its own.
@@ -330,6 +336,12 @@ public:
 
     // ---- Drawn paths (gx_utils_bezier.cpp) ----
     static std::vector<std::vector<GXBezierPoint>> preReadBezierPlist(const std::string& file);
+    /// The path of a file; nothing (and an error line) when it is missing or malformed.
+    static std::optional<GXBezierPath> readBezierPath(const std::string& file);
+    /// For each curve: a placement at its first anchor, then one Bezier move per further point; with `closed` the
+    /// last move goes back to point 0 instead.
+    static std::vector<std::vector<FiniteTimeAction*>> bezierActions(const GXBezierPath& path, float duration,
+                                                                     bool closed);
     static std::vector<std::vector<FiniteTimeAction*>> readBezierActionPlist(const std::string& file, float duration,
                                                                              bool closed);
     static std::vector<std::vector<Vec2>> readBezierPonitsFromPlist(const std::string& file, float spacing,

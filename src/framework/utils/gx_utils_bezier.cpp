@@ -15,11 +15,6 @@ namespace {
 constexpr int kMinSamples = 2;
 constexpr float kMinSpacing = 1;
 
-struct PathFile {
-    std::vector<GXBezierPoint> points;
-    std::vector<std::vector<int>> curves;  // numbers of points, each checked against the list
-};
-
 // "{x,y}|{x,y}|{x,y}": the anchor, the handle into it and the handle out of it.
 GXBezierPoint readPoint(const std::string& text) {
     std::vector<std::string> parts;
@@ -32,14 +27,16 @@ GXBezierPoint readPoint(const std::string& text) {
     return point;
 }
 
-std::optional<PathFile> readPathFile(const std::string& file) {
+}  // namespace
+
+std::optional<GXBezierPath> GXUtils::readBezierPath(const std::string& file) {
     const std::optional<PlistValue> root = PlistValue::load(file);
     if (!root) return std::nullopt;
     if (!root->isDict() || !(*root)["points"].isArray() || !(*root)["curves"].isArray()) {
         logError("{}: a path file needs the arrays \"points\" and \"curves\"", file);
         return std::nullopt;
     }
-    PathFile path;
+    GXBezierPath path;
     const PlistValue& points = (*root)["points"];
     for (size_t i = 0; i < points.size(); ++i) path.points.push_back(readPoint(points.at(i).asString()));
     const PlistValue& curves = (*root)["curves"];
@@ -57,6 +54,8 @@ std::optional<PathFile> readPathFile(const std::string& file) {
     return path;
 }
 
+namespace {
+
 Vec2 bezierAt(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
     const float u = 1 - t;
     return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
@@ -66,7 +65,7 @@ Vec2 bezierAt(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
 
 std::vector<std::vector<GXBezierPoint>> GXUtils::preReadBezierPlist(const std::string& file) {
     std::vector<std::vector<GXBezierPoint>> result;
-    const std::optional<PathFile> path = readPathFile(file);
+    const std::optional<GXBezierPath> path = readBezierPath(file);
     if (!path) return result;
     for (const std::vector<int>& curve : path->curves) {
         std::vector<GXBezierPoint>& points = result.emplace_back();
@@ -77,11 +76,16 @@ std::vector<std::vector<GXBezierPoint>> GXUtils::preReadBezierPlist(const std::s
 
 std::vector<std::vector<FiniteTimeAction*>> GXUtils::readBezierActionPlist(const std::string& file, float duration,
                                                                            bool closed) {
+    const std::optional<GXBezierPath> path = readBezierPath(file);
+    if (!path) return {};
+    return bezierActions(*path, duration, closed);
+}
+
+std::vector<std::vector<FiniteTimeAction*>> GXUtils::bezierActions(const GXBezierPath& path, float duration,
+                                                                   bool closed) {
     std::vector<std::vector<FiniteTimeAction*>> result;
-    const std::optional<PathFile> path = readPathFile(file);
-    if (!path) return result;
-    const std::vector<GXBezierPoint>& points = path->points;
-    for (const std::vector<int>& curve : path->curves) {
+    const std::vector<GXBezierPoint>& points = path.points;
+    for (const std::vector<int>& curve : path.curves) {
         std::vector<FiniteTimeAction*>& actions = result.emplace_back();
         for (size_t i = 0; i < curve.size(); ++i) {
             const int n = curve[i];

@@ -353,12 +353,9 @@ void Island::onTipBubbleClick(Node* node, GXTouchEvent* /*event*/) {
     openFinish();
     if (Guest* guest = currentGuest()) {
         guest->setOnClick({});
-        if (ThinkBubble* tip = guest->getTipBubble()) {
-            // The guest keeps its tip bubble as a child of its own; it goes out of sight, and takes no more taps.
-            tip->runActionDelay(kTipForgotten, [tip] {
-                tip->setCanClick(false);
-                tip->setVisible(false);
-            });
+        if (guest->getTipBubble()) {
+            // Its tap is played out first; then the bubble goes for good, so that nothing brings it back later.
+            guest->runActionDelay(kTipForgotten, [guest] { guest->removeTipBubble(); });
         }
     }
 }
@@ -410,7 +407,7 @@ void Island::finishEndCallBack() {
     Common::sound.setVolumeFadeTo(kIslandMusic, kMusicFade, 1, 0, false);
     _dishWaiting = false;
     showNewScore();
-    _guestsClickable = true;
+    setCanCliclkGuest(true);
     for (Guest* guest : guests()) {
         if (!guest->getIsEnd()) guest->showBubble();
     }

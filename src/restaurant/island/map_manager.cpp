@@ -198,6 +198,7 @@ float MapManager::moveBook(const std::vector<GXSkeletonAnimation*>& scrolls) {
              }),
              RemoveSelf::create()}));
     }
+    showPig();
     showBookbutton();
     Common::sound.play("Mc:121");
     return moveBookSeconds(count);

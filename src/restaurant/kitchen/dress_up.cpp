@@ -162,7 +162,11 @@ bool DressUp::onClothItemTouchMove(Node* node, GXTouchEvent* event) {
     list->pauseScroll();
     item->setIsClick(false);
     item->stopAllActions();
-    item->runAction(MoveTo::create(kLiftSeconds, event->location + Vec2(0, kLift)));
+    // The garment is lifted to just above the finger itself, wherever on its card the finger took it.
+    const Vec2 finger = event->touch && item->getParent()
+                            ? item->getParent()->convertToNodeSpace(event->touch->getLocation())
+                            : event->location;
+    item->runAction(MoveTo::create(kLiftSeconds, finger + Vec2(0, kLift)));
     if (GXBase* copy = item->cloneToNode(_wardrobe, kCopyZ, false, true)) {
         copy->followNode(item, Vec2(), true, true);
         flyingCopies()[item] = copy->nodeInstance();

@@ -132,7 +132,7 @@ void P080::showBeginLayer() {
         panel->setVisible(true);
         panel->playAnimation(kStoryAnimation, false, 0);
     }
-    GXSkeletonAnimation* last = _story.back();
+    GXSkeletonAnimation* last = seventhSkeleton();
     if (!last || !_sceneJson) {
         HideBeginLayer(false);
         return;
@@ -147,6 +147,8 @@ void P080::showBeginLayer() {
         if (event.event && event.event->stringValue == kFrontEvent) runFrontAction();
     });
 }
+
+GXSkeletonAnimation* P080::seventhSkeleton() const { return _story.empty() ? nullptr : _story.back(); }
 
 void P080::runFrontAction() {
     for (GXSprite* front : _front) front->runAction(ScaleTo::create(kFrontSeconds, kFrontScale));
@@ -175,8 +177,7 @@ void P080::onBeginClick(Node* node, GXTouchEvent*) {
             showBeginButton();
         }
     } else if (node->getTag() == kBeginButtonTag) {
-        GXSkeletonAnimation* last = _story.back();
-        if (last) {
+        if (GXSkeletonAnimation* last = seventhSkeleton()) {
             std::shared_ptr<TrackEntry> entry = last->playAnimation(kStoryAnimation, false, 0);
             if (entry) last->seekAnimation(entry, entry->animationEnd());
         }
@@ -193,7 +194,7 @@ void P080::HideBeginLayer(bool withSound) {
         if (backFromRestaurant()) {
             _homePage->doShowAnimation2();
         } else {
-            if (GXSkeletonAnimation* last = _story.back()) {
+            if (GXSkeletonAnimation* last = seventhSkeleton()) {
                 _homePage->setBgAnchor(last->getSlotAnchorPoint(kStorySlot));
                 _homePage->setBgPositionWorld(last->getSlotWorldPosition(kStorySlot));
             }

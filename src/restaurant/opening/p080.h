@@ -64,6 +64,8 @@ public:
 
 private:
     void gotoRestaurant();
+    /// The last story skeleton, whose end closes the story; none while the layout is missing.
+    GXSkeletonAnimation* seventhSkeleton() const;
 
     HomePage* _homePage = nullptr;             // a child
     GXSprite* _beginButton = nullptr;          // in the layout

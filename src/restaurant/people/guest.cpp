@@ -230,6 +230,12 @@ void Guest::setSKFront(Guest* copy) {
     if (!copy) return;
     copy->getSkeleton()->clearSlotTexture(kDrinkSlot);
     copy->followNode(this, Vec2(0, 0), true, true);
+    copy->setOpacity(getOpacity());
+}
+
+void Guest::setOpacity(uint8_t opacity) {
+    Model::setOpacity(opacity);
+    if (Guest* front = _front.get()) front->setOpacity(opacity);
 }
 
 void Guest::clearDrink() {
@@ -285,6 +291,12 @@ void Guest::removeBubble() {
     if (!_bubble) return;
     _bubble->removeFromParent();
     _bubble = nullptr;
+}
+
+void Guest::removeTipBubble() {
+    if (!_tipBubble) return;
+    _tipBubble->removeFromParent();
+    _tipBubble = nullptr;
 }
 
 void Guest::doThinkBubbleClickAction() {

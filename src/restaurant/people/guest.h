@@ -61,6 +61,8 @@ public:
     // ---- Front copy ----
     /// Keeps the copy, empties its cup slot and makes it follow this guest.
     void setSKFront(Guest* copy);
+    /// The front copy takes the guest's opacity too, so that a guest fading in or out fades with its arms.
+    void setOpacity(uint8_t opacity) override;
     Guest* getSKFront() const { return _front.get(); }
     bool isFrontCopy() const { return _isFront; }
     void clearDrink();
@@ -74,6 +76,8 @@ public:
     void setThinkBubbleType(int kind);
     void setThinkBubbleTag(int tag);
     void removeBubble();
+    /// Takes the tip bubble away and forgets it.
+    void removeTipBubble();
     /// The wish bubble's tap, else the tip bubble's.
     void doThinkBubbleClickAction();
     ThinkBubble* getBubble() const { return _bubble; }

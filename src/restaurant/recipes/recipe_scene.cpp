@@ -4,6 +4,7 @@
 #include "core/loading.h"
 #include "engine/actions/basic_actions.h"
 #include "engine/base/log.h"
+#include "engine/io/files.h"
 #include "engine/scene/director.h"
 #include "framework/layout/gx_layer_json_preload.h"
 #include "framework/utils/gx_utils.h"
@@ -11,7 +12,6 @@
 #include "restaurant/recipes/recipe_games.h"
 
 #include <cstdint>
-#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -190,10 +190,10 @@ void RecipeScene::finishDish() {
     playFinishParticle(kFinishParticleDelay, this,
                        Vec2(size.width / 2, size.height / 2 + getVisibleRect().size.height / 2));
     GameSaveData* progress = GameSaveData::getInstance();
-    // Without a photograph that was really saved, the dish keeps the picture it had.
+    // Without a photograph that was really saved, the dish keeps the picture it had. A picture of the pack, such
+    // as the soup's, counts as saved.
     std::string picture = getDishPicture();
-    std::error_code unreadable;
-    if (picture.empty() || !std::filesystem::is_regular_file(picture, unreadable)) {
+    if (picture.empty() || !Files::instance().exists(picture)) {
         const sFoodSaveData* record = progress->getSaveDateGameType(getGameType());
         picture = record ? record->fileName : std::string();
     }

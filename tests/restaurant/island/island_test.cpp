@@ -12,6 +12,7 @@
 #include "restaurant/island/food_menu.h"
 #include "restaurant/island/map_manager.h"
 #include "restaurant/people/guest.h"
+#include "restaurant/people/think_bubble.h"
 
 #include "restaurant/island_stage.h"
 #include "support/error_log.h"
@@ -191,6 +192,53 @@ TEST_F(IslandTest, ACookedDishIsServedEatenAndPaidForIntoThePiggyBank) {
     land->onCoinClick(pile, nullptr);
     step(240);
     EXPECT_EQ(_saved->getGoldNum(), std::min(99, coinsBefore + total)) << "every coin reached the piggy bank";
+}
+
+TEST_F(IslandTest, AfterTheFirstGuestIsServedTheOtherWishesAgainAndTheOldTipBubbleStaysGone) {
+    // Guest 0 comes back with a steak while guest 1 still waits; its bubble took no taps since guest 0's menu opened.
+    auto& list = _saved->getGuest();
+    for (int i = 0; i < 2; ++i) {
+        Guest* guest = Guest::create(i == 0 ? 1 : 5, false);
+        ASSERT_NE(guest, nullptr);
+        if (Guest* front = Guest::create(i == 0 ? 1 : 5, true)) guest->setSKFront(front);
+        guest->setTag(i);
+        guest->setFoodType(i == 0 ? 1 : 2);
+        guest->setGameType(i == 0 ? 10 : 20);
+        list.emplace_back(guest);
+    }
+    auto* served = dynamic_cast<Guest*>(list[0].get());
+    auto* waiting = dynamic_cast<Guest*>(list[1].get());
+    waiting->creatThinkBubble(Vec2(900, 500), 2);
+    ASSERT_NE(waiting->getBubble(), nullptr);
+    waiting->getBubble()->setCanClick(false);
+    _saved->setGuestIndex(0);
+    _saved->saveTmpDataByGameType(10, "", 290);
+
+    Island* land = island();
+    land->initComeBack();
+    GXSkeletonAnimation* cap = land->getLayerJson()->getSubSkeleton("cap_01");
+    ASSERT_GE(stepUntil([cap] { return cap->isVisible() && cap->isEnabled(); }, 600), 0);
+    land->onCapTouchClick(cap);
+    ASSERT_GE(stepUntil([served] { return served->getIsEnd(); }, 900), 0);
+    ASSERT_NE(served->getTipBubble(), nullptr);
+    land->onTipBubbleClick(served, nullptr);
+    step(70);
+    EXPECT_EQ(served->getTipBubble(), nullptr) << "a second after its tap the tip bubble is gone";
+    land->beginPhoto();
+    land->endPhoto();
+    for (Node* child : served->getChildren()) {
+        EXPECT_EQ(dynamic_cast<ThinkBubble*>(child), nullptr) << "a photograph brings no old bubble back";
+    }
+
+    ASSERT_GE(stepUntil([land] { return land->canTouch(); }, 1800), 0) << "the result screen comes and goes";
+    ThinkBubble* bubble = waiting->getBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_TRUE(bubble->getCanClick()) << "the waiting guest's bubble takes taps again";
+    EXPECT_FALSE(MapManager::getInstance()->isMenuOpen());
+    land->bubbleClick(bubble, nullptr);
+    EXPECT_TRUE(MapManager::getInstance()->isMenuOpen());
+    step(kMenuReadyFrames);
 }
 
 TEST_F(IslandTest, TheSunTurnsDayToNightAndTheAmbienceWithIt) {

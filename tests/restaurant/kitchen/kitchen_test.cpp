@@ -233,12 +233,28 @@ TEST_F(DressUpTest, AGarmentDraggedRightOntoTheChefIsWornAndDroppedElsewhereFlie
     EXPECT_EQ(chef()->getClothIndex(), 0);
     EXPECT_TRUE(shirt->isVisible());
 
-    const Vec2 from = centreOf(shirt);
-    drag(1, from, Vec2(1300, 120), 8);  // out to the right, dropped on the empty wall
+    // Taken by a corner of its card and pulled out to the right, the garment is lifted to just above the finger.
+    Vec2 finger = centreOf(shirt) + Vec2(-30, -30);
+    touchBegin(1, finger);
+    step();
+    for (int move = 0; move < 10 && shirt->isVisible(); ++move) {
+        finger += Vec2(25, 0);
+        touchMove(1, finger);
+        step();
+    }
+    ASSERT_FALSE(shirt->isVisible()) << "lifted: its copy flies in its place";
+    step(12);
+    const Vec2 lifted = shirt->getParent()->convertToNodeSpace(finger) + Vec2(0, 30);
+    EXPECT_NEAR(shirt->getPosition().x, lifted.x, 0.5f);
+    EXPECT_NEAR(shirt->getPosition().y, lifted.y, 0.5f);
+    touchMove(1, Vec2(1300, 120));
+    step();
+    touchEnd(1, Vec2(1300, 120));  // dropped on the empty wall
     step(60);
     EXPECT_EQ(chef()->getClothIndex(), 0) << "dropped beside the chef: nothing changes";
     EXPECT_TRUE(shirt->isVisible());
-    EXPECT_NEAR(shirt->getPosition().y, rest.y + (shirt->getPosition().y - rest.y), 0.5f);
+    EXPECT_NEAR(shirt->getPosition().x, rest.x, 0.5f) << "flown back to its place in the list";
+    EXPECT_NEAR(shirt->getPosition().y, rest.y, 0.5f);
 
     drag(1, centreOf(shirt), centreOf(chef()), 8);
     step(60);

@@ -1,5 +1,6 @@
 #include "restaurant/people/guest.h"
 
+#include "engine/actions/color_actions.h"
 #include "framework/nodes/gx_sprite.h"
 #include "framework/skeleton/gx_skeleton_animation.h"
 #include "people_stage.h"
@@ -104,6 +105,45 @@ TEST_F(GuestTest, TheFrontCopyShowsOverTheTableOnlyWhileTheGuestSits) {
     guest->setPosition(Vec2(420, 130));
     step(2);
     EXPECT_EQ(front->getPosition(), guest->getPosition());
+}
+
+// A seated guest fading away takes its arms over the table with it: half-way both are drawn alike, and once it has
+// gone nothing of it is left on the screen.
+TEST_F(GuestTest, ASeatedGuestFadesTogetherWithItsArms) {
+    const Image ground = shoot("guest_fade_ground");
+    Guest* guest = seated(6);
+    guest->setPosition(Vec2(window().width / 2, 100));
+    guest->setScale(-0.8f, 0.8f);
+    guest->playAnimationSit();
+    seconds(1);
+    Guest* front = guest->getSKFront();
+    ASSERT_TRUE(front->isVisible() && front->getSkeleton()->isVisible());
+    const auto differing = [&ground](const Image& shot) {
+        int count = 0;
+        for (size_t i = 0; i < shot.pixels.size() && i < ground.pixels.size(); ++i)
+            if (shot.pixels[i] != ground.pixels[i]) ++count;
+        return count;
+    };
+    ASSERT_GT(differing(shoot("guest_fade_seated")), 1000);
+
+    guest->runAction(FadeOut::create(0.5f));
+    seconds(0.25f);
+    const uint8_t halfway = guest->getSkeleton()->getDisplayedOpacity();
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 255);
+    EXPECT_EQ(front->getSkeleton()->getDisplayedOpacity(), halfway);
+    seconds(0.35f);
+    EXPECT_EQ(differing(shoot("guest_fade_gone")), 0);
+
+    guest->runAction(FadeIn::create(0.5f));
+    seconds(0.6f);
+    EXPECT_EQ(front->getSkeleton()->getDisplayedOpacity(), 255);
+    // A copy given to a guest that is out of sight starts out of sight as well.
+    Guest* hidden = Guest::create(6, false);
+    Guest* copy = Guest::create(6, true);
+    hidden->setOpacity(0);
+    hidden->setSKFront(copy);
+    EXPECT_EQ(copy->getOpacity(), 0);
 }
 
 TEST_F(GuestTest, EatingBitesOnceAtTheKeyedMomentAndSoundsTheEndAsItStarts) {

@@ -1,33 +1,17 @@
 #include "restaurant/recipes/p040.h"
 
-#include "core/game_save_data.h"
-#include "core/page_stage.h"
 #include "framework/nodes/gx_layer.h"
 #include "framework/nodes/gx_sprite.h"
-#include "minigames/base/json_transition_slide_in.h"
 #include "minigames/m016_grilling.h"
+#include "restaurant/recipe_stage.h"
 #include "restaurant/recipes/recipe_games.h"
 
 namespace marevo {
 namespace {
 
-class P040Test : public test::PageStage {
+class P040Test : public test::RecipeStage {
 protected:
-    void SetUp() override {
-        PageStage::SetUp();
-        GameSaveData::getInstance()->init();
-    }
-    void TearDown() override {
-        JsonTransitionSlideIn::destroy();
-        GameSaveData::destroy();
-        PageStage::TearDown();
-    }
-    P040* scene(eGameType dish) {
-        auto* made = static_cast<P040*>(P040::createSceneNode(reinterpret_cast<void*>(intptr_t{dish})));
-        PageStage::scene()->addChild(made);
-        step(2);
-        return made;
-    }
+    P040* scene(eGameType dish) { return cook<P040>(dish); }
 };
 
 // Before any skewering the scene holds three skewers of six random pieces, and a game made then gets them.

@@ -1,15 +1,11 @@
 #include "restaurant/recipes/p070.h"
 
-#include "core/game_save_data.h"
-#include "core/page_stage.h"
 #include "framework/nodes/gx_layer.h"
-#include "minigames/base/json_transition_slide_in.h"
 #include "minigames/base/rv_clipping_node.h"
 #include "minigames/m032_drink_decorating.h"
 #include "minigames/m042_drink_mixing.h"
+#include "restaurant/recipe_stage.h"
 #include "restaurant/recipes/recipe_games.h"
-
-#include <cmath>
 
 namespace marevo {
 namespace {
@@ -35,26 +31,12 @@ const bool kJuicer = [] {
     return true;
 }();
 
-class P070Test : public test::PageStage {
-protected:
-    void SetUp() override {
-        PageStage::SetUp();
-        GameSaveData::getInstance()->init();
-    }
-    void TearDown() override {
-        JsonTransitionSlideIn::destroy();
-        GameSaveData::destroy();
-        PageStage::TearDown();
-    }
-    void seconds(float time) { step(static_cast<int>(std::lround(time * 60))); }
-};
+class P070Test : public test::RecipeStage {};
 
 // The mixed drink: the filled cup leaves the mixing game for the decorating game's cup, 1.48 times as large and
 // under the cup's front, and the decorating game is told the cup without a juice of its own.
 TEST_F(P070Test, TheMixedCupItselfGoesIntoTheDecoratingGame) {
-    auto* drink = static_cast<P070*>(P070::createSceneNode(reinterpret_cast<void*>(intptr_t{74})));
-    scene()->addChild(drink);
-    step(2);
+    P070* drink = cook<P070>(74);
     ASSERT_EQ(drink->getCurrentStep(), 30);
     ASSERT_NE(Juicer::made.get(), nullptr);
     Juicer::made.get()->finish();

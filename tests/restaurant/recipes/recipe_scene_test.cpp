@@ -286,7 +286,7 @@ TEST_F(RecipeTest, ADishOfOneStepEndsWhenItCompletesAndOneWithoutStepsGoesBackSt
     EXPECT_TRUE(GameSaveData::getInstance()->isTmpDataEmpty());
 }
 
-TEST_F(RecipeTest, WithoutASavedPhotographTheDishKeepsItsPicture) {
+TEST_F(RecipeTest, WithoutASavedPhotographTheDishKeepsItsPictureAndAPackPictureIsStored) {
     _folder.write("game/text/010.txt", "6\n");
     GameSaveData* progress = GameSaveData::getInstance();
     const std::string key = GameSaveData::getKeyByGameType(10);
@@ -301,6 +301,13 @@ TEST_F(RecipeTest, WithoutASavedPhotographTheDishKeepsItsPicture) {
         EXPECT_EQ(progress->getSaveDateGameType(10)->fileName, "earlier.png") << capture;
         scene->removeFromParent();
     }
+    // A picture of the pack is found on the search paths and stored as it stands.
+    Plating::capture = "game/k01_ui/hint_finger.png";
+    P010* scene = steak(10);
+    cook(6)->offerNext();
+    scene->onNextButtonClick();
+    ASSERT_FALSE(progress->isTmpDataEmpty());
+    EXPECT_EQ(progress->getTmpData()->fileName, Plating::capture);
 }
 
 TEST_F(RecipeTest, TheDeepFryerWithoutTheCoatingGameBeforeItIsNotHandedOver) {

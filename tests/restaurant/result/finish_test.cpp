@@ -5,6 +5,7 @@
 #include "framework/skeleton/gx_skeleton_animation.h"
 #include "restaurant/island/map_manager.h"
 #include "restaurant/people/guest.h"
+#include "restaurant/piggy/pig.h"
 #include "restaurant/restaurant_stage.h"
 #include "restaurant/story/npc_talk.h"
 
@@ -134,7 +135,11 @@ TEST_F(FinishTest, AWonStoryLightsTheGiftTellsTheTalkOpensTheBoxAndSendsTheScrol
     auto* scroll = dynamic_cast<GXSkeletonAnimation*>(finish->getBonus()->getChildByName("scroll"));
     ASSERT_NE(scroll, nullptr);
     const Rect shown = scroll->getContentRectInWorld();
+    Node* pig = MapManager::getInstance()->getPig();
+    ASSERT_NE(pig, nullptr);
+    EXPECT_FALSE(pig->isVisible());
     tap(3, Vec2(shown.origin.x + shown.size.width * 0.3f, shown.origin.y + shown.size.height * 0.3f));
+    EXPECT_TRUE(pig->isVisible()) << "the piggy bank comes back beside the book as the scroll flies";
     seconds(2.6f);
     EXPECT_TRUE(asked("P103:006"));
 }
