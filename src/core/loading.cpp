@@ -94,6 +94,7 @@ const PLoader* PLoader::getLoader(GameNumber number) {
 bool Loading::s_isLoading = false;
 int Loading::s_loadingType = kChangeThroughLoading;
 int Loading::s_lastRequest = 0;
+Loading::Work Loading::s_lastWork;
 
 void Loading::gotoScene(GameNumber number, void* datum) {
     for (const auto& [key, state] : Common::sound.playStates()) {
@@ -208,6 +209,7 @@ void Loading::doLoading() {
     _startTime = GXUtils::millisecond();
     runAction(Sequence::create({DelayTime::create(kReleaseDelay), CallFunc::create([this] {
                                     if (!isCurrentRequest()) return;
+                                    _workStart = std::chrono::steady_clock::now();
                                     releaseResources();
                                     loadNextSceneResources();
                                     loadNextSceneSound();
@@ -250,6 +252,8 @@ void Loading::createAndShowNextScene() {
     if (_pageBuilt || !isCurrentRequest()) return;
     _pageBuilt = true;
     RefPtr<Node> node(createNextSceneNode(_number, _datum));
+    const std::chrono::duration<double, std::milli> work = std::chrono::steady_clock::now() - _workStart;
+    s_lastWork = {s_lastWork.pages + 1, work.count()};
     if (!node) {
         // Nothing to show: leave the way open for the next change.
         s_isLoading = false;

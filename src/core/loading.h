@@ -4,6 +4,7 @@
 #include "core/game_types.h"
 #include "framework/nodes/gx_layer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -70,6 +71,15 @@ public:
     static void purgeUnusedData();
 
     static bool isLoading() { return s_isLoading; }
+
+    /// What the loading scene itself spent on the last change of page: the time on the wall from freeing the caches
+    /// to the next page built, its files preloaded, without the fades and frames around it. `pages` counts the
+    /// changes measured so.
+    struct Work {
+        int pages = 0;
+        double milliseconds = 0;
+    };
+    static Work lastWork() { return s_lastWork; }
     static int loadingType() { return s_loadingType; }
 
     static Loading* create(GameNumber number, void* datum, Phase phase);
@@ -98,11 +108,13 @@ private:
     static bool s_isLoading;
     static int s_loadingType;
     static int s_lastRequest;
+    static Work s_lastWork;
 
     GameNumber _number = kGameNumberOpening;
     void* _datum = nullptr;
     Phase _phase = kPhasePreload;
     int64_t _startTime = 0;
+    std::chrono::steady_clock::time_point _workStart;
     int _pendingTasks = 0;
     CustomListener* _startListener = nullptr;
     CustomListener* _completeListener = nullptr;

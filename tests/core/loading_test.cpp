@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace marevo {
 namespace {
@@ -70,6 +72,22 @@ TEST_F(LoadingTest, ASlowPageIsShownAsSoonAsItIsBuilt) {
         EXPECT_NEAR(static_cast<double>(now() - from), c.shownAfterMs, 17) << c.buildMs;
         EXPECT_GE(stepUntil([] { return shown<TestPage>() != nullptr; }), 0);
     }
+}
+
+TEST_F(LoadingTest, MeasuresItsOwnWorkOnTheWallWithoutTheFramesAroundIt) {
+    // Every frame takes 5 ms on the wall: the fades and the half second's wait hold more than a hundred of them.
+    constexpr auto kFrameWall = std::chrono::milliseconds(5);
+    const int kSlowFrames = 0;
+    Director::instance().getScheduler().schedule([=](float) { std::this_thread::sleep_for(kFrameWall); }, &kSlowFrames,
+                                                 0, false, "slow frames");
+    TestPage::buildWallMs = 40;
+    const int before = Loading::lastWork().pages;
+    Loading::gotoScene(kGameNumberSalad, nullptr);
+    EXPECT_GE(stepUntil([] { return shown<TestPage>() != nullptr; }), 0);
+    EXPECT_EQ(Loading::lastWork().pages, before + 1);
+    EXPECT_GE(Loading::lastWork().milliseconds, 40);
+    EXPECT_LT(Loading::lastWork().milliseconds, 400) << "the frames drawn around the building took 500 ms and more";
+    Director::instance().getScheduler().unschedule("slow frames", &kSlowFrames);
 }
 
 TEST_F(LoadingTest, APreloadingPageIsBuiltOnlyWhenTheLastFileIsIn) {

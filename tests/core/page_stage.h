@@ -11,7 +11,9 @@
 #include "framework/layout/gx_layer_json_preload.h"
 #include "framework/utils/gx_utils.h"
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace marevo::test {
@@ -28,6 +30,8 @@ public:
     static inline std::vector<Built> built;
     /// How long building takes, on the stage's clock.
     static inline int64_t buildMs = 0;
+    /// How long building takes on the wall.
+    static inline int64_t buildWallMs = 0;
     static inline ManualTime* clock = nullptr;
 
     explicit TestPage(GameNumber number) : _number(number) {}
@@ -37,6 +41,7 @@ public:
     static Node* create(void* datum) {
         built.push_back({N, reinterpret_cast<intptr_t>(datum)});
         if (clock) clock->skipMilliseconds(buildMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(buildWallMs));
         auto* page = new TestPage(N);
         page->setSceneData(datum);
         page->autorelease();
@@ -71,6 +76,7 @@ protected:
         GXUtils::setHost(&_host);
         TestPage::built.clear();
         TestPage::buildMs = 0;
+        TestPage::buildWallMs = 0;
         TestPage::clock = &_clock;
         KPToolbar::setBackKeyEnabled(true);
         step();

@@ -20,7 +20,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -110,15 +109,7 @@ public:
 
     std::optional<long> look() {
         PBase* page = shownPage();
-        if (!page) {
-            if (!_loadingSince) _loadingSince = std::chrono::steady_clock::now();
-            return pause();
-        }
-        if (_loadingSince) {
-            _player.session().noteLoadMilliseconds(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *_loadingSince).count());
-            _loadingSince.reset();
-        }
+        if (!page) return pause();
         _player.eyes.lookPast({});
         // A question raised by a stray tap (leave the dish?) is answered by staying; a note (that dish is not open
         // yet) is closed.
@@ -293,7 +284,6 @@ private:
     int _trips = 0;
     bool _beyondOpening = false;  // a page after the opening has shown since the player was last there
     std::string _screen;
-    std::optional<std::chrono::steady_clock::time_point> _loadingSince;
     tour::OpeningVisit _opening{.straightOn = true};
     std::map<int, std::unique_ptr<RecipeSteps>> _recipes;  // a dish family's visits of its recipe scene in this boat
 };

@@ -20,7 +20,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -67,7 +66,6 @@ private:
     int _dish;
     std::string _screen;
     RecipeSteps _recipe;
-    std::optional<std::chrono::steady_clock::time_point> _loadingSince;
     bool _onRestaurant = false;
 };
 
@@ -90,15 +88,8 @@ std::optional<long> DishCook::look() {
     PBase* shown = page();
     // Loading, a change of page or the splash: nothing to touch.
     if (!shown) {
-        if (!_loadingSince) _loadingSince = std::chrono::steady_clock::now();
         _player.hand().pause();
         return _recipe.progress();
-    }
-    if (_loadingSince) {
-        // From the page that was left to the next one shown: its files loaded and the page built.
-        _player.session().noteLoadMilliseconds(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *_loadingSince).count());
-        _loadingSince.reset();
     }
     _player.eyes.lookPast({});
     const GameNumber number = shown->getGameNumber();

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "contact_sheet.h"
+#include "core/loading.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/input/touch.h"
@@ -75,6 +76,7 @@ Session::Session(const Options& options) : _options(options), _time(options.seed
         if (level != LogLevel::Debug) std::fprintf(stderr, "%s\n", text.c_str());
     });
     _errorsBefore = gErrors;
+    _pagesLoaded = Loading::lastWork().pages;
     setTimeSource(&_time);
     seedRandom(options.seed);
 
@@ -141,18 +143,26 @@ void Session::step(int count) {
         } else {
             const auto start = std::chrono::steady_clock::now();
             double cpu = -1;
-            director.getRenderer().addCustom(kFirstGlobalZ, [&] { cpu = millisecondsSince(start); });
+            director.getRenderer().addCustom(kFirstGlobalZ, [&] { cpu = millisecondsSince(start); }, CustomScope::Alone);
             director.stepFrame();
             glFinish();
             _frameMs.push_back(millisecondsSince(start));
             if (cpu >= 0) _cpuMs.push_back(cpu);
         }
         ++_frames;
+        noteLoadingWork();
         if (!_stepName.empty()) keepMiddleCandidate();
         if (_frames - _lastProgressFrame > static_cast<uint64_t>(kStuckSeconds / kStepSeconds))
             throw Stuck(fmt::format("no progress for {:.0f} s of game time (at {:.1f} s, in \"{}\")", kStuckSeconds,
                                     gameSeconds(), _stepName));
     }
+}
+
+void Session::noteLoadingWork() {
+    const Loading::Work work = Loading::lastWork();
+    if (work.pages == _pagesLoaded) return;
+    _pagesLoaded = work.pages;
+    _loadMs.push_back(work.milliseconds);
 }
 
 void Session::sawProgress(long progress) {

@@ -86,7 +86,8 @@ public:
     void noteMemory() { _memory.push_back(memoryNow()); }
     void addMemoryFigures(JsonLine& line) const;
 
-    /// Time of building a page, for `load_ms_max`.
+    /// Time of building a page outside the loading scene, for `load_ms_max`; the loading scene's own are taken at
+    /// every step.
     void noteLoadMilliseconds(double ms) { _loadMs.push_back(ms); }
     /// Adds the figures of `--draw` to the run's line; nothing without it.
     void addDrawFigures(JsonLine& line);
@@ -108,6 +109,7 @@ public:
 
 private:
     void capture(const std::string& label);
+    void noteLoadingWork();
     void keepMiddleCandidate();
 
     Options _options;
@@ -118,6 +120,7 @@ private:
     std::string _dataFolder;
     bool _ownsDataFolder = false;
     uint64_t _frames = 0;
+    int _pagesLoaded = 0;  // the loading scene's changes of page already in `_loadMs`
     int _serial = 0;
     int _errorsBefore = 0;
     long _bestProgress = -1;

@@ -174,9 +174,12 @@ void Sprite3D::draw(Renderer& renderer, const Affine& transform, uint32_t) {
     // Premultiplied, as the textures are.
     const glm::vec4 tint(c.r / 255.f * alpha, c.g / 255.f * alpha, c.b / 255.f * alpha, alpha);
     RefPtr<Sprite3D> hold(this);
-    renderer.addCustom(getGlobalZOrder(), [this, hold, mvp, tint, &renderer] {
-        if (renderer.drawsToGl()) drawParts(mvp, tint);
-    });
+    renderer.addCustom(
+        getGlobalZOrder(),
+        [this, hold, mvp, tint, &renderer] {
+            if (renderer.drawsToGl()) drawParts(mvp, tint);
+        },
+        CustomScope::Alone);
 }
 
 void Sprite3D::drawParts(const glm::mat4& mvp, glm::vec4 tint) const {

@@ -112,7 +112,8 @@ void RenderTexture::begin() {
     if (_queued) {
         RefPtr<RenderTexture> hold(this);
         r.beginGroup(getGlobalZOrder());
-        r.addCustom(kFirst, [this, hold, &r] { bindTarget(r); });
+        r.addCustom(
+            kFirst, [this, hold, &r] { bindTarget(r); }, CustomScope::Opens);
     } else {
         r.render();
         bindTarget(r);
@@ -169,7 +170,8 @@ void RenderTexture::end() {
     Renderer& r = renderer();
     if (_queued) {
         RefPtr<RenderTexture> hold(this);
-        r.addCustom(kLast, [this, hold, &r] { unbindTarget(r); });
+        r.addCustom(
+            kLast, [this, hold, &r] { unbindTarget(r); }, CustomScope::Closes);
         r.endGroup();
     } else {
         r.render();

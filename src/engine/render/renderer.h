@@ -29,11 +29,25 @@ using Matrix4 = std::array<float, 16>;
 /// World points of the rectangle to the GL cube, y up.
 Matrix4 orthographic(const Rect& world);
 
+/// What a custom command leaves of the GL state that it changes, for the commands after it.
+enum class CustomScope {
+    Unknown,  // may leave anything changed
+    Alone,    // puts back whatever it changes
+    Opens,    // changes how what follows is drawn (a clip, a stencil, a blend mode) until its closing command
+    Closes,
+};
+
 /// Commands are queued in visit order and drawn in order of global z, equal ones in the order they came. Adjacent
 /// triangles that share texture, program state and blend function go out in one draw call. A custom command runs its
 /// function in draw order, after everything before it has been drawn, and may change any GL state that it puts
 /// back (scissor, blend equation, stencil, viewport through the target stack). A group keeps its commands together
 /// at the place where it began: a render texture draws its subtree as a group.
+///
+/// Triangles that an opaque picture later covers whole on the screen are left out, since nothing of them would show:
+/// a quad of an opaque texture (or of no texture), opaque vertex colours and the plain program, that covers the
+/// whole target, drawn where no custom command before it may have left a clip or other state behind. Custom
+/// commands and groups before it still run. A large picture that is opaque wherever it draws is drawn without
+/// blending, which gives the same pixels; GL blending is on again for whatever follows.
 class Renderer {
 public:
     Renderer();
@@ -48,7 +62,7 @@ public:
     /// Four vertices a quad: lower left, lower right, upper left, upper right.
     void addQuads(float globalZ, Texture* texture, ProgramState* state, BlendFunc blend, const Vertex* vertices,
                   size_t quadCount);
-    void addCustom(float globalZ, std::function<void()> function);
+    void addCustom(float globalZ, std::function<void()> function, CustomScope scope = CustomScope::Unknown);
     /// The commands up to `endGroup` are drawn together, sorted among themselves, at the place of the group.
     void beginGroup(float globalZ);
     void endGroup();
@@ -82,6 +96,8 @@ public:
         int drawCalls = 0;
         int vertices = 0;
         int commands = 0;
+        int hidden = 0;  // triangle commands left out under an opaque cover
+        int opaque = 0;  // triangle commands drawn without blending, since they are opaque where they draw
     };
     /// Since the last `resetStats`.
     const Stats& stats() const;

@@ -3,6 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/io/image.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace marevo {
@@ -28,6 +30,13 @@ bool fits(const Image& image) {
     return image.width > 0 && image.height > 0 &&
            image.pixels.size() == static_cast<size_t>(image.width) * image.height * 4;
 }
+
+constexpr int kBitsPerWord = 64;
+constexpr size_t kAlpha = 3;
+// A weight that no filter of eight or more bits gives a pixel.
+constexpr float kNegligibleWeight = 1.0f / 512;
+
+size_t wordsPerRow(int width) { return static_cast<size_t>((width + kBitsPerWord - 1) / kBitsPerWord); }
 
 // Main thread only, as every texture is.
 size_t gBytesAlive = 0;
@@ -82,12 +91,64 @@ Texture::~Texture() {
 }
 
 bool Texture::upload(const Image& image) {
+    learnOpacity(image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, _name);
     setLinearClamped();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
     return checkGl("Texture::upload");
+}
+
+void Texture::learnOpacity(const Image& image) {
+    const size_t words = wordsPerRow(image.width);
+    std::vector<uint64_t> bits(words * image.height, 0);
+    bool all = true;
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = &image.pixels[static_cast<size_t>(y) * image.width * 4];
+        for (int x = 0; x < image.width; ++x) {
+            if (row[x * 4 + kAlpha] == 255) {
+                bits[y * words + x / kBitsPerWord] |= uint64_t{1} << (x % kBitsPerWord);
+            } else {
+                all = false;
+            }
+        }
+    }
+    _opaque = all;
+    _opaqueBits = all ? std::vector<uint64_t>{} : std::move(bits);
+}
+
+void Texture::forgetOpacity() {
+    _opaque = false;
+    _opaqueBits.clear();
+}
+
+bool Texture::isOpaqueWhereSampled(Vec2 lowest, Vec2 highest) const {
+    if (_opaque) return true;
+    if (_opaqueBits.empty()) return false;
+    // Outside the texture a repeating one wraps around: only a wholly opaque one is sure then.
+    if (lowest.x < 0 || lowest.y < 0 || highest.x > 1 || highest.y > 1) return false;
+    // Filtering at a coordinate t (in pixels) mixes the pixels at floor(t - 0.5) and the one after it.
+    auto first = [](float at, int size) {
+        return std::clamp(static_cast<int>(std::floor(at * size - 0.5f + kNegligibleWeight)), 0, size - 1);
+    };
+    auto last = [](float at, int size) {
+        return std::clamp(static_cast<int>(std::ceil(at * size - 0.5f - kNegligibleWeight)), 0, size - 1);
+    };
+    const int x0 = first(lowest.x, _width), x1 = last(highest.x, _width);
+    const int y0 = first(lowest.y, _height), y1 = last(highest.y, _height);
+    const size_t words = wordsPerRow(_width);
+    for (int y = y0; y <= y1; ++y) {
+        const uint64_t* row = &_opaqueBits[y * words];
+        for (int x = x0; x <= x1;) {
+            const int bit = x % kBitsPerWord, lastBit = std::min(x1 - x + bit, kBitsPerWord - 1);
+            const int count = lastBit - bit + 1;
+            const uint64_t mask = (count == kBitsPerWord ? ~uint64_t{0} : ((uint64_t{1} << count) - 1)) << bit;
+            if ((row[x / kBitsPerWord] & mask) != mask) return false;
+            x += count;
+        }
+    }
+    return true;
 }
 
 void Texture::setTexParameters(GLint minFilter, GLint magFilter, GLint wrapS, GLint wrapT) {
@@ -120,6 +181,8 @@ bool Texture::updatePixels(const Image& image) {
                  _width, _height);
         return false;
     }
+    // Four bits keep a full alpha full.
+    learnOpacity(image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, _name);
     if (_format == PixelFormat::RGBA4444) {

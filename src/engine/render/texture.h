@@ -5,7 +5,9 @@
 #include "engine/base/ref.h"
 #include "engine/render/gl.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace marevo {
 
@@ -34,6 +36,14 @@ public:
     Size getContentSize() const { return Size(_width, _height); }
     PixelFormat format() const { return _format; }
     bool hasPremultipliedAlpha() const { return _premultiplied; }
+    /// Whether every pixel is fully opaque, as the last picture given to it was; never for a render texture's
+    /// storage. The renderer leaves out what such a picture covers whole.
+    bool isOpaque() const { return _opaque; }
+    /// Whether linear filtering anywhere between these texture coordinates (0 to 1, the top row first) reads only
+    /// fully opaque pixels. A neighbour that a coordinate reaches with a negligible weight does not count.
+    bool isOpaqueWhereSampled(Vec2 lowest, Vec2 highest) const;
+    /// Some of its pixels were written past it (straight to GL): none is known to be opaque any more.
+    void forgetOpacity();
     void setPremultipliedAlpha(bool premultiplied) { _premultiplied = premultiplied; }
 
     /// GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER, GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T.
@@ -60,6 +70,10 @@ private:
     int _width = 0, _height = 0;
     PixelFormat _format = PixelFormat::RGBA8888;
     bool _premultiplied = true;
+    bool _opaque = false;
+    // Which pixels are fully opaque, a bit each, row by row of whole words; empty when all or none are known to be.
+    std::vector<uint64_t> _opaqueBits;
+    void learnOpacity(const Image& image);
     std::string _key;
 };
 

@@ -75,11 +75,14 @@ void ClippingNode::visit(Renderer& renderer, const Affine& parentTransform, uint
     }
     const float z = getGlobalZOrder();
     RefPtr<ClippingNode> hold(this);
-    renderer.addCustom(z, [this, hold, &renderer] { beginStencil(renderer); });
+    renderer.addCustom(
+        z, [this, hold, &renderer] { beginStencil(renderer); }, CustomScope::Opens);
     _stencil->visit(renderer, worldTransform(), flags | kTransformDirty);
-    renderer.addCustom(z, [this, hold, &renderer] { beginContent(renderer); });
+    renderer.addCustom(
+        z, [this, hold, &renderer] { beginContent(renderer); }, CustomScope::Alone);
     visitChildren(renderer, flags, [&] { draw(renderer, worldTransform(), flags); });
-    renderer.addCustom(z, [this, hold, &renderer] { endContent(renderer); });
+    renderer.addCustom(
+        z, [this, hold, &renderer] { endContent(renderer); }, CustomScope::Closes);
 }
 
 void ClippingNode::beginStencil(Renderer& renderer) {

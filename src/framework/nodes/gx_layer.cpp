@@ -121,7 +121,8 @@ void GXLayer::visit(Renderer& renderer, const Affine& parentTransform, uint32_t 
         const Affine space = _clipInParent ? worldTransform() * getNodeToParentTransform().inverse() : worldTransform();
         const Rect world = space.apply(_clipRect);
         RefPtr<GXLayer> hold(this);
-        renderer.addCustom(getGlobalZOrder(), [hold, world] { hold->beginClip(world); });
+        renderer.addCustom(
+            getGlobalZOrder(), [hold, world] { hold->beginClip(world); }, CustomScope::Opens);
     }
     visitChildren(renderer, flags, [&] {
         draw(renderer, worldTransform(), flags);
@@ -129,7 +130,8 @@ void GXLayer::visit(Renderer& renderer, const Affine& parentTransform, uint32_t 
     });
     if (_clipEnabled) {
         RefPtr<GXLayer> hold(this);
-        renderer.addCustom(getGlobalZOrder(), [hold] { hold->endClip(); });
+        renderer.addCustom(
+            getGlobalZOrder(), [hold] { hold->endClip(); }, CustomScope::Closes);
     }
 }
 

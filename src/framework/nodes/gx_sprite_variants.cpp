@@ -236,14 +236,20 @@ GXSpriteBlendEquation* GXSpriteBlendEquation::create(const char* file) {
 
 void GXSpriteBlendEquation::visit(Renderer& renderer, const Affine& parentTransform, uint32_t flags) {
     const int mode = _mode;
-    renderer.addCustom(getGlobalZOrder(), [mode] {
-        if (mode == kSubtract) glBlendEquation(GL_FUNC_SUBTRACT);
-        if (mode == kReverseSubtract) glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
-    });
+    renderer.addCustom(
+        getGlobalZOrder(),
+        [mode] {
+            if (mode == kSubtract) glBlendEquation(GL_FUNC_SUBTRACT);
+            if (mode == kReverseSubtract) glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
+        },
+        CustomScope::Opens);
     GXSprite::visit(renderer, parentTransform, flags);
-    renderer.addCustom(getGlobalZOrder(), [mode] {
-        if (mode != kAdd) glBlendEquation(GL_FUNC_ADD);
-    });
+    renderer.addCustom(
+        getGlobalZOrder(),
+        [mode] {
+            if (mode != kAdd) glBlendEquation(GL_FUNC_ADD);
+        },
+        CustomScope::Closes);
 }
 
 }  // namespace marevo

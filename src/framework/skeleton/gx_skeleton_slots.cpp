@@ -315,6 +315,7 @@ bool GXSkeletonAnimation::setSlotAttachmentTexture(const std::string& name, cons
     glBindTexture(GL_TEXTURE_2D, texture->name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    texture->forgetOpacity();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     return true;
 }

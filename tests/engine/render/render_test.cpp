@@ -359,5 +359,184 @@ TEST_F(RenderTest, ReplacingPixelsShowsTheNewPicture) {
     EXPECT_THAT(screenAt(frame, {8, 8}), NearColor(kBlue, 0));
 }
 
+// What the screen shows after a rasterised frame, top row first as a capture keeps it.
+Image readScreen() {
+    const Size frame = Director::instance().getView()->getFrameSize();
+    Image picture{static_cast<int>(frame.width), static_cast<int>(frame.height), true, {}};
+    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    Image upright = picture;
+    const size_t row = static_cast<size_t>(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(&picture.pixels[(picture.height - 1 - y) * row], row, &upright.pixels[y * row]);
+    return upright;
+}
+
+TEST_F(RenderTest, LeavesOutOnlyWhatAnOpaqueFullScreenPictureHidesAndShowsTheSamePicture) {
+    const Size screen = Director::instance().getWinSize();
+    // The scene: three translucent screens, a clip, the cover, and a small sprite above it.
+    struct Case {
+        const char* what;
+        std::function<void(Sprite& cover)> change;
+        bool coverInsideClip, unknownCustomFirst;
+        int hidden;
+    };
+    Image holed = solidImage(8, 8, kBlue);
+    holed.pixels[3] = 0;
+    // A page of pictures: an opaque one of 8 x 8 in the middle of a clear 12 x 12.
+    Image page = solidImage(12, 12, kClear);
+    for (int y = 2; y < 10; ++y)
+        for (int x = 2; x < 10; ++x) std::copy(kRed.begin(), kRed.end(), &page.pixels[(y * 12 + x) * 4]);
+    // A picture of the screen's size on its page, with clear pixels around: drawn one to one, its edge pixels read
+    // the clear ones with no weight.
+    const int w = static_cast<int>(screen.width), h = static_cast<int>(screen.height);
+    Image screenPage = solidImage(w + 4, h + 4, kClear);
+    for (int y = 2; y < h + 2; ++y)
+        for (int x = 2; x < w + 2; ++x) std::copy(kRed.begin(), kRed.end(), &screenPage.pixels[(y * (w + 4) + x) * 4]);
+    auto onScreenPage = [&](Sprite& c) {
+        c.setTexture(TextureCache::instance().addImage(screenPage, "screen page"));
+        c.setTextureRect(Rect(2, 2, screen.width, screen.height));
+        c.setScale(1);
+    };
+    auto onPage = [&](Sprite& c, Rect part) {
+        c.setTexture(TextureCache::instance().addImage(page, "page"));
+        c.setTextureRect(part);
+        c.setScale(screen.width / part.size.width, screen.height / part.size.height);
+    };
+    const Case cases[] = {
+        {"an opaque cover, after a clip that has ended", [](Sprite&) {}, false, false, 5},
+        {"a cover a little short of the edge", [](Sprite& c) { c.setPositionX(1); }, false, false, 0},
+        {"a cover of 254 in 255", [](Sprite& c) { c.setOpacity(254); }, false, false, 0},
+        {"a cover with one clear pixel",
+         [&](Sprite& c) { c.setTexture(TextureCache::instance().addImage(holed, "holed")); }, false, false, 0},
+        {"a cover from the opaque inside of a page", [&](Sprite& c) { onPage(c, Rect(3, 3, 6, 6)); }, false, false, 5},
+        {"a cover whose filtering reaches the clear edge of its page", [&](Sprite& c) { onPage(c, Rect(2, 2, 8, 8)); },
+         false, false, 0},
+        {"a cover drawn one to one from its page", onScreenPage, false, false, 5},
+        {"a cover inside a clip", [](Sprite&) {}, true, false, 0},
+        {"a cover after a custom command that may leave a clip", [](Sprite&) {}, false, true, 0},
+    };
+    Director::instance().setRasterizing(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene()->removeAllChildren();
+        class Unknown : public Node {
+            void visit(Renderer& r, const Affine&, uint32_t) override {
+                r.addCustom(0, [] {});
+            }
+        };
+        if (c.unknownCustomFirst) scene()->addChild(make<Unknown>());
+        for (int i = 0; i < 3; ++i) {
+            Sprite* veil = square({0, 0, 100, 100}, {0, 0}, 8);
+            veil->setScale(screen.width / 8, screen.height / 8);
+            scene()->addChild(veil);
+        }
+        ClippingNode* clip = ClippingNode::create(square(kRed, {100, 100}, 40));
+        clip->addChild(square(kGreen, {0, 0}, 200));
+        scene()->addChild(clip);
+        Sprite* cover = square(kRed, {0, 0}, 8);
+        cover->setScale(screen.width / 8, screen.height / 8);
+        c.change(*cover);
+        if (c.coverInsideClip) {
+            cover->retain();
+            cover->removeFromParent();
+            clip->addChild(cover);
+            cover->release();
+        } else {
+            scene()->addChild(cover);
+        }
+        scene()->addChild(square(kBlue, {200, 200}, 40));
+        renderer().resetStats();
+        step(1);
+        EXPECT_EQ(renderer().stats().hidden, c.hidden);
+        const Image shown = readScreen();
+        // A capture draws into a render texture, where nothing is left out.
+        const std::optional<Image> whole = Director::instance().captureScreen();
+        ASSERT_TRUE(whole);
+        ASSERT_EQ(shown.pixels.size(), whole->pixels.size());
+        // The screen starts opaque black and a capture clear: only their colours compare.
+        size_t differ = 0;
+        for (size_t i = 0; i < shown.pixels.size(); ++i) differ += i % 4 != 3 && shown.pixels[i] != whole->pixels[i];
+        EXPECT_EQ(differ, 0u) << "the screen shows what the whole scene draws";
+    }
+}
+
+TEST_F(RenderTest, DrawsLargeOpaquePicturesWithoutBlendingAndTheSamePixels) {
+    const Size screen = Director::instance().getWinSize();
+    Image holed = solidImage(8, 8, kRed);
+    holed.pixels[3] = 0;
+    // A page of pictures: an opaque one of 8 x 8 in the middle of a clear 12 x 12.
+    Image page = solidImage(12, 12, kClear);
+    for (int y = 2; y < 10; ++y)
+        for (int x = 2; x < 10; ++x) std::copy(kRed.begin(), kRed.end(), &page.pixels[(y * 12 + x) * 4]);
+    auto onPage = [&](Sprite& s, Rect part) {
+        s.setTexture(TextureCache::instance().addImage(page, "page"));
+        s.setTextureRect(part);
+        s.setScale(200 / part.size.width);
+    };
+    // A larger page, with an opaque picture of 100 x 100 inside a clear border of 2, drawn one to one.
+    Image largePage = solidImage(104, 104, kClear);
+    for (int y = 2; y < 102; ++y)
+        for (int x = 2; x < 102; ++x) std::copy(kRed.begin(), kRed.end(), &largePage.pixels[(y * 104 + x) * 4]);
+    auto onLargePage = [&](Sprite& s, Vec2 at) {
+        s.setTexture(TextureCache::instance().addImage(largePage, "large page"));
+        s.setTextureRect(Rect(2, 2, 100, 100));
+        s.setScale(1);
+        s.setPosition(at);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Sprite&)> change;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"an opaque picture", [](Sprite&) {}, true},
+        {"one too small to cover a tile", [](Sprite& s) { s.setScale(30.0f / 8); }, false},
+        {"one at half opacity", [](Sprite& s) { s.setOpacity(128); }, false},
+        {"one with a clear pixel",
+         [&](Sprite& s) { s.setTexture(TextureCache::instance().addImage(holed, "holed red")); }, false},
+        {"the opaque inside of a page", [&](Sprite& s) { onPage(s, Rect(3, 3, 6, 6)); }, true},
+        {"a part whose filtering reaches the clear edge of its page", [&](Sprite& s) { onPage(s, Rect(2, 2, 8, 8)); },
+         false},
+        {"a picture drawn one to one from its page", [&](Sprite& s) { onLargePage(s, {100, 100}); }, true},
+        {"one that half a pixel off reads the clear border",
+         [&](Sprite& s) { onLargePage(s, {100.5f, 100}); }, false},
+        {"one of another program",
+         [](Sprite& s) { s.setProgramState(ProgramCache::instance().sharedState(kProgramGrey)); }, false},
+        {"one drawn adding light", [](Sprite& s) { s.setBlendFunc(kBlendAdditive); }, false},
+    };
+    Director::instance().setRasterizing(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene()->removeAllChildren();
+        Sprite* veil = square({0, 0, 100, 100}, {0, 0}, 8);
+        veil->setScale(screen.width / 8, screen.height / 8);
+        scene()->addChild(veil);
+        Sprite* picture = square(kRed, {50, 50}, 200);
+        c.change(*picture);
+        scene()->addChild(picture);
+        // What a custom command after it finds of GL's blending.
+        class Looks : public Node {
+        public:
+            GLboolean blending = GL_FALSE;
+            void visit(Renderer& r, const Affine&, uint32_t) override {
+                r.addCustom(0, [this] { blending = glIsEnabled(GL_BLEND); }, CustomScope::Alone);
+            }
+        };
+        Looks* looks = make<Looks>();
+        scene()->addChild(looks);
+        renderer().resetStats();
+        step(1);
+        EXPECT_EQ(renderer().stats().opaque, c.opaque ? 1 : 0);
+        EXPECT_EQ(looks->blending, GL_TRUE) << "blending is on again for what follows";
+        Image shown = readScreen();
+        if (c.opaque) {
+            EXPECT_EQ(screenAt(shown, {150, 150}), kRed);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace marevo
