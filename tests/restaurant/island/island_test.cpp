@@ -19,7 +19,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
+#include <vector>
 
 namespace marevo {
 namespace {
@@ -37,6 +39,22 @@ protected:
     }
     /// Drags the island sideways by `dx` from the screen's middle, in small steps as a finger moves.
     void dragBy(float dx) { drag(1, Vec2(681, 300), Vec2(681 + dx, 300), 20); }
+    /// Seats a boat's two guests, each with its arms over the table, wishing for these families and dishes.
+    std::vector<Guest*> seatTwo(std::array<int, 2> foods, std::array<int, 2> dishes) {
+        std::vector<Guest*> seated;
+        auto& list = _saved->getGuest();
+        for (int i = 0; i < 2; ++i) {
+            Guest* guest = Guest::create(i == 0 ? 1 : 5, false);
+            if (!guest) return {};
+            if (Guest* front = Guest::create(i == 0 ? 1 : 5, true)) guest->setSKFront(front);
+            guest->setTag(i);
+            guest->setFoodType(foods[static_cast<size_t>(i)]);
+            guest->setGameType(dishes[static_cast<size_t>(i)]);
+            list.emplace_back(guest);
+            seated.push_back(guest);
+        }
+        return seated;
+    }
 };
 
 TEST_F(IslandTest, TheSceneryIsAboutTwoThousandEightHundredWideAndSetsTheScrollLimits) {
@@ -148,17 +166,9 @@ TEST_F(IslandTest, ABoatsDepartureCountsTheStoryDownUnlessItBroughtTheStoryOrAll
 
 TEST_F(IslandTest, ACookedDishIsServedEatenAndPaidForIntoThePiggyBank) {
     // A boat whose first guest has been served already (grade a), and whose second comes back with a steak.
-    auto& list = _saved->getGuest();
-    for (int i = 0; i < 2; ++i) {
-        Guest* guest = Guest::create(i == 0 ? 1 : 5, false);
-        ASSERT_NE(guest, nullptr);
-        if (Guest* front = Guest::create(i == 0 ? 1 : 5, true)) guest->setSKFront(front);
-        guest->setTag(i);
-        guest->setFoodType(1);
-        guest->setGameType(10);
-        list.emplace_back(guest);
-    }
-    auto* first = dynamic_cast<Guest*>(list[0].get());
+    const std::vector<Guest*> seated = seatTwo({1, 1}, {10, 10});
+    ASSERT_EQ(seated.size(), 2u);
+    Guest* first = seated[0];
     first->setIsEnd(true);
     first->setScore(kScoreA);
     _saved->setGuestIndex(1);
@@ -171,7 +181,7 @@ TEST_F(IslandTest, ACookedDishIsServedEatenAndPaidForIntoThePiggyBank) {
     GXSkeletonAnimation* cap = land->getLayerJson()->getSubSkeleton("cap_02");
     ASSERT_GE(stepUntil([cap] { return cap->isVisible() && cap->isEnabled(); }, 600), 0) << "the chef brings the dish";
     land->onCapTouchClick(cap);
-    auto* second = dynamic_cast<Guest*>(list[1].get());
+    Guest* second = seated[1];
     ASSERT_GE(stepUntil([second] { return second->getIsEnd(); }, 900), 0) << "the guest eats and has ended";
     EXPECT_EQ(second->getScore(), _saved->getTmpData()->grade);
     ASSERT_NE(second->getTipBubble(), nullptr);
@@ -196,18 +206,10 @@ TEST_F(IslandTest, ACookedDishIsServedEatenAndPaidForIntoThePiggyBank) {
 
 TEST_F(IslandTest, AfterTheFirstGuestIsServedTheOtherWishesAgainAndTheOldTipBubbleStaysGone) {
     // Guest 0 comes back with a steak while guest 1 still waits; its bubble took no taps since guest 0's menu opened.
-    auto& list = _saved->getGuest();
-    for (int i = 0; i < 2; ++i) {
-        Guest* guest = Guest::create(i == 0 ? 1 : 5, false);
-        ASSERT_NE(guest, nullptr);
-        if (Guest* front = Guest::create(i == 0 ? 1 : 5, true)) guest->setSKFront(front);
-        guest->setTag(i);
-        guest->setFoodType(i == 0 ? 1 : 2);
-        guest->setGameType(i == 0 ? 10 : 20);
-        list.emplace_back(guest);
-    }
-    auto* served = dynamic_cast<Guest*>(list[0].get());
-    auto* waiting = dynamic_cast<Guest*>(list[1].get());
+    const std::vector<Guest*> seated = seatTwo({1, 2}, {10, 20});
+    ASSERT_EQ(seated.size(), 2u);
+    Guest* served = seated[0];
+    Guest* waiting = seated[1];
     waiting->creatThinkBubble(Vec2(900, 500), 2);
     ASSERT_NE(waiting->getBubble(), nullptr);
     waiting->getBubble()->setCanClick(false);
