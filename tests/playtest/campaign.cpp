@@ -3,6 +3,7 @@
 // started again on the same saved progress, once between two boats and once in the middle of a dish.
 #include "commands.h"
 
+#include "core/boat_guest.h"
 #include "core/game_save_data.h"
 #include "core/p_base.h"
 #include "dish_steps.h"
@@ -44,9 +45,12 @@ enum Stage : long { kStarting, kBoatIn, kSeated, kMenu, kPage, kCooking, kServin
 constexpr const char* kScreens[] = {"arrival", "boat", "seated", "menu", "page", "cooked", "serving", "paying"};
 
 // The figure of progress, from the least weighty: taps that a talk, a gift box or a level-up wants (a bound that they
-// never need, so that one that never ends is stuck), a boat's stage, the opening, a trip home and back, a boat paid.
+// never need, so that one that never ends is stuck), a boat's stage, a guest of the boat served, the dishes' recipe
+// scenes, the opening, a trip home and back, a boat paid. Serving a guest outweighs every stage, for the next guest's
+// order starts the stages again from its wish.
 constexpr long kMostTaps = 200;
 constexpr long kStageWeight = 1000;
+constexpr long kPerGuest = 10'000;
 constexpr long kAfterOpening = 1'000'000;
 constexpr long kPerTrip = 100'000'000;
 constexpr long kPerBoat = 100'000'000'000;
@@ -159,12 +163,15 @@ private:
         if (!recipe) recipe = std::make_unique<RecipeSteps>(_player, [this](const std::string& name) { screen(name); });
         reach(kCooking);
         recipe->play(page);
-        long cooked = 0;
-        for (const auto& [family, steps] : _recipes) cooked += steps->progress();
-        return progress() + cooked;
+        return progress();
     }
 
     std::optional<long> island() {
+        // A guest who has eaten is done with; the other one's wish, menu, page and dish come after it.
+        if (const int ended = endedGuests(); ended > _ended) {
+            _ended = ended;
+            if (_stage < kPaying) _stage = std::min(_stage, static_cast<long>(kSeated));
+        }
         screen(kScreens[_stage]);
         if (_coinsTaken && _stage >= kPaying && GameSaveData::getInstance()->getGuest().empty()) return boatPaid();
         // A story talk: a tap once a line is whole (its next mark shows) takes the next one in.
@@ -262,8 +269,19 @@ private:
         return progress();
     }
 
+    /// The boat's guests who have eaten, as the saved progress counts them for its payment.
+    static int endedGuests() {
+        int ended = 0;
+        for (const RefPtr<Node>& guest : GameSaveData::getInstance()->getGuest()) {
+            const auto* boat = dynamic_cast<const BoatGuest*>(guest.get());
+            if (boat && boat->getIsEnd()) ++ended;
+        }
+        return ended;
+    }
+
     void newBoat() {
         _stage = kStarting;
+        _ended = 0;
         _coinsTaken = false;
         _taps = 0;
         _recipes.clear();
@@ -280,7 +298,13 @@ private:
     }
 
     long base() const { return _journey.boats * kPerBoat + std::min(_trips, kMostTrips) * kPerTrip; }
-    long progress() const { return base() + kAfterOpening + _stage * kStageWeight + std::min(_taps, kMostTaps); }
+    long progress() const {
+        // A dish's recipe scenes outweigh the island's stages of that order, and keep their weight after it.
+        long cooked = 0;
+        for (const auto& [family, steps] : _recipes) cooked += steps->progress();
+        return base() + kAfterOpening + cooked + _ended * kPerGuest + _stage * kStageWeight +
+               std::min(_taps, kMostTaps);
+    }
 
     void screen(const std::string& name) {
         if (name == _screen) return;
@@ -295,6 +319,7 @@ private:
     long _stage = kStarting;
     bool _coinsTaken = false;
     long _taps = 0;
+    int _ended = 0;  // the boat's guests who have eaten
     int _trips = 0;
     bool _beyondOpening = false;  // a page after the opening has shown since the player was last there
     std::string _screen;
