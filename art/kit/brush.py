@@ -18,6 +18,8 @@ TOMATO, CARROT, YOLK, LEAF, LIME = "#f2594b", "#ff9a3c", "#ffd23f", "#58b957", "
 SEA, SKY, MINT, BERRY, PINK = "#35bfd6", "#a9e8f7", "#8fe0c8", "#9a6fd6", "#ff9eb5"
 WOOD, SAND, STEEL, IRON, SKIN = "#d99a5b", "#ffe3a3", "#cfdbe6", "#566070", "#ffd7b5"
 CHAR, ROAST, CRUST, MEAT = "#4a2a2a", "#a8592f", "#e8a54a", "#e0605f"
+# The ink as a label takes its colour: red, green and blue from 0 to 255.
+INK_RGB = tuple(int(INK[i : i + 2], 16) for i in (1, 3, 5))
 
 OUTLINE_WIDTH = 4
 SHADE_DEPTH = 8
@@ -211,3 +213,14 @@ def put(drawing, x, y, scale=1, turn=0):
     """A drawing's SVG placed with its anchor at (x, y), for combining drawings into one picture."""
     ax, ay = drawing.anchor[0] * drawing.width, drawing.anchor[1] * drawing.height
     return at(x, y, at(-ax, -ay, drawing.svg), scale=scale, turn=turn)
+
+
+def scaled(drawing, scale):
+    """The drawing at another size, about the same anchor."""
+    return centred(put(drawing, 0, 0, scale), drawing.width * scale, drawing.height * scale, drawing.anchor)
+
+
+def fit(drawing, size):
+    """The drawing scaled so that its longer side is `size`, anchored at its middle."""
+    k = size / max(drawing.width, drawing.height)
+    return centred(put(drawing, 0, 0, scale=k), drawing.width * k, drawing.height * k)

@@ -20,6 +20,7 @@ from kit.brush import (
     line,
     oval,
     put,
+    scaled,
     shadow,
     solid,
 )
@@ -46,11 +47,6 @@ FOOD_SCALE = {"pork": 1.0, "fish": 0.85, "drumstick": 1.0}
 TONGS_SCALE = 0.85
 STATES = ("floured", "light_fried", "fried", "burnt_fried")
 HOT_OIL = "#f2b630"
-
-
-def scaled(drawing, scale):
-    """The drawing at a smaller size, about the same anchor."""
-    return centred(put(drawing, 0, 0, scale), drawing.width * scale, drawing.height * scale, drawing.anchor)
 
 
 def foods():

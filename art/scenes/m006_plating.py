@@ -3,7 +3,7 @@ right edge holds the pieces on little dishes, three at a time (broccoli, tomato,
 egg, lettuce, mint), or the special pieces a dish asks for first: mint and lemon, egg and anchovies, the fried
 drumstick on its paper, beef with onion in its bowl."""
 from kit import motion
-from kit.brush import centred, put, soft, oval
+from kit.brush import centred, fit, put, soft, oval
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.skeleton import Rig
 from props import fruit as f, grains as g, meats as m, tools as t, vegetables as v, vessels as vs
@@ -24,12 +24,6 @@ PIECE_SIZE = 118
 TRAY_SCALE = 0.8
 WARE_ROWS = (-160, 0, 160)
 SPECIAL_ROWS = (-100, 100)
-
-
-def fit(drawing, size):
-    """The drawing scaled so that its longer side is `size`, anchored at its middle."""
-    k = size / max(drawing.width, drawing.height)
-    return centred(put(drawing, 0, 0, scale=k), drawing.width * k, drawing.height * k)
 
 
 def ring():

@@ -2,7 +2,7 @@
 rings where the toppings go and a small one in the middle for the cheese; a wooden tray at the right edge holds the
 toppings on two little plates (sausage and mushroom, or tomato and pepper), then the cheese on its board."""
 from kit import motion
-from kit.brush import centred, put
+from kit.brush import centred, fit, put
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.skeleton import Rig
 from props import grains as g, meats as m, tools as t, vegetables as v, vessels as vs
@@ -22,12 +22,6 @@ WARE_ROWS = (-120, 120)
 # How big a topping lies on the pasta; the game scales each by its own factor, so each picture is drawn to match.
 ON_PLATE = 150
 PLACED_SCALES = (0.4, 0.7, 0.55, 0.85)
-
-
-def fit(drawing, size):
-    """The drawing scaled so that its longer side is `size`, anchored at its middle."""
-    k = size / max(drawing.width, drawing.height)
-    return centred(put(drawing, 0, 0, scale=k), drawing.width * k, drawing.height * k)
 
 
 TOPPINGS = (

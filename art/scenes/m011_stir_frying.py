@@ -6,6 +6,7 @@ import math
 import random
 
 from kit.brush import STEEL, TOMATO, WHITE, at, box, centred, darker, flat, gleam, limb, line, mix, oval, put, solid
+from kit.brush import scaled
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.picture import picture_job
 from kit.shapes import Fixture, ShapeFile, ring
@@ -39,10 +40,6 @@ TURNER_W, TURNER_H = 200, 520
 TURNER_ANCHOR = (0.5, 0.62)
 # The blade's middle from the anchor, y down.
 BLADE = (0, (TURNER_H - 460) - TURNER_H * TURNER_ANCHOR[1])
-
-
-def scaled(drawing, scale):
-    return centred(put(drawing, 0, 0, scale), drawing.width * scale, drawing.height * scale, drawing.anchor)
 
 
 def wok_turner():

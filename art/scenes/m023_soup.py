@@ -4,7 +4,7 @@ splash into the pot and bob in it, the ladle arrow that asks for stirring, and t
 import math
 import random
 
-from kit.brush import TOMATO, WHITE, at, box, centred, darker, flat, gleam, lighter, line, mix, oval, put, solid
+from kit.brush import TOMATO, WHITE, at, box, centred, darker, fit, flat, gleam, lighter, line, mix, oval, put, solid
 from kit.layout import Button, Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.picture import picture_job
 from kit.skeleton import Rig
@@ -31,12 +31,6 @@ PLACES = 25
 LAYER = int(SOUP_RADIUS * 2)
 
 
-def scaled(drawing, size):
-    """A prop shrunk so that its larger side is `size`."""
-    s = size / max(drawing.width, drawing.height)
-    return centred(put(drawing, 0, 0, s), drawing.width * s, drawing.height * s)
-
-
 def jug():
     """A white jug of milk with a spout and a blue band, about 150 x 170."""
     body = "M-46 -60h80l10 -14l12 4l-12 20q6 60 -6 110h-78q-10 -50 -6 -120Z"
@@ -51,7 +45,7 @@ def milk_stream():
 
 
 def cream_bowl():
-    return scaled(vessels.bowl(90, "#ffb3c6", "#fff6e4"), 170)
+    return fit(vessels.bowl(90, "#ffb3c6", "#fff6e4"), 170)
 
 
 def cream_stream():
@@ -61,27 +55,27 @@ def cream_stream():
 # Food id: (name, what lies on the tray, the pieces it puts in the pot). Id 3 is the stir.
 def foods():
     return {
-        0: ("clam", scaled(meats.clam(False), 120), scaled(meats.clam(True, "cooked"), 90)),
-        1: ("carrot", scaled(veg.carrot("diced"), 120), scaled(veg.carrot("slices"), 75)),
-        2: ("potato", scaled(veg.potato("diced"), 120), scaled(veg.potato("diced"), 81)),
-        4: ("onion", scaled(veg.onion("pieces"), 120), scaled(veg.onion("pieces"), 81)),
-        5: ("pumpkin", scaled(veg.pumpkin("pieces"), 120), scaled(veg.pumpkin("pieces"), 87)),
-        6: ("corn", scaled(veg.corn("kernels"), 120), scaled(veg.corn("kernels"), 75)),
+        0: ("clam", fit(meats.clam(False), 120), fit(meats.clam(True, "cooked"), 90)),
+        1: ("carrot", fit(veg.carrot("diced"), 120), fit(veg.carrot("slices"), 75)),
+        2: ("potato", fit(veg.potato("diced"), 120), fit(veg.potato("diced"), 81)),
+        4: ("onion", fit(veg.onion("pieces"), 120), fit(veg.onion("pieces"), 81)),
+        5: ("pumpkin", fit(veg.pumpkin("pieces"), 120), fit(veg.pumpkin("pieces"), 87)),
+        6: ("corn", fit(veg.corn("kernels"), 120), fit(veg.corn("kernels"), 75)),
         7: ("cream", cream_bowl(), None),
-        8: ("peas", scaled(veg.peas("peas"), 110), scaled(veg.peas("peas"), 69)),
-        9: ("broccoli", scaled(veg.broccoli("pieces"), 120), scaled(veg.broccoli("pieces"), 87)),
-        10: ("mushroom", scaled(veg.mushroom("slices"), 120), scaled(veg.mushroom("slices"), 81)),
-        11: ("lemongrass", scaled(veg.lemongrass("slices"), 120), scaled(veg.lemongrass("slices"), 72)),
-        12: ("chili", scaled(veg.chili(), 120), scaled(veg.chili(), 87)),
-        13: ("shrimp", scaled(meats.shrimp("raw", peeled=True), 120), scaled(meats.shrimp("cooked", peeled=True), 105)),
-        14: ("tomato", scaled(veg.tomato("pieces"), 120), scaled(veg.tomato("pieces"), 81)),
+        8: ("peas", fit(veg.peas("peas"), 110), fit(veg.peas("peas"), 69)),
+        9: ("broccoli", fit(veg.broccoli("pieces"), 120), fit(veg.broccoli("pieces"), 87)),
+        10: ("mushroom", fit(veg.mushroom("slices"), 120), fit(veg.mushroom("slices"), 81)),
+        11: ("lemongrass", fit(veg.lemongrass("slices"), 120), fit(veg.lemongrass("slices"), 72)),
+        12: ("chili", fit(veg.chili(), 120), fit(veg.chili(), 87)),
+        13: ("shrimp", fit(meats.shrimp("raw", peeled=True), 120), fit(meats.shrimp("cooked", peeled=True), 105)),
+        14: ("tomato", fit(veg.tomato("pieces"), 120), fit(veg.tomato("pieces"), 81)),
         15: ("salt", shaker("salt"), None),
-        16: ("pepper", scaled(veg.pepper("yellow", "pieces"), 120), scaled(veg.pepper("yellow", "pieces"), 78)),
+        16: ("pepper", fit(veg.pepper("yellow", "pieces"), 120), fit(veg.pepper("yellow", "pieces"), 78)),
         17: ("milk", jug(), None),
-        18: ("mint", scaled(fruit.mint_leaf(), 110), scaled(fruit.mint_leaf(), 75)),
-        19: ("lemon", scaled(fruit.lemon("slices"), 120), scaled(fruit.lemon("slices"), 84)),
-        20: ("kelp", scaled(veg.kelp("pieces"), 120), scaled(veg.kelp("pieces"), 81)),
-        21: ("redpepper", scaled(veg.pepper("red", "pieces"), 120), scaled(veg.pepper("red", "pieces"), 78)),
+        18: ("mint", fit(fruit.mint_leaf(), 110), fit(fruit.mint_leaf(), 75)),
+        19: ("lemon", fit(fruit.lemon("slices"), 120), fit(fruit.lemon("slices"), 84)),
+        20: ("kelp", fit(veg.kelp("pieces"), 120), fit(veg.kelp("pieces"), 81)),
+        21: ("redpepper", fit(veg.pepper("red", "pieces"), 120), fit(veg.pepper("red", "pieces"), 78)),
     }
 
 
@@ -92,7 +86,7 @@ def ladle():
     """The ladle of the stirring steps, leaning as it stirs."""
     tool = spoon("ladle")
     side = max(tool.width, tool.height)
-    return scaled(centred(put(tool, 0, 0, turn=30), side, side), 200)
+    return fit(centred(put(tool, 0, 0, turn=30), side, side), 200)
 
 
 def soup_disc(colour, seed):
@@ -255,7 +249,7 @@ def screen():
     icons = {food: drawing for food, (_, drawing, _) in table.items()}
     icons[3] = ladle()
     for food in range(22):
-        layout.add(Sprite(f"Food{food + 1}", scaled(icons[food], 84), at=(100 + 50 * food, ICONS_Y), template=True,
+        layout.add(Sprite(f"Food{food + 1}", fit(icons[food], 84), at=(100 + 50 * food, ICONS_Y), template=True,
                           picture=f"game/m023/icon_{food + 1:02d}.png"))
     layout.add(SkeletonNode("hint", "game/skeleton/m023/hint.json", at=(POT_AT[0], POT_AT[1] - 40), animation="",
                             auto_play=False, visible=False))

@@ -1,14 +1,14 @@
 """Steaming clams: the big red pot of water on the hob, a board that brings a plate of closed clams and a green
 bottle of white wine, the wine that pours in and turns the water golden, and fifteen clams that shake in the
 steam and pop open one by one."""
-from kit.brush import box, centred, darker, flat, gleam, line, mix, oval, put, shadow, solid
+from kit.brush import box, centred, darker, fit, flat, gleam, line, mix, oval, put, shadow, solid
 from kit.layout import Button, Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.skeleton import Rig
 from props import meats, vessels
 from props.grounds import ground
 from props.particles import dot
 from props.tools import flames, stove, stove_button
-from scenes.m023_soup import POT_AT, POT_RADIUS, SOUP_RADIUS, WATER, pot_back, pot_front, scaled, soup_disc
+from scenes.m023_soup import POT_AT, POT_RADIUS, SOUP_RADIUS, WATER, pot_back, pot_front, soup_disc
 
 SWITCH_AT = (300, 680)
 BOARD_AT = (1263, 400)  # the code puts the board 100 inside the visible right edge
@@ -50,8 +50,8 @@ def clam_rig():
     """A clam in the pot: it shakes ("aniJitter1" over and over, "aniJitter2" once hard) and pops open ("aniOpen")."""
     rig = Rig("m037/clam")
     rig.bone("clam")
-    closed = scaled(meats.clam(False), 150)
-    opened = scaled(meats.clam(True, "cooked"), 160)
+    closed = fit(meats.clam(False), 150)
+    opened = fit(meats.clam(True, "cooked"), 160)
     rig.slot("clam", bone="clam", pictures={"closed": closed, "open": opened}, show="closed")
     jitter = rig.animation("aniJitter1")
     jitter.on("clam").key(0, rotation=0, ease="sine_in_out").key(0.05, rotation=-6).key(0.15, rotation=6).key(
@@ -95,7 +95,7 @@ def fire_rig():
 def plate_of_clams():
     """A plate heaped with closed clams."""
     plate = vessels.plate(80)
-    clam = scaled(meats.clam(False), 66)
+    clam = fit(meats.clam(False), 66)
     svg = put(plate, 0, 0)
     for x, y in ((-30, -22), (30, -22), (0, 8), (-32, 30), (32, 30), (0, -46)):
         svg += put(clam, x, y)

@@ -5,7 +5,7 @@ import math
 import random
 
 from kit.brush import STEEL, TOMATO, WHITE, at, box, centred, darker, flat, gleam, lighter, limb, line, mix, oval
-from kit.brush import put, shadow, solid
+from kit.brush import put, scaled, shadow, solid
 from kit.layout import Button, Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.picture import picture_job
@@ -28,10 +28,6 @@ HOT_OIL = "#e39a2c"
 PIECE_SCALE = 0.55
 # The nine places round the noodles where the vegetables land, in the cooker's space.
 SPOTS = [(int(110 * math.cos(math.radians(a))), int(92 * math.sin(math.radians(a)))) for a in range(10, 360, 40)]
-
-
-def scaled(drawing, scale):
-    return centred(put(drawing, 0, 0, scale), drawing.width * scale, drawing.height * scale, drawing.anchor)
 
 
 def fryer():

@@ -4,7 +4,7 @@ once the line is complete. "logIn" brings the card and the speakers in for each 
 
 The game raises the whole layout by 120 points, so everything here lies 120 lower than it shows.
 """
-from kit.brush import CARROT, CREAM, SEA, YOLK, at, centred, flat, gleam, oval, solid, star
+from kit.brush import CARROT, CREAM, INK_RGB, SEA, YOLK, at, centred, flat, gleam, oval, solid, star
 from kit.layout import Group, Label, Layout, SkeletonNode, Sprite
 from kit.skeleton import Rig
 from props.ui import card
@@ -15,7 +15,6 @@ CARD_AT = (681.5, 650 + RAISE)
 CHEF_AT = (300, 530 + RAISE)
 FIGURE_AT = (1060, 530 + RAISE)
 IN_END, OUT_START, OUT_END = 20, 30, 48
-INK_RGB = (0x4a, 0x2f, 0x33)
 
 
 def _spot():

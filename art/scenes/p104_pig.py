@@ -3,7 +3,7 @@ fills with gold as the coins come, and, on a tap, a little tag under it with the
 
 The game anchors the layout at its top-right corner, so the pig sits near that corner of the 1363 x 768 box.
 """
-from kit.brush import CARROT, CREAM, INK, centred, line
+from kit.brush import CARROT, CREAM, INK, INK_RGB, centred, line
 from kit.layout import Group, Label, Layout, Sprite
 from kit.particles import Emitter
 from props import pigs
@@ -12,7 +12,6 @@ from props.ui import card
 
 PIG_AT = (1245, 112)
 TAG_AT = (0, 132)
-INK_RGB = (0x4a, 0x2f, 0x33)
 NUM_IN, NUM_OUT_START, NUM_OUT_END = 16, 20, 32
 
 

@@ -1,11 +1,10 @@
 """The message box: a cream card that pops in, its text in the middle, a green tick and a red cross to answer yes
 or no (and a small cross in the corner that also says no), or one green tick that says ok."""
-from kit.brush import LEAF, SKY, TOMATO, YOLK, at, centred, flat, star
+from kit.brush import INK_RGB, LEAF, SKY, TOMATO, YOLK, at, centred, flat, star
 from kit.layout import Group, Label, Layout, Sprite
 from props.ui import card, icon_button
 
 PANEL = (640, 400)
-INK_RGB = (0x4a, 0x2f, 0x33)
 
 
 def corner_stars():

@@ -1,7 +1,7 @@
 """The rhythm bar of the stir-frying and soup steps: a cream rail along which orange beats scroll towards a ringed
 action zone on the left, a note that lights up while a beat is in the zone, the frame that shows the due ingredient,
 a green tick for a good move and a number for the count."""
-from kit.brush import (CARROT, CREAM, INK, LEAF, SEA, WHITE, YOLK, box, centred, darker, flat, gleam, line, oval,
+from kit.brush import (CARROT, CREAM, INK_RGB, LEAF, SEA, WHITE, YOLK, box, centred, darker, flat, gleam, line, oval,
                        shadow, solid)
 from kit.layout import Group, Label, Layout, Sprite
 from kit.particles import Emitter
@@ -17,7 +17,6 @@ SEGMENT_HEIGHT = 30
 # ingredient's frame stands at ITEM_X.
 RAIL_START, RAIL_END = 86, RAIL + 114
 ITEM_X = RAIL + 150
-INK_RGB = tuple(int(INK[i: i + 2], 16) for i in (1, 3, 5))
 
 
 def rail():

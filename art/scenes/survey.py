@@ -3,6 +3,7 @@ from kit.brush import (
     BERRY,
     CREAM,
     INK,
+    INK_RGB,
     LEAF,
     PINK,
     SEA,
@@ -27,7 +28,6 @@ from kit.layout import Button, Label, Layout, Sprite
 
 CENTRE = (681.5, 384)
 HAIR_GIRL, HAIR_BOY = "#8a4b2e", "#5a3a28"
-INK_RGB = tuple(int(INK[i : i + 2], 16) for i in (1, 3, 5))
 
 
 def card(width, height, colour=CREAM):

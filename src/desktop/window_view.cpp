@@ -13,19 +13,6 @@ namespace {
 
 constexpr const char* kTitle = "Marevo";
 
-void askForContext() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-}
-
 Size screenSize(bool usable) {
     SDL_Rect bounds{};
     const int found = usable ? SDL_GetDisplayUsableBounds(0, &bounds) : SDL_GetDisplayBounds(0, &bounds);
@@ -60,7 +47,7 @@ std::unique_ptr<WindowView> WindowView::open(const Options& options, Lifecycle l
         error = failed("a window: no display");
         return nullptr;
     }
-    askForContext();
+    askForGles2Context();
     Size shape = kWidestShape;
     Size size;
     if (options.size) {

@@ -113,11 +113,6 @@ CallFunc* call(std::function<void()> function) { return CallFunc::create(std::mo
 /// "ware_x" becomes `prefix` + "_x".
 std::string renamed(const std::string& pump, const char* prefix) { return prefix + pump.substr(4); }
 
-float visibleRight() {
-    const Director& director = Director::instance();
-    return director.getVisibleOrigin().x + director.getVisibleSize().width;
-}
-
 }  // namespace
 
 bool M005::serves(eGameType gameType) { return trayOf(gameType) != nullptr; }

@@ -33,12 +33,6 @@ constexpr const char* kFilledMark = "RV_ADD";
 
 constexpr const char* kCaptureName = "endscreenshot";
 
-std::string numbered(const char* format, int number) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
-
 void showFading(Node* circle) { Interaction::show(circle, kShowFadeIn, 0, 1, kCircleFade, nullptr, nullptr); }
 
 void hideFading(Node* circle) {
@@ -172,10 +166,10 @@ void M006::setSpriteTexture(eGameType gameType) {
 
 void M006::takeHintCircles(Node* container, int first, int last, int firstTag) {
     for (int number = first; number <= last; ++number) {
-        auto* circle = dynamic_cast<GXSprite*>(container->getChildByName(numbered("hint_%02d", number)));
+        auto* circle = dynamic_cast<GXSprite*>(container->getChildByName(numberedName("hint_%02d", number)));
         if (!circle) continue;
         circle->setTag(firstTag + number - first);
-        circle->setUserObject(container->getChildByName(numbered("hint_%02d_big", number)));
+        circle->setUserObject(container->getChildByName(numberedName("hint_%02d_big", number)));
         _hintCircles.push_back(circle);
     }
 }
@@ -310,7 +304,7 @@ void M006::transition_1_in(float /*seconds*/) {
 void M006::setP020RiceDrumstick(Node* layer) {
     if (!layer || !_drumstick) return;
     for (int number = 1; number <= 4; ++number) {
-        const std::string name = numbered("drumstick_%02d", number);
+        const std::string name = numberedName("drumstick_%02d", number);
         Node* from = layer->getChildByName(name);
         Node* to = _drumstick->getChildByName(name);
         if (from && to) to->setOpacity(from->getOpacity());
@@ -441,7 +435,7 @@ void M006::captureGameScreen() {
     GameUtils::layerChange(_familyLayer, _plate, 0);
     const Size size = _plate->getContentSize();
     if (!GXUtils::captureScreen(_plate, Rect(0, 0, size.width, size.height), false)) return;
-    const std::string path = GXUtils::getTemporaryFolderPath() + kCaptureName + numbered("_%d.png", _gameType);
+    const std::string path = GXUtils::getTemporaryFolderPath() + kCaptureName + numberedName("_%d.png", _gameType);
     if (GXUtils::saveLastScreenShot(path, false, true)) _captureFullPath = path;
 }
 

@@ -71,12 +71,6 @@ constexpr const char* kCheeseDoneSound = "P030:008";
 constexpr float kCheeseDoneDelay = 0.2f;
 constexpr const char* kDropParticle = "particles/correct01.plist";
 
-std::string numbered(const char* pattern, int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
-
 GXSprite* pieceOf(Node* node) { return dynamic_cast<GXSprite*>(node); }
 
 }  // namespace
@@ -84,11 +78,6 @@ GXSprite* pieceOf(Node* node) { return dynamic_cast<GXSprite*>(node); }
 M008* M008::create(eGameType gameType) { return makeGame<M008>(gameType); }
 
 M008::M008(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(8)) {}
-
-float M008::visibleRight() const {
-    const Director& director = Director::instance();
-    return director.getVisibleOrigin().x + director.getVisibleSize().width;
-}
 
 void M008::initGame() {
     _layerJson = GXLayerJson::create(kLayoutFile);
@@ -120,7 +109,7 @@ void M008::setSpriteTexture(eGameType /*gameType*/) {
         if (tray) tray->setVisible(false);
     const auto circle = [this](int number, bool big) {
         GXSprite* sprite =
-            _layerJson->getSubSprite(numbered(big ? "hint_circle_%02d_big" : "hint_circle_%02d", number));
+            _layerJson->getSubSprite(numberedName(big ? "hint_circle_%02d_big" : "hint_circle_%02d", number));
         if (sprite) sprite->setVisible(false);
         return sprite;
     };
@@ -133,11 +122,11 @@ void M008::setSpriteTexture(eGameType /*gameType*/) {
         (number < kSmallCircle ? _bigCircles : _smallCircles).push_back(ring);
     }
     for (int number = 1; number <= kWareCount; ++number)
-        if (auto* ware = dynamic_cast<GXSprite*>(_board->getChildByName(numbered("ware_%02d", number)))) {
+        if (auto* ware = dynamic_cast<GXSprite*>(_board->getChildByName(numberedName("ware_%02d", number)))) {
             ware->setVisible(false);
             _wares.push_back(ware);
         }
-    if (auto* ware = dynamic_cast<GXSprite*>(_board->getChildByName(numbered("ware2_%02d", 1)))) {
+    if (auto* ware = dynamic_cast<GXSprite*>(_board->getChildByName(numberedName("ware2_%02d", 1)))) {
         ware->setVisible(false);
         _cheeseWares.push_back(ware);
     }
@@ -152,7 +141,7 @@ void M008::setSpriteTexture(eGameType /*gameType*/) {
         piece->saveCurrentProperties();
     };
     for (int n = 0; n < kVegetableCount; ++n) {
-        GXSprite* piece = _layerJson->getSubSprite(numbered("food_%02d", n + 1));
+        GXSprite* piece = _layerJson->getSubSprite(numberedName("food_%02d", n + 1));
         if (!piece) continue;
         putOn(piece, _wares[static_cast<size_t>(n % kWareCount)]);
         piece->setTag(n);

@@ -71,7 +71,6 @@ private:
     void forgetCopy(GXSprite* piece);
     void lift(GXSprite* piece, GXTouchEvent* event, int z, float scale);
     void allowTouchAgain();
-    float visibleRight() const;
 
     Node* _vegLayer = nullptr;
     GXSkeletonAnimation* _cheeseSkeleton = nullptr;

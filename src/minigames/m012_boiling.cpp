@@ -91,11 +91,6 @@ std::array<float, 5> g_Range{};
 
 CallFunc* call(std::function<void()> function) { return CallFunc::create(std::move(function)); }
 
-float visibleRight() {
-    const Director& director = Director::instance();
-    return director.getVisibleOrigin().x + director.getVisibleSize().width;
-}
-
 }  // namespace
 
 const std::array<float, 5>& M012::bandEdges() { return g_Range; }

@@ -35,8 +35,6 @@ constexpr int kFingerZ = 600;
 constexpr int kHandleZ = 2;
 constexpr int kClockZ = 100;
 constexpr float kClockTurn = 30;
-constexpr float kClockFromLeft = 200;
-constexpr float kClockFromTop = 100;
 constexpr float kRailAway = 1000;
 constexpr float kFirstSkewerDelay = 1.5f;
 
@@ -205,12 +203,7 @@ void M015::initSkewer() {
 
 void M015::initClock() {
     if (!_layerJson) return;
-    _clock = Clock::create(_layerJson, kClockTurn);
-    if (!_clock) return;
-    const Vec2 origin = _layerJson->convertToNodeSpace(Director::instance().getVisibleOrigin());
-    _clock->setPosition(Vec2(origin.x + kClockFromLeft, _layerJson->getContentSize().height - kClockFromTop));
-    _layerJson->addChild(_clock, kClockZ);
-    _clock->showClock(false);
+    _clock = Clock::addToCorner(_layerJson, kClockTurn, kClockZ);
 }
 
 void M015::beginGame() {

@@ -67,12 +67,6 @@ struct DishNode {
     int cells;
 };
 
-std::string numbered(const char* format, int number) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
-
 void showPicture(Node* node, const char* file) {
     auto* sprite = dynamic_cast<Sprite*>(node);
     Texture* texture = sprite ? TextureCache::instance().addImage(file) : nullptr;
@@ -112,7 +106,7 @@ void M021::initGame() {
     _bottleLayer->saveCurrentProperties();
     _bottleLayer->setPositionX(right + kBottlesAwayFromEdge);
     for (int i = 0; i < kBottles; ++i) {
-        auto* bottle = dynamic_cast<GXLayer*>(_bottleLayer->getChildByName(numbered("jam_%02d", i + 1)));
+        auto* bottle = dynamic_cast<GXLayer*>(_bottleLayer->getChildByName(numberedName("jam_%02d", i + 1)));
         if (!bottle) continue;
         bottle->setTag(i);
         bottle->setClickEffect(false);
@@ -176,8 +170,8 @@ void M021::beginGame() {
 }
 
 void M021::setPumpBubblePath(int bottle) {
-    _stampPicture = numbered("game/k06_unit/jam_%02d.png", bottle + 1);
-    if (Node* shadow = _bottleLayer->getChildByName(numbered("shadow_%02d", bottle + 1))) shadow->setVisible(false);
+    _stampPicture = numberedName("game/k06_unit/jam_%02d.png", bottle + 1);
+    if (Node* shadow = _bottleLayer->getChildByName(numberedName("shadow_%02d", bottle + 1))) shadow->setVisible(false);
 }
 
 GXSkeletonAnimation* M021::skeletonOf(GXLayer* bottle) const {
@@ -301,7 +295,7 @@ void M021::onJamTouchEnded(Node* node, GXTouchEvent* /*event*/) {
                       CallFunc::create([this, bottle, number] {
                           bottle->restoreSavedZOrder();
                           bottle->setEnabled(true, true);
-                          if (Node* shadow = _bottleLayer->getChildByName(numbered("shadow_%02d", number)))
+                          if (Node* shadow = _bottleLayer->getChildByName(numberedName("shadow_%02d", number)))
                               shadow->setVisible(true);
                       }));
 }
@@ -350,10 +344,10 @@ void M021::captureGameScreen() {
         showStampsDry(salad);
     }
     showPicture(photo->getChildByName("blow_sala_front"),
-                numbered("game/k07_table/blow_sala_front%02d.png", _gameType - 49).c_str());
+                numberedName("game/k07_table/blow_sala_front%02d.png", _gameType - 49).c_str());
     const Size size = photo->getContentSize();
     if (!GXUtils::captureScreen(photo, Rect(0, 0, size.width, size.height), false)) return;
-    const std::string path = GXUtils::getTemporaryFolderPath() + kCaptureName + numbered("_%d.png", _gameType);
+    const std::string path = GXUtils::getTemporaryFolderPath() + kCaptureName + numberedName("_%d.png", _gameType);
     if (GXUtils::saveLastScreenShot(path, false, true)) _captureFullPath = path;
 }
 

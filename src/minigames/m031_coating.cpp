@@ -40,9 +40,8 @@ constexpr float kPercent = 0.01f;
 
 constexpr float kClockTurn = 20;
 
-// Places from the layout's top and from the visible area's left edge.
+// The bar's place below the layout's top.
 constexpr float kBarFromTop = 100;
-constexpr float kClockFromLeft = 200;
 constexpr int kBarZ = 100;
 constexpr int kClockZ = 501;
 constexpr int kAboveFood = 2;
@@ -67,13 +66,7 @@ void M031::initGame() {
         _progress->getBar()->setName(kProgressName);
         _progress->setOnProgressComplete([progress = _progress] { progress->hideProgress(); });
     }
-    _clock = Clock::create(_layerJson, kClockTurn);
-    if (_clock) {
-        const Vec2 origin = _layerJson->convertToNodeSpace(Director::instance().getVisibleOrigin());
-        _clock->setPosition(Vec2(origin.x + kClockFromLeft, size.height - kBarFromTop));
-        _layerJson->addChild(_clock, kClockZ);
-        _clock->showClock(false);
-    }
+    _clock = Clock::addToCorner(_layerJson, kClockTurn, kClockZ);
     _finger = _layerJson->getSubSkeleton("finger_sk");
     if (_finger) _finger->setVisible(false);
 

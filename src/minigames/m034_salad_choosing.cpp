@@ -59,9 +59,6 @@ std::string placeName(int number) {
     return name;
 }
 
-Vec2 visibleOrigin() { return Director::instance().getVisibleOrigin(); }
-float visibleRight() { return visibleOrigin().x + Director::instance().getVisibleSize().width; }
-
 /// The board and cell a board sprite or a piece stands for: its tag and user tag.
 int boardOf(GXSprite* sprite) { return sprite->getTag(); }
 int cellOf(GXSprite* sprite) { return static_cast<int>(sprite->getUserTag()); }

@@ -28,8 +28,6 @@ constexpr const char* kHint = "hint";
 constexpr const char* kCutMarkLayerName = "m039_cut_marks";
 
 constexpr float kClockTurn = 20;
-constexpr float kClockFromLeft = 200;
-constexpr float kClockFromTop = 100;
 constexpr int kClockZ = 100;
 
 // A stroke cuts once it has gone this far along its line.
@@ -123,13 +121,7 @@ void M039::initGame() {
     if (_knifeVLayer) _knifeVLayer->setVisible(false);
     if (_knifeHLayer) _knifeHLayer->setVisible(false);
 
-    _clock = Clock::create(_layerJson, kClockTurn);
-    if (_clock) {
-        const Vec2 origin = _layerJson->convertToNodeSpace(Director::instance().getVisibleOrigin());
-        _clock->setPosition(Vec2(origin.x + kClockFromLeft, _layerJson->getContentSize().height - kClockFromTop));
-        _layerJson->addChild(_clock, kClockZ);
-        _clock->showClock(false);
-    }
+    _clock = Clock::addToCorner(_layerJson, kClockTurn, kClockZ);
 
     _steak = _layerJson->getSubSkeleton("a003_steak");
     _cutMark = _layerJson->getSubSprite("cut_mark");

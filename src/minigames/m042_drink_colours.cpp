@@ -59,12 +59,6 @@ constexpr std::string_view kMixing = "aniMixing";
 constexpr std::string_view kMixout = "aniMixout";
 constexpr std::string_view kIce = "aniIce";
 
-std::string numbered(const char* format, int number) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
-
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
@@ -136,7 +130,7 @@ void M042::showIcon() {
         GXSprite* icon = _icons[i];
         if (!icon) continue;
         icon->runAction(Sequence::create({DelayTime::create(kIconStagger * static_cast<float>(i)),
-                                          CallFunc::create([i] { playSoundKey(numbered(kIconSound, int(i) + 1)); }),
+                                          CallFunc::create([i] { playSoundKey(numberedName(kIconSound, int(i) + 1)); }),
                                           FadeIn::create(kIconFade)}));
     }
     runAction(Sequence::create({DelayTime::create(kIconsReady), CallFunc::create([this] {
@@ -158,7 +152,7 @@ bool M042::onIconTouchAble(Node* node, GXTouchEvent* /*event*/) {
     if (!isMixingActive() || !icon) return false;
     if (!Common::sound.isPlaying(kFlowSound)) playSoundLooping(kFlowSound);
     const int index = icon->getTag();
-    playSoundKey(numbered(kIconSound, index + 1));
+    playSoundKey(numberedName(kIconSound, index + 1));
     stopIconHints();
     if (_touchLayer) _touchLayer->stopAllActions();
     if (_pipe && index >= 0 && index < kJuices) {

@@ -72,12 +72,6 @@ constexpr std::array<IceFit, CupBelt::kCups> kIceFits{{
 constexpr Vec2 kStencilNudge{2, 1};
 constexpr Vec2 kBottomMiddle{0.5f, 0};
 
-std::string numbered(const char* format, int number) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
-
 GXSkeletonAnimation* skeletonIn(Node* holder) {
     return holder ? dynamic_cast<GXSkeletonAnimation*>(holder->getChildByName("cup")) : nullptr;
 }
@@ -111,13 +105,13 @@ void M042::initGame() {
 
     for (int n = 1; n <= kJuices; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        _pourPositions[i] = _layerJson->getSubSkeleton(numbered("cupPosition_%02d", n));
-        _restPositions[i] = _layerJson->getSubSkeleton(numbered("cupPosition_%02d_0", n));
+        _pourPositions[i] = _layerJson->getSubSkeleton(numberedName("cupPosition_%02d", n));
+        _restPositions[i] = _layerJson->getSubSkeleton(numberedName("cupPosition_%02d_0", n));
         for (Node* place : {static_cast<Node*>(_pourPositions[i]), static_cast<Node*>(_restPositions[i])})
             if (place) place->setVisible(false);
     }
     for (int n = 1; n <= 4; ++n) {
-        if (Node* point = _layerJson->getSubNode(numbered("icePosition_%02d", n))) {
+        if (Node* point = _layerJson->getSubNode(numberedName("icePosition_%02d", n))) {
             point->setVisible(false);
             _icePath[static_cast<size_t>(n - 1)] = point->getPosition();
         }
@@ -145,7 +139,8 @@ void M042::initGame() {
     const float aboveWindow = director.getWinSize().height + kAboveWindow;
     for (int n = 1; n <= kJuices; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        auto* cup = juiceCups ? dynamic_cast<GXLayer*>(juiceCups->getChildByName(numbered("cup_%02d", n))) : nullptr;
+        auto* cup =
+            juiceCups ? dynamic_cast<GXLayer*>(juiceCups->getChildByName(numberedName("cup_%02d", n))) : nullptr;
         if (!cup) continue;
         _juiceCups[i] = cup;
         GameUtils::layerChange(cup, _layerJson, 0);
@@ -161,7 +156,7 @@ void M042::initGame() {
         cup->setOnTouchEnded([this](Node* node, GXTouchEvent* event) { onCupFruitTouchEnded(node, event); });
         stopTapHint(cup);
         if (GXSkeletonAnimation* jug = skeletonIn(cup)) {
-            for (const std::string& child : {numbered("icon_%02d", n), std::string("taphint")})
+            for (const std::string& child : {numberedName("icon_%02d", n), std::string("taphint")})
                 if (Node* node = cup->getChildByName(child))
                     jug->bindNodeToBone(node, "guadian", Vec2(), false, 0, false, 1);
         }
@@ -171,7 +166,7 @@ void M042::initGame() {
     Node* mix = _layerJson->getSubNode("mixLayer");
     for (int n = 1; mix && n <= kJuices; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        auto* icon = dynamic_cast<GXSprite*>(mix->getChildByName(numbered("icon_%02d", n)));
+        auto* icon = dynamic_cast<GXSprite*>(mix->getChildByName(numberedName("icon_%02d", n)));
         if (icon) {
             _icons[i] = icon;
             icon->setTag(n - 1);
@@ -186,7 +181,7 @@ void M042::initGame() {
             icon->setOpacity(0);
             stopTapHint(icon);
         }
-        _funnels[i] = dynamic_cast<GXSkeletonAnimation*>(mix->getChildByName(numbered("mix_funnel_%02d", n)));
+        _funnels[i] = dynamic_cast<GXSkeletonAnimation*>(mix->getChildByName(numberedName("mix_funnel_%02d", n)));
         if (_funnels[i]) _funnels[i]->setTag(n - 1);
     }
     static constexpr std::array kJuiceNames{"juice_red",    "juice_yellow", "juice_blue",
@@ -204,8 +199,9 @@ void M042::initGame() {
     if (fronts) fronts->setVisible(true);
     for (int n = 1; n <= kCups; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        _cupShapes[i] = shapes ? dynamic_cast<GXSprite*>(shapes->getChildByName(numbered("cutpic_%02d", n))) : nullptr;
-        _cupFronts[i] = fronts ? dynamic_cast<GXSprite*>(fronts->getChildByName(numbered("cup_%02d", n))) : nullptr;
+        _cupShapes[i] =
+            shapes ? dynamic_cast<GXSprite*>(shapes->getChildByName(numberedName("cutpic_%02d", n))) : nullptr;
+        _cupFronts[i] = fronts ? dynamic_cast<GXSprite*>(fronts->getChildByName(numberedName("cup_%02d", n))) : nullptr;
         for (Node* node : {static_cast<Node*>(_cupShapes[i]), static_cast<Node*>(_cupFronts[i])})
             if (node) node->setVisible(false);
     }

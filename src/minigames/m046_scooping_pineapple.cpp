@@ -35,12 +35,6 @@ constexpr int kSpoonTrack = 0;
 constexpr int kPineappleTrack = 1;
 constexpr int kSpoonInTrack = 2;
 
-std::string numbered(const char* format, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-
 }  // namespace
 
 M046::M046(eGameType gameType) : MBase(gameType, static_cast<eM_GameStep>(kStep)) {}
@@ -58,7 +52,7 @@ void M046::initGame() {
     _busy = false;
     if (Node* effect = _layerJson->getSubNode("effect_pos")) effect->setVisible(false);
     for (int n = 1; n <= kSpoons; ++n) {
-        GXSkeletonAnimation* spoon = _layerJson->getSubSkeleton(numbered("spoon_%02d", n));
+        GXSkeletonAnimation* spoon = _layerJson->getSubSkeleton(numberedName("spoon_%02d", n));
         _spoons[static_cast<size_t>(n - 1)] = spoon;
         if (!spoon) continue;
         spoon->setTag(n);
@@ -147,7 +141,7 @@ void M046::shake() {
     playSoundKey("P020:019");
     spoon->playAnimation("aniShake", false, kSpoonTrack);
     std::shared_ptr<TrackEntry> shaken =
-        _pineapple->playAnimation(numbered("aniShake%d", _spoonIndex + 1), false, kPineappleTrack);
+        _pineapple->playAnimation(numberedName("aniShake%d", _spoonIndex + 1), false, kPineappleTrack);
     if (_tapHint) _tapHint->playTipDelay(_hintPoints[static_cast<size_t>(_spoonIndex)], kTapHintAfter);
     auto counted = [this, spoon] {
         _busy = false;
@@ -164,7 +158,7 @@ void M046::shake() {
 
 void M046::runPineOutAction(GXSkeletonAnimation* spoon) {
     playSoundKey("P020:020");
-    if (ParticleSystem* effect = _layerJson->getSubParticle(numbered("eff_%02d", _spoonIndex + 1))) {
+    if (ParticleSystem* effect = _layerJson->getSubParticle(numberedName("eff_%02d", _spoonIndex + 1))) {
         effect->setVisible(true);
         effect->resetSystem();
     }
@@ -181,7 +175,7 @@ void M046::runPineOutAction(GXSkeletonAnimation* spoon) {
                                            RemoveSelf::create()}));
     };
     std::shared_ptr<TrackEntry> fly =
-        _pineapple->playAnimation(numbered("aniFly%d", _spoonIndex + 1), false, kPineappleTrack);
+        _pineapple->playAnimation(numberedName("aniFly%d", _spoonIndex + 1), false, kPineappleTrack);
     if (!fly) {
         gone();
         return;

@@ -102,11 +102,6 @@ constexpr const char* kSmokeParticle = "particles/smoke07.plist";
 
 CallFunc* call(std::function<void()> function) { return CallFunc::create(std::move(function)); }
 
-float visibleRight() {
-    const Director& director = Director::instance();
-    return director.getVisibleOrigin().x + director.getVisibleSize().width;
-}
-
 Vec2 worldOf(Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 
 }  // namespace

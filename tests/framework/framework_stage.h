@@ -33,20 +33,16 @@ private:
     std::atomic<int64_t> _microseconds = 1'717'243'200'000'000;
 };
 
-class FrameworkStage : public EngineStage {
+class FrameworkStage : public FileStage {
 protected:
     void SetUp() override {
-        EngineStage::SetUp();
+        FileStage::SetUp();
         setTimeSource(&_clock);
-        _savedPaths = Files::instance().searchPaths();
-        Files::instance().setSearchPaths({_folder.path().string() + "/"});
         picture("base/none.png", 2, 2, {0, 0, 0, 0});
         GXBase::globalMovingTouchId = -1;
     }
     void TearDown() override {
-        EngineStage::TearDown();
-        TextureCache::instance().removeAllTextures();
-        Files::instance().setSearchPaths(_savedPaths);
+        FileStage::TearDown();
         GXBase::globalMovingTouchId = -1;
     }
 
@@ -81,8 +77,6 @@ protected:
     }
 
     ManualTime _clock;
-    TempFolder _folder;
-    std::vector<std::string> _savedPaths;
 };
 
 }  // namespace marevo::test

@@ -15,15 +15,7 @@ constexpr float kRest = 0.6f;  // a little more than the pause after a blow
 
 class M001Test : public test::MgStage {
 protected:
-    M001* game(eGameType dish) {
-        M001* made = M001::create(dish);
-        EXPECT_NE(made, nullptr);
-        scene()->addChild(made);
-        made->setVisible(false);
-        made->initGame();
-        made->setOnComplete([this] { ++_completed; });
-        return made;
-    }
+    M001* game(eGameType dish) { return ready(M001::create(dish), _completed); }
     M001* begun(eGameType dish) {
         M001* made = game(dish);
         made->beginGame();

@@ -11,17 +11,7 @@ constexpr float kTurnerIn = 1;  // the turner slides in after the switch
 
 class M003Test : public test::MgStage {
 protected:
-    M003* begun(eGameType dish) {
-        M003* made = M003::create(dish);
-        EXPECT_NE(made, nullptr);
-        scene()->addChild(made);
-        made->setVisible(false);
-        made->initGame();
-        made->setOnComplete([this] { ++_completed; });
-        made->beginGame();
-        step();
-        return made;
-    }
+    M003* begun(eGameType dish) { return begin(M003::create(dish), _completed); }
     static Vec2 worldOf(Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
     void tapOn(Node* node) {
         const Vec2 at = worldOf(node);

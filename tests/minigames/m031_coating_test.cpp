@@ -12,15 +12,7 @@ namespace {
 
 class M031Test : public test::MgStage {
 protected:
-    M031* game(eGameType dish) {
-        M031* made = M031::create(dish);
-        EXPECT_NE(made, nullptr);
-        scene()->addChild(made);
-        made->setVisible(false);
-        made->initGame();
-        made->setOnComplete([this] { ++_completed; });
-        return made;
-    }
+    M031* game(eGameType dish) { return ready(M031::create(dish), _completed); }
     void tap(Vec2 at) {
         touchBegin(1, at);
         step();

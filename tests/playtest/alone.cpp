@@ -46,6 +46,12 @@ std::string caseName(const AloneCase& run) {
            std::to_string(run.seed);
 }
 
+std::vector<AloneCase> everyPlayer(eGameType dish) {
+    return {{dish, Style::Expert, 1, kWideScreen},  {dish, Style::Expert, 2, kFourThreeScreen},
+            {dish, Style::Clumsy, 3, kWideScreen},  {dish, Style::Clumsy, 4, kFourThreeScreen},
+            {dish, Style::Toddler, 5, kWideScreen}, {dish, Style::Toddler, 6, kFourThreeScreen}};
+}
+
 AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::string& name, Style style, long seed,
                    float settle, const AloneStage& stage) {
     Options options;
@@ -82,10 +88,10 @@ AloneRun playAlone(int step, const std::function<MBase*()>& make, const std::str
 }
 
 AloneRun playAlone(int step, const std::function<MBase*(eGameType)>& make, const std::string& game,
-                   const AloneCase& run) {
+                   const AloneCase& run, float settle) {
     return playAlone(
         step, [&make, dish = run.dish] { return make(dish); },
-        game + "-" + std::to_string(run.dish) + "-" + std::to_string(run.width), run.style, run.seed, 1,
+        game + "-" + std::to_string(run.dish) + "-" + std::to_string(run.width), run.style, run.seed, settle,
         AloneStage{.width = run.width});
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace marevo::playtest {
 
@@ -55,8 +56,11 @@ inline AloneRun playAlone(int step, const std::function<MBase*()>& make, const s
 inline constexpr int kWideScreen = 1363;
 inline constexpr int kFourThreeScreen = 1024;
 
+/// The six usual runs of a dish: each player on a wide and on a 4:3 screen, with the seeds 1 to 6 in that order.
+std::vector<AloneCase> everyPlayer(eGameType dish);
+
 /// The game made for the case's dish and played alone; its pictures are named "<game>-<dish>-<width>".
 AloneRun playAlone(int step, const std::function<MBase*(eGameType)>& make, const std::string& game,
-                   const AloneCase& run);
+                   const AloneCase& run, float settle = 1);
 
 }  // namespace marevo::playtest

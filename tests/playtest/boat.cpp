@@ -194,12 +194,7 @@ private:
 
     long progress() const { return _trips * kPerTrip + kAfterOpening + _stage * kStageWeight; }
 
-    void screen(const std::string& name) {
-        if (name == _screen) return;
-        _player.session().endStep();
-        _player.session().beginStep(name);
-        _screen = name;
-    }
+    void screen(const std::string& name) { _player.session().stepToScreen(_screen, name); }
 
     Player& _player;
     IslandReach _reach;

@@ -306,12 +306,7 @@ private:
                std::min(_taps, kMostTaps);
     }
 
-    void screen(const std::string& name) {
-        if (name == _screen) return;
-        _player.session().endStep();
-        _player.session().beginStep(name);
-        _screen = name;
-    }
+    void screen(const std::string& name) { _player.session().stepToScreen(_screen, name); }
 
     Player& _player;
     Journey& _journey;

@@ -79,13 +79,7 @@ PBase* DishCook::page() const {
     return nullptr;
 }
 
-void DishCook::onScreen(const std::string& name) {
-    if (name == _screen) return;
-    Session& session = _player.session();
-    session.endStep();
-    session.beginStep(name);
-    _screen = name;
-}
+void DishCook::onScreen(const std::string& name) { _player.session().stepToScreen(_screen, name); }
 
 bool DishCook::stored() const {
     const sFoodSaveData* result = GameSaveData::getInstance()->getTmpData();

@@ -12,23 +12,14 @@ constexpr float kSettle = 4;
 constexpr int kFullScore = 150;
 constexpr int kLeastScore = 75;
 
-struct Run {
-    Style style;
-    long seed;
-    int width = kWideScreen;
-};
-
-AloneRun playToppings(const Run& run) {
+AloneRun playToppings(const AloneCase& run) {
     return playAlone(
-        8, [] { return M008::create(34); }, "toppings-34-" + std::to_string(run.width), run.style, run.seed, kSettle,
-        run.width, 768);
+        8, [](eGameType dish) -> MBase* { return M008::create(dish); }, "toppings", run, kSettle);
 }
 
-std::string nameOf(const ::testing::TestParamInfo<Run>& info) {
-    return caseName({34, info.param.style, info.param.seed, info.param.width});
-}
+std::string nameOf(const ::testing::TestParamInfo<AloneCase>& info) { return caseName(info.param); }
 
-class ToppingsPlayer : public ::testing::TestWithParam<Run> {};
+class ToppingsPlayer : public ::testing::TestWithParam<AloneCase> {};
 
 TEST_P(ToppingsPlayer, ToppingsAndCheeseLandOnThePasta) {
     const AloneRun run = playToppings(GetParam());
@@ -36,11 +27,7 @@ TEST_P(ToppingsPlayer, ToppingsAndCheeseLandOnThePasta) {
     expectScored(run, GetParam().style, kFullScore, kLeastScore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dish34, ToppingsPlayer,
-                         ::testing::Values(Run{Style::Expert, 1}, Run{Style::Expert, 2, kFourThreeScreen},
-                                           Run{Style::Clumsy, 3}, Run{Style::Clumsy, 4, kFourThreeScreen},
-                                           Run{Style::Toddler, 5}, Run{Style::Toddler, 6, kFourThreeScreen}),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(Dish34, ToppingsPlayer, ::testing::ValuesIn(everyPlayer(34)), nameOf);
 
 }  // namespace
 }  // namespace marevo::playtest

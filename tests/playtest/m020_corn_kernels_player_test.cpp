@@ -15,21 +15,13 @@ class CornKernels : public ::testing::TestWithParam<AloneCase> {};
 TEST_P(CornKernels, RubsEveryKernelIntoTheBowlForNoPoints) {
     const AloneCase& run = GetParam();
     const AloneRun played = playAlone(
-        20, [dish = run.dish] { return static_cast<MBase*>(M020::create(dish)); },
-        "corn-" + std::to_string(run.dish) + "-" + std::to_string(run.width), run.style, run.seed, kSettle, run.width,
-        768);
+        20, [](eGameType dish) -> MBase* { return M020::create(dish); }, "corn", run, kSettle);
     EXPECT_EQ(played.completed, 1);
     EXPECT_EQ(played.errors, 0);
     EXPECT_EQ(played.score, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, CornKernels,
-                         ::testing::Values(AloneCase{kDish, Style::Expert, 1, kWideScreen},
-                                           AloneCase{kDish, Style::Expert, 2, kFourThreeScreen},
-                                           AloneCase{kDish, Style::Clumsy, 3, kWideScreen},
-                                           AloneCase{kDish, Style::Clumsy, 4, kFourThreeScreen},
-                                           AloneCase{kDish, Style::Toddler, 5, kWideScreen},
-                                           AloneCase{kDish, Style::Toddler, 6, kFourThreeScreen}));
+INSTANTIATE_TEST_SUITE_P(Players, CornKernels, ::testing::ValuesIn(everyPlayer(kDish)));
 
 }  // namespace
 }  // namespace marevo::playtest

@@ -15,17 +15,8 @@ constexpr int kLateGrating = 60;
 std::string nameOf(const ::testing::TestParamInfo<AloneCase>& info) { return caseName(info.param); }
 
 AloneRun play(int step, const std::function<MBase*(eGameType)>& make, const std::string& game, const AloneCase& run) {
-    return playAlone(
-        step, [&] { return make(run.dish); }, game + "-" + std::to_string(run.dish) + "-" + std::to_string(run.width),
-        run.style, run.seed, kSettle, AloneStage{.width = run.width});
+    return playAlone(step, make, game, run, kSettle);
 }
-
-const auto kRuns = [](eGameType dish) {
-    return ::testing::Values(
-        AloneCase{dish, Style::Expert, 1, kWideScreen}, AloneCase{dish, Style::Expert, 2, kFourThreeScreen},
-        AloneCase{dish, Style::Clumsy, 3, kWideScreen}, AloneCase{dish, Style::Clumsy, 4, kFourThreeScreen},
-        AloneCase{dish, Style::Toddler, 5, kWideScreen}, AloneCase{dish, Style::Toddler, 6, kFourThreeScreen});
-};
 
 class PapayaPlayer : public ::testing::TestWithParam<AloneCase> {};
 
@@ -44,7 +35,7 @@ TEST_P(PapayaPlayer, GratesThePapayaDownToTheBlades) {
     EXPECT_GE(played.score, kLateGrating);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dish54, PapayaPlayer, kRuns(54), nameOf);
+INSTANTIATE_TEST_SUITE_P(Dish54, PapayaPlayer, ::testing::ValuesIn(everyPlayer(54)), nameOf);
 
 class PomeloPlayer : public ::testing::TestWithParam<AloneCase> {};
 
@@ -57,7 +48,7 @@ TEST_P(PomeloPlayer, TwelveSegmentsEndInTheBowl) {
     EXPECT_EQ(played.score, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dish51, PomeloPlayer, kRuns(51), nameOf);
+INSTANTIATE_TEST_SUITE_P(Dish51, PomeloPlayer, ::testing::ValuesIn(everyPlayer(51)), nameOf);
 
 }  // namespace
 }  // namespace marevo::playtest

@@ -20,13 +20,7 @@ TEST_P(Chocolate, CrumblesEveryPiece) {
     expectScored(played, run.style, 100, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayersAndScreens, Chocolate,
-                         ::testing::Values(AloneCase{73, Style::Expert, 1, kWideScreen},
-                                           AloneCase{73, Style::Expert, 2, kFourThreeScreen},
-                                           AloneCase{73, Style::Clumsy, 3, kWideScreen},
-                                           AloneCase{73, Style::Clumsy, 4, kFourThreeScreen},
-                                           AloneCase{73, Style::Toddler, 5, kWideScreen},
-                                           AloneCase{73, Style::Toddler, 6, kFourThreeScreen}),
+INSTANTIATE_TEST_SUITE_P(PlayersAndScreens, Chocolate, ::testing::ValuesIn(everyPlayer(73)),
                          [](const auto& info) { return caseName(info.param); });
 
 }  // namespace

@@ -29,13 +29,7 @@ TEST_P(Kiwi, PeelsBothSides) {
     expectScored(played, run.style, 100, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayersAndScreens, Kiwi,
-                         ::testing::Values(AloneCase{72, Style::Expert, 1, kWideScreen},
-                                           AloneCase{72, Style::Expert, 2, kFourThreeScreen},
-                                           AloneCase{72, Style::Clumsy, 3, kWideScreen},
-                                           AloneCase{72, Style::Clumsy, 4, kFourThreeScreen},
-                                           AloneCase{72, Style::Toddler, 5, kWideScreen},
-                                           AloneCase{72, Style::Toddler, 6, kFourThreeScreen}),
+INSTANTIATE_TEST_SUITE_P(PlayersAndScreens, Kiwi, ::testing::ValuesIn(everyPlayer(72)),
                          [](const auto& info) { return caseName(info.param); });
 
 }  // namespace

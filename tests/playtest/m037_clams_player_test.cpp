@@ -12,9 +12,7 @@ constexpr float kSettle = 3;
 
 AloneRun play(const AloneCase& run) {
     return playAlone(
-        37, [dish = run.dish] { return static_cast<MBase*>(M037::create(dish)); },
-        "clams-" + std::to_string(run.dish) + "-" + std::to_string(run.width), run.style, run.seed, kSettle, run.width,
-        768);
+        37, [](eGameType dish) -> MBase* { return M037::create(dish); }, "clams", run, kSettle);
 }
 
 class Clams : public ::testing::TestWithParam<AloneCase> {};
@@ -30,13 +28,7 @@ TEST_P(Clams, SteamsTheClamsAndTurnsTheFireOff) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, Clams,
-                         ::testing::Values(AloneCase{kDish, Style::Expert, 1, kWideScreen},
-                                           AloneCase{kDish, Style::Expert, 2, kFourThreeScreen},
-                                           AloneCase{kDish, Style::Clumsy, 3, kWideScreen},
-                                           AloneCase{kDish, Style::Clumsy, 4, kFourThreeScreen},
-                                           AloneCase{kDish, Style::Toddler, 5, kWideScreen},
-                                           AloneCase{kDish, Style::Toddler, 6, kFourThreeScreen}));
+INSTANTIATE_TEST_SUITE_P(Players, Clams, ::testing::ValuesIn(everyPlayer(kDish)));
 
 }  // namespace
 }  // namespace marevo::playtest

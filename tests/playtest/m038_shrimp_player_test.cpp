@@ -15,20 +15,13 @@ class Shrimp : public ::testing::TestWithParam<AloneCase> {};
 TEST_P(Shrimp, PeelsTheHeadTheBackAndTheBelly) {
     const AloneCase& c = GetParam();
     const AloneRun run = playAlone(
-        38, [dish = c.dish] { return static_cast<MBase*>(M038::create(dish)); },
-        "shrimp-" + std::to_string(c.dish) + "-" + std::to_string(c.width), c.style, c.seed, kSettle, c.width, 768);
+        38, [](eGameType dish) -> MBase* { return M038::create(dish); }, "shrimp", c, kSettle);
     EXPECT_EQ(run.completed, 1);
     EXPECT_EQ(run.errors, 0);
     EXPECT_EQ(run.score, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, Shrimp,
-                         ::testing::Values(AloneCase{kDish, Style::Expert, 1, kWideScreen},
-                                           AloneCase{kDish, Style::Expert, 2, kFourThreeScreen},
-                                           AloneCase{kDish, Style::Clumsy, 3, kWideScreen},
-                                           AloneCase{kDish, Style::Clumsy, 4, kFourThreeScreen},
-                                           AloneCase{kDish, Style::Toddler, 5, kWideScreen},
-                                           AloneCase{kDish, Style::Toddler, 6, kFourThreeScreen}),
+INSTANTIATE_TEST_SUITE_P(Players, Shrimp, ::testing::ValuesIn(everyPlayer(kDish)),
                          [](const auto& info) { return caseName(info.param); });
 
 }  // namespace

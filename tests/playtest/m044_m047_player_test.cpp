@@ -18,13 +18,6 @@ void expectScore(const AloneRun& run, Style style) {
     }
 }
 
-auto casesOf(eGameType dish) {
-    return ::testing::Values(
-        AloneCase{dish, Style::Expert, 1, kWideScreen}, AloneCase{dish, Style::Expert, 2, kFourThreeScreen},
-        AloneCase{dish, Style::Clumsy, 3, kWideScreen}, AloneCase{dish, Style::Clumsy, 4, kFourThreeScreen},
-        AloneCase{dish, Style::Toddler, 5, kWideScreen}, AloneCase{dish, Style::Toddler, 6, kFourThreeScreen});
-}
-
 class PineappleEyes : public ::testing::TestWithParam<AloneCase> {};
 
 TEST_P(PineappleEyes, SevenEyesInTheFirstTurnOfTheClockScoreTheMost) {
@@ -33,7 +26,7 @@ TEST_P(PineappleEyes, SevenEyesInTheFirstTurnOfTheClockScoreTheMost) {
                 GetParam().style);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dish71, PineappleEyes, casesOf(71));
+INSTANTIATE_TEST_SUITE_P(Dish71, PineappleEyes, ::testing::ValuesIn(everyPlayer(71)));
 
 class CuttingFruit : public ::testing::TestWithParam<AloneCase> {};
 
@@ -43,7 +36,7 @@ TEST_P(CuttingFruit, FourPullsInTheFirstTurnOfTheClockScoreTheMost) {
                 GetParam().style);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dish70, CuttingFruit, casesOf(70));
+INSTANTIATE_TEST_SUITE_P(Dish70, CuttingFruit, ::testing::ValuesIn(everyPlayer(70)));
 
 }  // namespace
 }  // namespace marevo::playtest

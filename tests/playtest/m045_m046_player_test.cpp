@@ -31,13 +31,7 @@ TEST_P(FryingEggs, TheExpertSwitchesOffInTheGoodZoneAndTheOthersStillFinish) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dish23, FryingEggs,
-                         ::testing::Values(AloneCase{23, Style::Expert, 1, kWideScreen},
-                                           AloneCase{23, Style::Expert, 2, kFourThreeScreen},
-                                           AloneCase{23, Style::Clumsy, 3, kWideScreen},
-                                           AloneCase{23, Style::Clumsy, 4, kFourThreeScreen},
-                                           AloneCase{23, Style::Toddler, 5, kWideScreen},
-                                           AloneCase{23, Style::Toddler, 6, kFourThreeScreen}));
+INSTANTIATE_TEST_SUITE_P(Dish23, FryingEggs, ::testing::ValuesIn(everyPlayer(23)));
 
 class ScoopingPineapple : public ::testing::TestWithParam<AloneCase> {};
 
@@ -52,13 +46,7 @@ TEST_P(ScoopingPineapple, SixSpoonsInTheFirstTurnOfTheClockScoreTheMost) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dish24, ScoopingPineapple,
-                         ::testing::Values(AloneCase{24, Style::Expert, 1, kWideScreen},
-                                           AloneCase{24, Style::Expert, 2, kFourThreeScreen},
-                                           AloneCase{24, Style::Clumsy, 3, kWideScreen},
-                                           AloneCase{24, Style::Clumsy, 4, kFourThreeScreen},
-                                           AloneCase{24, Style::Toddler, 5, kWideScreen},
-                                           AloneCase{24, Style::Toddler, 6, kFourThreeScreen}));
+INSTANTIATE_TEST_SUITE_P(Dish24, ScoopingPineapple, ::testing::ValuesIn(everyPlayer(24)));
 
 }  // namespace
 }  // namespace marevo::playtest

@@ -191,6 +191,13 @@ void Session::beginStep(const std::string& name) {
     capture("start");
 }
 
+void Session::stepToScreen(std::string& current, const std::string& name) {
+    if (name == current) return;
+    endStep();
+    beginStep(name);
+    current = name;
+}
+
 void Session::keepMiddleCandidate() {
     if (_options.shots.empty()) return;
     const uint64_t age = _frames - _stepStart;

@@ -70,6 +70,9 @@ public:
     /// Marks the start and end of a step of play (a mini-game, a screen) for the pictures.
     void beginStep(const std::string& name);
     void endStep();
+    /// A screen seen by a player that follows screens: one other than `current` ends the step of `current` and
+    /// begins its own, and becomes `current`; the same one again changes nothing.
+    void stepToScreen(std::string& current, const std::string& name);
     /// Writes the contact sheet of every picture taken; the path, or empty without `--shots`.
     std::string writeContactSheet(const std::string& runName);
 

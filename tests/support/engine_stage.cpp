@@ -1,7 +1,9 @@
 #include "support/engine_stage.h"
 
 #include "engine/base/ref.h"
+#include "engine/io/files.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/view.h"
 
 namespace marevo::test {
@@ -19,6 +21,18 @@ void EngineStage::SetUp() {
     Director::instance().getRenderer().setRasterizing(false);
     _scene = Scene::create();
     Director::instance().runWithScene(_scene.get());
+}
+
+void FileStage::SetUp() {
+    EngineStage::SetUp();
+    _saved = Files::instance().searchPaths();
+    Files::instance().setSearchPaths({_folder.path().string() + "/"});
+}
+
+void FileStage::TearDown() {
+    EngineStage::TearDown();
+    TextureCache::instance().removeAllTextures();
+    Files::instance().setSearchPaths(_saved);
 }
 
 void EngineStage::TearDown() {

@@ -5,12 +5,15 @@
 #include "engine/io/image.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "support/paths.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace marevo::test {
 
@@ -31,6 +34,19 @@ protected:
 
     SteppedTime _time{7};
     RefPtr<Scene> _scene;
+};
+
+/// The same stage searching a folder of the test's own for files first; the pictures loaded from it are dropped
+/// afterwards and the search paths are as they were.
+class FileStage : public EngineStage {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TempFolder _folder;
+
+private:
+    std::vector<std::string> _saved;
 };
 
 /// The RGBA of one pixel of a picture, x from the left and y from the top.

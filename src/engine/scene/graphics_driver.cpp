@@ -1,6 +1,7 @@
-// Keeps the GL driver loaded for the rest of the process once a context has been made.
+// The context every view asks for, and the GL driver kept loaded for the rest of the process once one is made.
 #include "engine/scene/graphics_driver.h"
 
+#include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -21,6 +22,19 @@ bool isDriverPart(std::string_view path) {
 }
 
 }  // namespace
+
+void askForGles2Context() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
 
 void keepGraphicsDriverLoaded() {
     static bool kept = false;

@@ -1,7 +1,11 @@
-// The GL driver outlives the views that use it.
+// The GL driver: the context that every view asks it for, and a driver that outlives the views that use it.
 #pragma once
 
 namespace marevo {
+
+/// Asks SDL, before a window is made, for what every view draws with: an OpenGL ES 2 context, double-buffered,
+/// with 8 bits a colour and of alpha, a 24-bit depth buffer and an 8-bit stencil.
+void askForGles2Context();
 
 /// Once a context exists, keeps the driver's libraries loaded until the program ends. A view that closes its
 /// video subsystem would otherwise unload and reload the whole driver each time, which is slow, and leave any

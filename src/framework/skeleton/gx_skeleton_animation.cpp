@@ -160,6 +160,11 @@ const Animation* GXSkeletonAnimation::getAnimation(const std::string& name) cons
     return data()->findAnimation(name);
 }
 
+float GXSkeletonAnimation::getAnimationDuration(const std::string& name) const {
+    const Animation* animation = getAnimation(name);
+    return animation ? animation->duration() : 0;
+}
+
 const EventData* GXSkeletonAnimation::getEvent(const std::string& name) const { return data()->findEvent(name); }
 
 std::string GXSkeletonAnimation::getPlayingAnimationName(int track) const {

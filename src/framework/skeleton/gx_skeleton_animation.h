@@ -66,6 +66,8 @@ public:
     /// The same mix between every ordered pair of two different names among the first `count`.
     void setAnimationMix(const std::vector<std::string>& names, int count, float seconds, int unused = 0);
     const Animation* getAnimation(const std::string& name) const;
+    /// How long the named animation lasts in seconds; 0 when the skeleton has none of that name.
+    float getAnimationDuration(const std::string& name) const;
     const EventData* getEvent(const std::string& name) const;
     /// The animation of the track's current entry, "" when none.
     std::string getPlayingAnimationName(int track) const;

@@ -41,12 +41,6 @@ constexpr float kReturnFade = 0.3f;
 constexpr float kTipInterval = 3;
 constexpr float kSinkSeconds = 1;
 
-std::string numbered(const char* format, int number) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
-
 GXBase* gx(Node* node) { return GXBase::convertToGXBase(node); }
 
 Node* shadowOf(Node* node) {
@@ -61,8 +55,8 @@ void CupBelt::initSlot(GXLayer* slot) {
     if (!_slotLayer) return;
     _slotLayer->setVisible(true);
     for (int n = 1; n <= kCups; ++n) {
-        auto* outline = dynamic_cast<GXSkeletonAnimation*>(_slotLayer->getChildByName(numbered("cup_%d", n)));
-        Node* shadow = _slotLayer->getChildByName(numbered("shadow_%02d", n));
+        auto* outline = dynamic_cast<GXSkeletonAnimation*>(_slotLayer->getChildByName(numberedName("cup_%d", n)));
+        Node* shadow = _slotLayer->getChildByName(numberedName("shadow_%02d", n));
         if (shadow) shadow->setVisible(false);
         if (!outline) continue;
         outline->setVisible(false);
@@ -87,8 +81,8 @@ void CupBelt::initBelt() {
 
 void CupBelt::wireCups(GXLayer* cupLayer, bool withTouch) {
     for (int n = 1; n <= kCups; ++n) {
-        GXBase* cup = gx(cupLayer->getChildByName(numbered("cup_%02d", n)));
-        Node* shadow = cupLayer->getChildByName(numbered("shadow_%02d", n));
+        GXBase* cup = gx(cupLayer->getChildByName(numberedName("cup_%02d", n)));
+        Node* shadow = cupLayer->getChildByName(numberedName("shadow_%02d", n));
         if (shadow) shadow->setTag(n - 1);
         if (!cup) continue;
         cup->nodeInstance()->setTag(n - 1);

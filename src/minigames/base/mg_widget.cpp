@@ -76,6 +76,11 @@ void stopHintFinger(GXSkeletonAnimation* finger) {
     finger->setVisible(false);
 }
 
+float visibleRight() {
+    const Director& director = Director::instance();
+    return director.getVisibleOrigin().x + director.getVisibleSize().width;
+}
+
 std::string numberedName(const char* format, int number) {
     char name[64];
     std::snprintf(name, sizeof name, format, number);

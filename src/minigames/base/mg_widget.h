@@ -42,6 +42,9 @@ void stopHintFinger(GXSkeletonAnimation* finger);
 /// A node name from a printf pattern with one number: ("eye_%02d", 3) gives "eye_03".
 std::string numberedName(const char* format, int number);
 
+/// The x of the visible area's right edge, where trays slide in from and out to.
+float visibleRight();
+
 /// A key of the sound table, with its own parameters, now or after `delay` seconds.
 void playSoundKey(const std::string& key, float delay = 0);
 /// A key of the sound table, looping at full volume.

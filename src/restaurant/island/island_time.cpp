@@ -34,8 +34,7 @@ void poseAt(GXLayerJson* layout, const char* range) {
 void holdLightAtEnd(GXSkeletonAnimation* light, const char* name) {
     auto entry = light->playAnimation(name, false, kLightTrack);
     if (!entry) return;
-    const Animation* animation = light->getAnimation(name);
-    light->seekAnimation(entry, animation ? animation->duration() : 0);
+    light->seekAnimation(entry, light->getAnimationDuration(name));
     light->pauseAnimation(entry);
 }
 

@@ -24,8 +24,7 @@ constexpr const char* kAniIdle = "aniIdle";
 constexpr const char* kAniOut = "aniOut";
 
 float animationLength(GXSkeletonAnimation* skeleton, const char* name) {
-    const Animation* animation = skeleton ? skeleton->getAnimation(name) : nullptr;
-    return animation ? animation->duration() : 0;
+    return skeleton ? skeleton->getAnimationDuration(name) : 0;
 }
 
 }  // namespace

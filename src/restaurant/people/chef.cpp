@@ -148,9 +148,6 @@ float Chef::playAnimationCloth() {
     return playThenIdle(fmt::format("aniCoth_0{}", GXUtils::randomInt(2) + 1));
 }
 
-float Chef::getAnimationDuration(const std::string& name) const {
-    const Animation* animation = getSkeleton()->getAnimation(name);
-    return animation ? animation->duration() : 0;
-}
+float Chef::getAnimationDuration(const std::string& name) const { return getSkeleton()->getAnimationDuration(name); }
 
 }  // namespace marevo

@@ -45,8 +45,7 @@ constexpr std::array<Blow, PigLevelUp::kHitsToBreak> kBlows{{{"aniPeng", "aniIdl
                                                              {"aniPeng_03", "aniIdle_peng"}}};
 
 float lengthOf(GXSkeletonAnimation* skeleton, const char* name) {
-    const Animation* animation = skeleton ? skeleton->getAnimation(name) : nullptr;
-    return animation ? animation->duration() : 0;
+    return skeleton ? skeleton->getAnimationDuration(name) : 0;
 }
 
 }  // namespace

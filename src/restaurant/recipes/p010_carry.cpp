@@ -2,23 +2,14 @@
 #include "core/game_utils.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_layer.h"
-#include "restaurant/recipes/p010.h"
 #include "minigames/base/steak_food.h"
+#include "restaurant/recipes/p010.h"
 
 namespace marevo {
 namespace {
 
 constexpr int kUnderTheMeat = -10;
 constexpr uint8_t kOpaque = 255;
-constexpr bool kCloneTouch = false;
-constexpr bool kClonePlainChildren = true;
-
-// A clone of the layer in the parent at the z order; null when there is nothing to clone or nowhere to put it.
-Node* cloneInto(GXBase* layer, Node* parent, int z) {
-    if (!layer || !parent) return nullptr;
-    GXBase* clone = layer->cloneToNode(parent, z, kCloneTouch, kClonePlainChildren);
-    return clone ? clone->nodeInstance() : nullptr;
-}
 
 // The first overlay's opacity onto the first, the second's onto the second.
 void copyDoneness(std::pair<Node*, Node*> from, std::pair<Node*, Node*> to) {

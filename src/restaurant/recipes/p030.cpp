@@ -16,16 +16,8 @@ namespace {
 
 constexpr float kTraySeconds = 0.5f;
 constexpr uint8_t kOpaque = 255;
-constexpr bool kCloneTouch = false;
-constexpr bool kClonePlainChildren = true;
 
 const PLoader kLoader(kGameNumberPasta, &P030::createSceneNode, &P030::asyncLoadSceneResource);
-
-Node* cloneInto(GXBase* layer, Node* parent, int z) {
-    if (!layer || !parent) return nullptr;
-    GXBase* clone = layer->cloneToNode(parent, z, kCloneTouch, kClonePlainChildren);
-    return clone ? clone->nodeInstance() : nullptr;
-}
 
 Vec2 windowCentre() {
     const Size size = Director::instance().getWinSize();

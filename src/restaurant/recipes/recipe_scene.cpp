@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/scene/director.h"
 #include "framework/layout/gx_layer_json_preload.h"
+#include "framework/touch/gx_base.h"
 #include "framework/utils/gx_utils.h"
 #include "minigames/base/json_transition_slide_in.h"
 #include "restaurant/recipes/recipe_games.h"
@@ -19,6 +20,8 @@ namespace marevo {
 namespace {
 
 constexpr float kFinishParticleDelay = 1.0f;
+constexpr bool kCloneTouch = false;
+constexpr bool kClonePlainChildren = true;
 
 Size window() { return Director::instance().getWinSize(); }
 
@@ -199,6 +202,12 @@ void RecipeScene::finishDish() {
     }
     progress->saveTmpDataByGameType(getGameType(), picture.c_str(), getScore());
     after(_backDelay, [] { Loading::gotoScene(kGameNumberIsland, nullptr); });
+}
+
+Node* cloneInto(GXBase* layer, Node* parent, int z) {
+    if (!layer || !parent) return nullptr;
+    GXBase* clone = layer->cloneToNode(parent, z, kCloneTouch, kClonePlainChildren);
+    return clone ? clone->nodeInstance() : nullptr;
 }
 
 }  // namespace marevo

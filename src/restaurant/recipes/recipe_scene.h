@@ -14,6 +14,8 @@
 
 namespace marevo {
 
+class GXBase;
+
 class RecipeScene : public PBase {
 public:
     /// Whether the scene builds every game when it is created or each game when its step is due.
@@ -96,5 +98,9 @@ private:
     float _backDelay;
     bool _finished = false;
 };
+
+/// A copy of a game's layer, without its touches, in `parent` at the z order: what a scene carries from the game
+/// that made it into the next. Null when there is nothing to copy or nowhere to put it.
+Node* cloneInto(GXBase* layer, Node* parent, int z);
 
 }  // namespace marevo

@@ -43,8 +43,7 @@ const char* badgeOf(eScoreType grade) {
 }
 
 float lengthOf(GXSkeletonAnimation* skeleton, const char* name) {
-    const Animation* animation = skeleton ? skeleton->getAnimation(name) : nullptr;
-    return animation ? animation->duration() : 0;
+    return skeleton ? skeleton->getAnimationDuration(name) : 0;
 }
 
 void playThenIdle(GXSkeletonAnimation* skeleton, const char* once) {

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "engine/base/log.h"
 #include "engine/io/files.h"
+#include "support/encoded.h"
 #include "support/paths.h"
 
 namespace marevo {
@@ -13,40 +13,12 @@ namespace {
 
 const std::vector<uint32_t> kTiles = {1, 2, 0, 5 | TmxMap::kFlippedHorizontally, 9, 3 | TmxMap::kFlippedDiagonally};
 
-std::string toBase64(const std::string& bytes) {
-    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t group = static_cast<uint8_t>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) group |= static_cast<uint8_t>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) group |= static_cast<uint8_t>(bytes[i + 2]);
-        const size_t digits = std::min<size_t>(bytes.size() - i, 3) + 1;
-        for (size_t k = 0; k < 4; ++k) text += k < digits ? kDigits[(group >> (18 - 6 * k)) & 63] : '=';
-    }
-    return text;
-}
-
 std::string littleEndian(const std::vector<uint32_t>& tiles) {
     std::string bytes;
     for (const uint32_t gid : tiles) {
         for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(gid >> shift);
     }
     return bytes;
-}
-
-// zlib's own header, or gzip's.
-std::string deflated(const std::string& bytes, bool gzip) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + (gzip ? 16 : 0), 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, bytes.size()) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
 }
 
 std::string layer(const std::string& name, const std::string& data) {
@@ -90,12 +62,13 @@ TEST_F(TileMaps, LayersOfEveryEncodingGiveTheSameTiles) {
     std::string tiles;
     for (const uint32_t gid : kTiles) tiles += fmt::format(R"(<tile gid="{}"/>)", gid);
     const std::string bytes = littleEndian(kTiles);
-    const std::string layers =
-        layer("csv", R"(<data encoding="csv">)" + rows + "</data>") +
-        layer("plain", R"(<data encoding="base64">)" + toBase64(bytes) + "</data>") +
-        layer("zlib", R"(<data encoding="base64" compression="zlib">)" + toBase64(deflated(bytes, false)) + "</data>") +
-        layer("gzip", R"(<data encoding="base64" compression="gzip">)" + toBase64(deflated(bytes, true)) + "</data>") +
-        layer("xml", "<data>" + tiles + "</data>");
+    const std::string layers = layer("csv", R"(<data encoding="csv">)" + rows + "</data>") +
+                               layer("plain", R"(<data encoding="base64">)" + test::base64(bytes) + "</data>") +
+                               layer("zlib", R"(<data encoding="base64" compression="zlib">)" +
+                                                 test::base64(test::deflated(bytes, false)) + "</data>") +
+                               layer("gzip", R"(<data encoding="base64" compression="gzip">)" +
+                                                 test::base64(test::deflated(bytes, true)) + "</data>") +
+                               layer("xml", "<data>" + tiles + "</data>");
     std::string error;
     const auto map = parse(mapOf(layers), &error);
     ASSERT_TRUE(map) << error;
@@ -169,17 +142,17 @@ lines</property></properties>
 
 TEST_F(TileMaps, DamagedOrUnsupportedMapsAreRefusedAndTheErrorSaysWhy) {
     const std::string bytes = littleEndian(kTiles);
-    std::string damaged = deflated(bytes, false);
+    std::string damaged = test::deflated(bytes, false);
     damaged[damaged.size() / 2] ^= 0x5a;
     const struct {
         std::string xml, reason;
     } cases[] = {
         {mapOf("", "isometric"), "only orthogonal"},
         {mapOf(layer("short", R"(<data encoding="csv">1,2,3</data>)")), "another number of tiles"},
-        {mapOf(layer("long", R"(<data encoding="base64">)" + toBase64(bytes + "abcd") + "</data>")),
+        {mapOf(layer("long", R"(<data encoding="base64">)" + test::base64(bytes + "abcd") + "</data>")),
          "another number of tiles"},
         {mapOf(layer("bad", R"(<data encoding="base64">!!!</data>)")), "not base64"},
-        {mapOf(layer("bad", R"(<data encoding="base64" compression="zlib">)" + toBase64(damaged) + "</data>")),
+        {mapOf(layer("bad", R"(<data encoding="base64" compression="zlib">)" + test::base64(damaged) + "</data>")),
          "damaged"},
         {mapOf(layer("bad", R"(<data encoding="base64" compression="zstd">AAAA</data>)")), "zstd"},
         {mapOf(layer("bad", R"(<data encoding="csv">1,x,2,3,4,5</data>)")), "not numbers"},

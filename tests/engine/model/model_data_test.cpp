@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/io/files.h"
+#include "support/encoded.h"
 #include "support/paths.h"
 
 namespace marevo {
@@ -113,18 +114,7 @@ private:
     static void appendWord(std::string& file, uint32_t word) { file.append(reinterpret_cast<const char*>(&word), 4); }
 };
 
-std::string dataUri(const std::string& bytes) {
-    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text = "data:application/octet-stream;base64,";
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t group = static_cast<uint8_t>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) group |= static_cast<uint8_t>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) group |= static_cast<uint8_t>(bytes[i + 2]);
-        const size_t digits = std::min<size_t>(bytes.size() - i, 3) + 1;
-        for (size_t k = 0; k < 4; ++k) text += k < digits ? kDigits[(group >> (18 - 6 * k)) & 63] : '=';
-    }
-    return text;
-}
+std::string dataUri(const std::string& bytes) { return "data:application/octet-stream;base64," + test::base64(bytes); }
 
 void expectNear(glm::vec3 actual, glm::vec3 wanted, const char* what) {
     EXPECT_LT(glm::length(actual - wanted), 1e-4f) << what << ": " << actual.x << ", " << actual.y << ", " << actual.z;

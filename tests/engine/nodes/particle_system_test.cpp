@@ -6,12 +6,12 @@
 #include "engine/io/plist.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/director.h"
+#include "support/encoded.h"
 #include "support/engine_stage.h"
 #include "support/error_log.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,35 +56,6 @@ std::string plistText(const Keys& keys) {
                             isText ? "string" : "real");
     }
     return text + "</dict></plist>\n";
-}
-
-std::string gzip(const std::string& bytes) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, bytes.size()) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
-
-std::string base64(const std::string& bytes) {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t n = static_cast<uint8_t>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) n |= static_cast<uint8_t>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) n |= static_cast<uint8_t>(bytes[i + 2]);
-        out += kAlphabet[n >> 18 & 63];
-        out += kAlphabet[n >> 12 & 63];
-        out += i + 1 < bytes.size() ? kAlphabet[n >> 6 & 63] : '=';
-        out += i + 2 < bytes.size() ? kAlphabet[n & 63] : '=';
-    }
-    return out;
 }
 
 class ParticleSystemTest : public EngineStage {
@@ -300,7 +271,7 @@ TEST_F(ParticleSystemTest, TakesItsPictureFromTheFileWhenNoneLiesBesideIt) {
     Image picture = test::solidImage(4, 4, {0, 0, 255, 255}, false);
     Keys keys = steady();
     keys.insert_or_assign("textureFileName", "embedded.png");
-    keys.insert_or_assign("textureImageData", base64(gzip(*picture.encodePng())));
+    keys.insert_or_assign("textureImageData", test::base64(test::deflated(*picture.encodePng(), true)));
     ParticleSystem* system = load(keys);
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->getTexture()->pixelsWide(), 4);
@@ -313,9 +284,9 @@ TEST_F(ParticleSystemTest, NamesAnUnusableFileInOneErrorLine) {
     Keys noPicture = steady();
     noPicture.insert_or_assign("textureFileName", "gone.png");
     Keys badPicture = noPicture;
-    badPicture.insert_or_assign("textureImageData", base64(gzip("not a picture")));
+    badPicture.insert_or_assign("textureImageData", test::base64(test::deflated("not a picture", true)));
     Keys badZip = noPicture;
-    badZip.insert_or_assign("textureImageData", base64("not zipped"));
+    badZip.insert_or_assign("textureImageData", test::base64("not zipped"));
 
     struct Case {
         std::function<ParticleSystem*()> make;

@@ -15,10 +15,10 @@ using testing::_;
 using testing::ElementsAre;
 
 // Two tiles of 8 x 8: the first red on its left half and green on its right, the second blue.
-class TiledMapTest : public test::EngineStage {
+class TiledMapTest : public test::FileStage {
 protected:
     void SetUp() override {
-        EngineStage::SetUp();
+        FileStage::SetUp();
         Image image = test::solidImage(16, 8, {0, 0, 255, 255}, false);
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
@@ -35,16 +35,7 @@ protected:
  </tileset>
  <layer name="floor" width="3" height="2" opacity="0.5"><data encoding="csv">1,2,0,2,2147483649,536870913</data></layer>
 </map>)");
-        _saved = Files::instance().searchPaths();
-        Files::instance().setSearchPaths({_folder.path().string() + "/"});
     }
-    void TearDown() override {
-        EngineStage::TearDown();
-        TextureCache::instance().removeAllTextures();
-        Files::instance().setSearchPaths(_saved);
-    }
-    test::TempFolder _folder;
-    std::vector<std::string> _saved;
 };
 
 TEST_F(TiledMapTest, TilesStandInTheirCellsFlippedAsTheMapSays) {

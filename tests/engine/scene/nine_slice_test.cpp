@@ -11,10 +11,10 @@ namespace marevo {
 namespace {
 
 // A picture whose left third is red and the rest blue, drawn at twice its size.
-class NineSliceTest : public test::EngineStage {
+class NineSliceTest : public test::FileStage {
 protected:
     void SetUp() override {
-        EngineStage::SetUp();
+        FileStage::SetUp();
         Image image = test::solidImage(30, 30, {0, 0, 255, 255}, false);
         for (int y = 0; y < 30; ++y) {
             for (int x = 0; x < 10; ++x) {
@@ -23,16 +23,7 @@ protected:
             }
         }
         _folder.write("thirds.png", *image.encodePng());
-        _saved = Files::instance().searchPaths();
-        Files::instance().setSearchPaths({_folder.path().string() + "/"});
     }
-    void TearDown() override {
-        EngineStage::TearDown();
-        TextureCache::instance().removeAllTextures();
-        Files::instance().setSearchPaths(_saved);
-    }
-    test::TempFolder _folder;
-    std::vector<std::string> _saved;
 };
 
 TEST_F(NineSliceTest, WithSlicingOffThePictureStretchesWhole) {

@@ -25,16 +25,22 @@ protected:
     static bool asked(const std::string& key) { return Common::sound.playStates().contains(key); }
     static bool sounding(const std::string& key) { return Common::sound.isPlaying(key); }
     static Size window() { return Director::instance().getWinSize(); }
-    /// The game added to the scene hidden, initialised and begun as its recipe scene would, one frame on; each
-    /// completion adds one to `completions`.
+    /// The game added to the scene hidden and initialised as its recipe scene would, not begun yet; each completion
+    /// adds one to `completions`.
     template <class Game>
-    Game* begin(Game* game, int& completions) {
+    Game* ready(Game* game, int& completions) {
         EXPECT_NE(game, nullptr);
         if (!game) return nullptr;
         scene()->addChild(game);
         game->setVisible(false);
         game->initGame();
         game->setOnComplete([&completions] { ++completions; });
+        return game;
+    }
+    /// The same game begun, one frame on.
+    template <class Game>
+    Game* begin(Game* game, int& completions) {
+        if (!ready(game, completions)) return nullptr;
         game->beginGame();
         step();
         return game;
