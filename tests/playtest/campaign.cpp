@@ -170,7 +170,7 @@ private:
         // A guest who has eaten is done with; the other one's wish, menu, page and dish come after it.
         if (const int ended = endedGuests(); ended > _ended) {
             _ended = ended;
-            if (_stage < kPaying) _stage = std::min(_stage, static_cast<long>(kSeated));
+            _orderStage = std::min(_orderStage, static_cast<long>(kSeated));
         }
         screen(kScreens[_stage]);
         if (_coinsTaken && _stage >= kPaying && GameSaveData::getInstance()->getGuest().empty()) return boatPaid();
@@ -198,14 +198,22 @@ private:
             ++_taps;
             return progress();
         }
+        // The coins, like the cap and the tip, may be scrolled away, or behind the kitchen that a toddler swiped to.
         for (const char* name : {"coins01", "coins02", "coins03", "coins04"}) {
-            if (_player.tap(name)) {
+            if (_reach.tap(_player.eyes.find(name))) {
                 _coinsTaken = true;
                 return reach(kPaying);
             }
         }
-        for (const char* name : {"tip_0", "tip_1", "cap_01", "cap_02"})
+        for (const char* name : {"cap_01", "cap_02"})
             if (_reach.tap(_player.eyes.find(name))) return reach(kServing);
+        // The tip ends an order that its guest's meal has already counted: it takes the next order no further.
+        for (const char* name : {"tip_0", "tip_1"}) {
+            if (_reach.tap(_player.eyes.find(name))) {
+                _stage = std::max(_stage, static_cast<long>(kServing));
+                return progress();
+            }
+        }
         // The recipe book, opened by a stray tap, and a dish's page opened from it, which has no start button: a
         // tap beside them closes the page, and the next one the book.
         if (_player.eyes.sees("bookBG")) {
@@ -281,6 +289,7 @@ private:
 
     void newBoat() {
         _stage = kStarting;
+        _orderStage = kStarting;
         _ended = 0;
         _coinsTaken = false;
         _taps = 0;
@@ -289,6 +298,7 @@ private:
 
     std::optional<long> reach(Stage stage) {
         if (stage > _stage) _stage = stage;
+        if (stage > _orderStage) _orderStage = stage;
         return progress();
     }
 
@@ -302,7 +312,7 @@ private:
         // A dish's recipe scenes outweigh the island's stages of that order, and keep their weight after it.
         long cooked = 0;
         for (const auto& [family, steps] : _recipes) cooked += steps->progress();
-        return base() + kAfterOpening + cooked + _ended * kPerGuest + _stage * kStageWeight +
+        return base() + kAfterOpening + cooked + _ended * kPerGuest + _orderStage * kStageWeight +
                std::min(_taps, kMostTaps);
     }
 
@@ -311,7 +321,8 @@ private:
     Player& _player;
     Journey& _journey;
     IslandReach _reach;
-    long _stage = kStarting;
+    long _stage = kStarting;       // the boat's furthest, which names its pictures
+    long _orderStage = kStarting;  // the current order's, which counts as progress
     bool _coinsTaken = false;
     long _taps = 0;
     int _ended = 0;  // the boat's guests who have eaten
