@@ -174,6 +174,11 @@ private:
         }
         screen(kScreens[_stage]);
         if (_coinsTaken && _stage >= kPaying && GameSaveData::getInstance()->getGuest().empty()) return boatPaid();
+        // The photograph that a stray tap on the camera took: its close button brings the restaurant back.
+        if (_player.tap("snapshot_close")) {
+            _player.hand().wait(kSettle);
+            return progress();
+        }
         // A story talk: a tap once a line is whole (its next mark shows) takes the next one in.
         if (_player.eyes.sees("npcLayer") || _player.eyes.sees("mcLayer")) {
             if (_player.tap("next")) ++_taps;
