@@ -3,6 +3,7 @@
 // started again on the same saved progress, once between two boats and once in the middle of a dish.
 #include "commands.h"
 
+#include "core/boat_guest.h"
 #include "core/game_save_data.h"
 #include "core/p_base.h"
 #include "dish_steps.h"
@@ -43,9 +44,12 @@ enum Stage : long { kStarting, kBoatIn, kSeated, kMenu, kPage, kCooking, kServin
 constexpr const char* kScreens[] = {"arrival", "boat", "seated", "menu", "page", "cooked", "serving", "paying"};
 
 // The figure of progress, from the least weighty: taps that a talk, a gift box or a level-up wants (a bound that they
-// never need, so that one that never ends is stuck), a boat's stage, the opening, a trip home and back, a boat paid.
+// never need, so that one that never ends is stuck), a boat's stage, a guest of the boat served, the dishes' recipe
+// scenes, the opening, a trip home and back, a boat paid. Serving a guest outweighs every stage, for the next guest's
+// order starts the stages again from its wish.
 constexpr long kMostTaps = 200;
 constexpr long kStageWeight = 1000;
+constexpr long kPerGuest = 10'000;
 constexpr long kAfterOpening = 1'000'000;
 constexpr long kPerTrip = 100'000'000;
 constexpr long kPerBoat = 100'000'000'000;
@@ -150,14 +154,22 @@ private:
         if (!recipe) recipe = std::make_unique<RecipeSteps>(_player, [this](const std::string& name) { screen(name); });
         reach(kCooking);
         recipe->play(page);
-        long cooked = 0;
-        for (const auto& [family, steps] : _recipes) cooked += steps->progress();
-        return progress() + cooked;
+        return progress();
     }
 
     std::optional<long> island() {
+        // A guest who has eaten is done with; the other one's wish, menu, page and dish come after it.
+        if (const int ended = endedGuests(); ended > _ended) {
+            _ended = ended;
+            _orderStage = std::min(_orderStage, static_cast<long>(kSeated));
+        }
         screen(kScreens[_stage]);
         if (_coinsTaken && _stage >= kPaying && GameSaveData::getInstance()->getGuest().empty()) return boatPaid();
+        // The photograph that a stray tap on the camera took: its close button brings the restaurant back.
+        if (_player.tap("snapshot_close")) {
+            _player.hand().wait(kSettle);
+            return progress();
+        }
         // A story talk: a tap once a line is whole (its next mark shows) takes the next one in.
         if (_player.eyes.sees("npcLayer") || _player.eyes.sees("mcLayer")) {
             if (_player.tap("next")) ++_taps;
@@ -182,14 +194,22 @@ private:
             ++_taps;
             return progress();
         }
+        // The coins, like the cap and the tip, may be scrolled away, or behind the kitchen that a toddler swiped to.
         for (const char* name : {"coins01", "coins02", "coins03", "coins04"}) {
-            if (_player.tap(name)) {
+            if (_reach.tap(_player.eyes.find(name))) {
                 _coinsTaken = true;
                 return reach(kPaying);
             }
         }
-        for (const char* name : {"tip_0", "tip_1", "cap_01", "cap_02"})
+        for (const char* name : {"cap_01", "cap_02"})
             if (_reach.tap(_player.eyes.find(name))) return reach(kServing);
+        // The tip ends an order that its guest's meal has already counted: it takes the next order no further.
+        for (const char* name : {"tip_0", "tip_1"}) {
+            if (_reach.tap(_player.eyes.find(name))) {
+                _stage = std::max(_stage, static_cast<long>(kServing));
+                return progress();
+            }
+        }
         // The recipe book, opened by a stray tap, and a dish's page opened from it, which has no start button: a
         // tap beside them closes the page, and the next one the book.
         if (_player.eyes.sees("bookBG")) {
@@ -253,8 +273,20 @@ private:
         return progress();
     }
 
+    /// The boat's guests who have eaten, as the saved progress counts them for its payment.
+    static int endedGuests() {
+        int ended = 0;
+        for (const RefPtr<Node>& guest : GameSaveData::getInstance()->getGuest()) {
+            const auto* boat = dynamic_cast<const BoatGuest*>(guest.get());
+            if (boat && boat->getIsEnd()) ++ended;
+        }
+        return ended;
+    }
+
     void newBoat() {
         _stage = kStarting;
+        _orderStage = kStarting;
+        _ended = 0;
         _coinsTaken = false;
         _taps = 0;
         _recipes.clear();
@@ -262,6 +294,7 @@ private:
 
     std::optional<long> reach(Stage stage) {
         if (stage > _stage) _stage = stage;
+        if (stage > _orderStage) _orderStage = stage;
         return progress();
     }
 
@@ -271,16 +304,24 @@ private:
     }
 
     long base() const { return _journey.boats * kPerBoat + std::min(_trips, kMostTrips) * kPerTrip; }
-    long progress() const { return base() + kAfterOpening + _stage * kStageWeight + std::min(_taps, kMostTaps); }
+    long progress() const {
+        // A dish's recipe scenes outweigh the island's stages of that order, and keep their weight after it.
+        long cooked = 0;
+        for (const auto& [family, steps] : _recipes) cooked += steps->progress();
+        return base() + kAfterOpening + cooked + _ended * kPerGuest + _orderStage * kStageWeight +
+               std::min(_taps, kMostTaps);
+    }
 
     void screen(const std::string& name) { _player.session().stepToScreen(_screen, name); }
 
     Player& _player;
     Journey& _journey;
     IslandReach _reach;
-    long _stage = kStarting;
+    long _stage = kStarting;       // the boat's furthest, which names its pictures
+    long _orderStage = kStarting;  // the current order's, which counts as progress
     bool _coinsTaken = false;
     long _taps = 0;
+    int _ended = 0;  // the boat's guests who have eaten
     int _trips = 0;
     bool _beyondOpening = false;  // a page after the opening has shown since the player was last there
     std::string _screen;
