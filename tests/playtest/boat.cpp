@@ -100,8 +100,9 @@ public:
             _player.hand().wait(kLevelUpLook);
             return progress() + std::min(++_levelUpTaps, kMostLevelUpTaps);
         }
+        // The coins, like the cap and the tip, may be scrolled away, or behind the kitchen that a toddler swiped to.
         for (const char* name : {"coins01", "coins02", "coins03", "coins04"}) {
-            if (_player.tap(name)) {
+            if (_reach.tap(_player.eyes.find(name))) {
                 _coinsTaken = true;
                 return reach(kPaying);
             }
