@@ -200,6 +200,7 @@ void M011::initHint() {
 
 void M011::beginGame() {
     MBase::beginGame();
+    _begun = true;
     addEdgeBox();
     playButtonArrowTip(1);
 }
@@ -218,7 +219,8 @@ bool M011::isInsideWok(const Touch* touch) const {
 
 void M011::onButtonClick(Node* node, GXTouchEvent* /*event*/) {
     auto* button = dynamic_cast<GXButton*>(node);
-    if (!button) return;
+    // While the game still slides in, the wok has no body and the arrow has not been shown yet: the stove waits.
+    if (!button || !_begun) return;
     if (button->getUserString() == "off") {
         stopButtonArrowTip();
         playSoundKey("Other:009");
@@ -534,8 +536,9 @@ void M011::shakeShaker(GXSprite* food) {
 }
 
 void M011::playSaltParticle(Node* shaker) {
+    // The salt is the shaker's own child, beside the place it pours from: one at a time.
     Node* place = shaker->getChildByName("particle_pos");
-    if (!place || place->getChildByName("salt")) return;
+    if (!place || shaker->getChildByName("salt")) return;
     ParticleSystem* salt = GameUtils::playParticle(place, "particles/salt.plist", Vec2(), kSaltZ, false);
     if (!salt) return;
     // The shaker hangs upside down: the salt falls the other way round in its space.
