@@ -200,9 +200,9 @@ void M011::initHint() {
 
 void M011::beginGame() {
     MBase::beginGame();
-    _begun = true;
     addEdgeBox();
-    playButtonArrowTip(1);
+    // The switch takes touches while the game still slides in; once the stove burns, the arrow has nothing to show.
+    if (!_stoveLit) playButtonArrowTip(1);
 }
 
 void M011::setFoodsEnabled(bool enabled) {
@@ -219,9 +219,9 @@ bool M011::isInsideWok(const Touch* touch) const {
 
 void M011::onButtonClick(Node* node, GXTouchEvent* /*event*/) {
     auto* button = dynamic_cast<GXButton*>(node);
-    // While the game still slides in, the wok has no body and the arrow has not been shown yet: the stove waits.
-    if (!button || !_begun) return;
+    if (!button) return;
     if (button->getUserString() == "off") {
+        _stoveLit = true;
         stopButtonArrowTip();
         playSoundKey("Other:009");
         _buttonOff->setVisible(false);

@@ -5,6 +5,7 @@
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_button.h"
 #include "framework/nodes/gx_sprite.h"
+#include "framework/skeleton/gx_skeleton_animation.h"
 #include "support/error_log.h"
 
 #include <cmath>
@@ -253,25 +254,27 @@ TEST_F(M011Test, PiecesCookWithinSixSecondsAndABottleOverTheWokPoursByItself) {
     EXPECT_EQ(stages(), std::vector<int>(20, 2));
 }
 
-// The stove's switch answers only once the game has begun: lit during the slide-in, it would leave the arrow nudging
-// at it through the whole game.
-TEST_F(M011Test, TheStoveCannotBeLitBeforeTheGameBegins) {
+// The stove lit while the game still slides in burns as it would later, and the arrow that invites to light it does
+// not come once the game begins.
+TEST_F(M011Test, TheStoveLitBeforeTheGameBeginsLeavesNoArrowNudgingAtIt) {
     M011* game = ready(make<M011>(20), _completed);
     game->setVisible(true);
     GXButton* off = game->getLayerJson()->getSubButton("Button_off");
     tapOn(off);
-    seconds(1.5f);
-    EXPECT_TRUE(off->isVisible());
-    game->beginGame();
-    seconds(1.5f);
-    tapOn(off);
-    seconds(3);
+    seconds(0.5f);
     EXPECT_FALSE(off->isVisible());
-    for (Node* child : game->getLayerJson()->getChildren()) {
-        if (auto* arrow = dynamic_cast<TipArrowSprite*>(child)) {
-            EXPECT_FALSE(arrow->isVisible());
+    game->beginGame();
+    for (int i = 0; i < 6; ++i) {
+        seconds(0.5f);
+        for (Node* child : game->getLayerJson()->getChildren()) {
+            if (auto* arrow = dynamic_cast<TipArrowSprite*>(child)) {
+                EXPECT_FALSE(arrow->isVisible());
+            }
         }
     }
+    seconds(4);
+    EXPECT_EQ(game->getDueFood(), 2);
+    EXPECT_TRUE(game->getLayerJson()->getSubSkeleton(" wok_oil")->isVisible());
 }
 
 }  // namespace
