@@ -9,7 +9,7 @@ from kit.layout import Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.skeleton import Rig
 from props.particles import sparkle, star_shape
-from props.tools import hint_finger
+from props.tools import hint_finger, rimmed_disc
 from scenes import p000_scenery as scenery
 from scenes.p101_book import badge
 from scenes.p000_scenery import FAR_SCALE, HORIZON, LEFT, RIGHT
@@ -243,9 +243,7 @@ def slide_hint():
     arrow pointing left to the kitchen."""
     hat = solid(puff(30, 20, 5), WHITE, gleam("M-18 -10q6 -8 16 -8", 4), depth=2, edge=3) + solid(
         box(-20, 10, 40, 16, 5), WHITE, depth=2, edge=3)
-    badge = (at(3, 8, shadow(oval(0, 0, 52))) + solid(oval(0, 0, 52), WHITE, depth=4)
-             + solid(oval(0, 0, 42), "#7cc6f2", gleam("M-26 -16q8 -18 28 -19", 5) + at(0, -4, hat, scale=0.85),
-                     edge=3))
+    badge = rimmed_disc("#7cc6f2", at(0, -4, hat, scale=0.85), radius=52)
     arrow = "M-100 0l40 -36v22h60v28h-60v22Z"
     return centred(at(2, 6, shadow(arrow)) + solid(arrow, CARROT, gleam("M-80 -6l14 -14M-52 -8h24", 4), depth=3)
                    + at(24, 0, badge), 260, 130, anchor=(130 / 260, 0.5))
