@@ -173,7 +173,7 @@ def peanut_kernel(state):
     return centred(kernel + flat(oval(-3, 0, 2.5, 2), "#c0524a", 0.8), 44, 34)
 
 
-RICE_LOOKS = {"raw": "#fffdf6", "cooked": "#fff3d2", "curry": "#f6c24e", "soy": "#d9a05e"}
+RICE_LOOKS = {"raw": "#fffdf6", "cooked": "#fff3d2", "curry": "#f8c85a", "soy": "#e8bc80"}
 
 
 def rice_clump(state):
@@ -181,9 +181,9 @@ def rice_clump(state):
     child sees rice and not crumbs. Fried with curry it turns golden, with soy sauce light brown."""
     colour = RICE_LOOKS[state]
     base = blob((-20, -6), (-8, -16), (10, -15), (22, -4), (16, 12), (-2, 16), (-18, 10))
-    grain = solid(oval(0, 0, 6.5, 3.2), colour, gleam("M-3 -1h3.5", 1.4), depth=1, edge=1.2)
+    grain = solid(oval(0, 0, 6.5, 3.2), colour, gleam("M-3 -1h3.5", 1.4), depth=1, edge=1)
     grains_ = "".join(at(x, y, grain, turn=turn) for x, y, turn in scatter(5, 24, 19, 13))
-    return centred(at(3, 4, shadow(base)) + flat(base, darker(colour, 0.12)) + grains_, 60, 46)
+    return centred(at(3, 4, shadow(base)) + solid(base, darker(colour, 0.08), depth=0, edge=1.5) + grains_, 60, 46)
 
 
 def pea_piece():
