@@ -1,5 +1,8 @@
 #include "core/base_popup.h"
 
+#include "core/common.h"
+#include "data/config_language_setting.h"
+
 #include "engine/nodes/label.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_sprite.h"
@@ -90,13 +93,40 @@ TEST_F(BasePopupTest, OkAnswersOnceWhetherTappedTwiceOrByTheBackKey) {
     EXPECT_NE(second, nullptr);
 }
 
-TEST_F(BasePopupTest, AnUnknownMessageKeySaysSo) {
-    BasePopup* popup = open(kPopupOk);
-    ASSERT_NE(popup, nullptr);
-    popup->setTextByKey("popup:no_such_key", "Common:popup");
-    Label* text = popup->getLayout()->getSubLabel("text");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), BasePopup::kNotFound);
+TEST_F(BasePopupTest, TheMessageFollowsTheLanguageAndAnUnknownKeySaysSoWithoutAVoice) {
+    const int language = ConfigLanguageSetting::instance()->getCurLanguage();
+    const auto voiced = [](const char* key) {
+        const auto& states = Common::sound.playStates();
+        const auto found = states.find(key);
+        return found != states.end() && found->second->effectId != kNoSoundId;
+    };
+    struct Case {
+        int language;
+        const char* messageKey;
+        const char* voiceKey;
+        const char* shown;
+        bool voice;
+    };
+    const Case cases[] = {
+        {kLanguageChinese, "popup:return", "Common:popup", "确定退出游戏么？", true},
+        {0, "popup:return", "Common:popup", "Are you sure you\nwant to leave?", true},
+        {2, "book:giveup", "Mc:123", "Are you sure you wanna stop\n serving this customer?", true},
+        {kLanguageChinese, "store:nobonus", "Mc:122", "我们还没有获得这个菜谱呢！\n再多多做菜款待一下客人吧！", true},
+        {kLanguageChinese, "popup:no_such_key", "Mc:122", BasePopup::kNotFound, false},
+    };
+    for (const Case& c : cases) {
+        Common::sound.clearAllExcept(nullptr);
+        ConfigLanguageSetting::instance()->setCurLanguage(c.language);
+        BasePopup* popup = open(kPopupOk);
+        ASSERT_NE(popup, nullptr);
+        popup->setTextByKey(c.messageKey, c.voiceKey);
+        Label* text = popup->getLayout()->getSubLabel("text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getString(), c.shown) << c.messageKey << " " << c.language;
+        EXPECT_EQ(voiced(c.voiceKey), c.voice) << c.messageKey << " " << c.language;
+    }
+    Common::sound.clearAllExcept(nullptr);
+    ConfigLanguageSetting::instance()->setCurLanguage(language);
 }
 
 }  // namespace
