@@ -190,7 +190,7 @@ GXBase* GXCanvas::clone(bool withCallbacks, bool deep) {
     copy->setTouchDrawOffset(_touchOffset, true);
     copy->_flipY = _flipY;
     copy->_drawOutside = _drawOutside;
-    if (_undo) copy->setEnableUndo(true, _undoLimit);
+    copy->setEnableUndo(_undo.has_value(), _undoLimit);
     copy->_touchRect = _touchRect;
     copy->_customTouchRect = _customTouchRect;
     if (withCallbacks) {

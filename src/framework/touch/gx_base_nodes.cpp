@@ -9,24 +9,15 @@
 #include "engine/scene/sprite.h"
 #include "framework/nodes/gx_actions.h"
 #include "framework/nodes/gx_sprite_shader.h"
+#include "framework/utils/gx_utils.h"
 
 namespace marevo {
 
 namespace {
 
-// A node's scale in the world: its own times every ancestor's, per axis. (1, 1) for no node.
-Vec2 worldScale(const Node* node) {
-    Vec2 scale(1, 1);
-    for (; node; node = node->getParent()) scale = Vec2(scale.x * node->getScaleX(), scale.y * node->getScaleY());
-    return scale;
-}
+Vec2 worldScale(const Node* node) { return GXUtils::getNodeToWorldScale(node); }
 
-// A node's turn in the world: the sums of its own and its ancestors' two rotation angles.
-Vec2 worldRotation(const Node* node) {
-    Vec2 rotation;
-    for (; node; node = node->getParent()) rotation += Vec2(node->getRotationSkewX(), node->getRotationSkewY());
-    return rotation;
-}
+Vec2 worldRotation(const Node* node) { return GXUtils::getNodeToWorldRotationXY(node); }
 
 // A world scale of 0 has no ratio: the node keeps the scale it has on that axis.
 float scaleRatio(float numerator, float denominator, float current) {

@@ -305,9 +305,11 @@ public:
     static bool isVisibleInParent(Node* node);
     static Node* findChildByTag(Node* node, int tag);
     static Node* findChildByNameStartWith(Node* node, const std::string& prefix);
-    static Vec2 getNodeToWorldScale(Node* node);
-    static float getNodeToWorldRotation(Node* node);
-    static Vec2 getNodeToWorldRotationXY(Node* node);
+    /// A node's scale in the world: its own times every ancestor's, per axis; (1, 1) for no node.
+    static Vec2 getNodeToWorldScale(const Node* node);
+    static float getNodeToWorldRotation(const Node* node);
+    /// The sums of the node's own and its ancestors' two rotation skews.
+    static Vec2 getNodeToWorldRotationXY(const Node* node);
     static void showScene(Scene* scene, float duration);
     static void showScene(TransitionScene* transition);
     /// A particle system from a property-list file, added to `parent` at `z` under the file's name: at `position`,

@@ -75,15 +75,15 @@ Node* GXUtils::findChildByNameStartWith(Node* node, const std::string& prefix) {
     return findInTree(node, [&prefix](Node* child) { return startWith(child->getName(), prefix); });
 }
 
-Vec2 GXUtils::getNodeToWorldScale(Node* node) {
+Vec2 GXUtils::getNodeToWorldScale(const Node* node) {
     Vec2 scale(1, 1);
     for (; node; node = node->getParent()) scale = Vec2(scale.x * node->getScaleX(), scale.y * node->getScaleY());
     return scale;
 }
 
-float GXUtils::getNodeToWorldRotation(Node* node) { return getNodeToWorldRotationXY(node).x; }
+float GXUtils::getNodeToWorldRotation(const Node* node) { return getNodeToWorldRotationXY(node).x; }
 
-Vec2 GXUtils::getNodeToWorldRotationXY(Node* node) {
+Vec2 GXUtils::getNodeToWorldRotationXY(const Node* node) {
     Vec2 rotation;
     for (; node; node = node->getParent()) rotation += Vec2(node->getRotationSkewX(), node->getRotationSkewY());
     return rotation;

@@ -239,6 +239,13 @@ TEST_F(CanvasTest, DrawingWithoutAPenDoesNothingAndAClonePaintsTheSamePicture) {
     std::optional<Image> copied = copy->getCanvasImageNew();
     ASSERT_TRUE(copied);
     EXPECT_EQ(copied->pixels, canvasPicture().pixels);
+
+    // Undo that is off goes over as off, with the limit that it would have.
+    canvas->setEnableUndo(false, 6);
+    auto* plain = dynamic_cast<GXCanvas*>(canvas->clone(false, false)->nodeInstance());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->isEnableUndo());
+    EXPECT_EQ(plain->getUndoLimit(), 6);
 }
 
 TEST_F(CanvasTest, ClearingFillsThePictureAndASpriteCanBeDrawnIntoIt) {
