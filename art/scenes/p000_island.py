@@ -33,9 +33,10 @@ BOAT_START = (2560, 440)
 
 # Timeline ranges, in frames at 60 a second. Each keys only its own nodes, so several can run at once.
 HINT_SLIDE = (0, 40)
-# The slide hint stands in the top row at the left edge, right of the menu button, in the sky over the restaurant
-# house's roof and over the chef's hat, on the widest screen and on a 4:3 one alike.
-HINT_X, HINT_Y = 230, 64
+# The slide hint stands in the top row at the left edge, in the sky over the restaurant house's roof and over the
+# chef's hat, on the widest screen and on a 4:3 one alike: right of the menu button and clear of the home button
+# that the open menu puts beside it, its arrow's tip included.
+HINT_X, HINT_Y = 330, 64
 SUN_OFF = (60, 180)
 MOON_OFF = (200, 320)
 BOAT_IN = (340, 700)
