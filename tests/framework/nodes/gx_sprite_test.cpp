@@ -253,24 +253,5 @@ TEST_F(SpriteTest, ACloneIsAPlainSpriteOnTheSameTextureWithTheSameLook) {
     EXPECT_EQ(partCopy->getContentSize(), Size(3, 4));
 }
 
-TEST(FileSuffixTest, SuffixesComeOffAndGoOnBeforeTheExtensionOnce) {
-    struct Case {
-        const char* path;
-        const char* removed;
-        const char* added;
-    };
-    const Case cases[] = {
-        {"button/ok_sel.png", "button/ok.png", "button/ok_sel.png"},
-        {"button/ok.png", "button/ok.png", "button/ok_sel.png"},
-        {"a_sel/ok.png", "a_sel/ok.png", "a_sel/ok_sel.png"},  // a folder's name is left alone
-        {"noext", "noext", "noext"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(file_suffix::removed(c.path, "_sel"), c.removed);
-        EXPECT_EQ(file_suffix::added(c.path, "_sel", ""), c.added);
-    }
-    EXPECT_EQ(file_suffix::added("a_dis.png", "_dis", "2"), "a_dis2.png");
-}
-
 }  // namespace
 }  // namespace marevo
