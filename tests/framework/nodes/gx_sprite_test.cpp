@@ -209,7 +209,16 @@ TEST_F(SpriteTest, ABlendEquationSpriteDrawsWithItsEquationAndPutsAddBack) {
     glGetIntegerv(GL_BLEND_EQUATION_RGB, &equation);
     EXPECT_EQ(equation, GL_FUNC_ADD);
     test::ErrorLog log;
-    EXPECT_EQ(GXSpriteBlendEquation::create("missing.png"), nullptr) << "a failed load is no sprite";
+    GXSpriteBlendEquation* empty = GXSpriteBlendEquation::create("missing.png");
+    ASSERT_NE(empty, nullptr) << "a failed load still gives the sprite";
+    EXPECT_EQ(empty->getTexture(), nullptr);
+    empty->setBlendGlFuncSubtract();
+    empty->setPosition(kAt + Vec2(0, 150));
+    scene()->addChild(empty);
+    step();
+    EXPECT_EQ(at(kAt + Vec2(0, 150)), Rgba({255, 255, 255, 255})) << "an empty sprite draws nothing";
+    glGetIntegerv(GL_BLEND_EQUATION_RGB, &equation);
+    EXPECT_EQ(equation, GL_FUNC_ADD);
 }
 
 TEST_F(SpriteTest, AFrameAnimationPlaysItsNumberedFilesAndGoesBackToTheFirstPicture) {
