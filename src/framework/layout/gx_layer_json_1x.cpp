@@ -270,7 +270,8 @@ Node* GXLayerJson1x::readJsonNodeOptions(const JsonValue& options, Node* node, i
             if (type == kJsonNodeSprite) loadImage(node, pathOf(options, "fileNameData"));
             if (auto* button = dynamic_cast<GXButton*>(node); button && type == kJsonNodeButton) {
                 const std::string normal = pathOf(options, "normalData");
-                if (loadImage(button, normal)) button->setNormalFileName(normal.c_str());
+                loadImage(button, normal);
+                if (!normal.empty()) button->setNormalFileName(normal.c_str());
                 const std::string pressed = pathOf(options, "pressedData");
                 if (!pressed.empty()) {
                     button->setSelectedFileName(pressed.c_str());
