@@ -80,8 +80,8 @@ void GXSpriteImageView::loadTextureAfter(const char* file) {
 }
 
 void GXSpriteImageView::loadLazySpriteTexture() {
-    if (!showPicture(kPlaceholder, nullptr, true)) return;
-    setContentSize(_nineSlice->getOriginalSize());
+    // Lazy even without the placeholder's picture, so that a later load still brings the real one.
+    if (showPicture(kPlaceholder, nullptr, true)) setContentSize(_nineSlice->getOriginalSize());
     setSpriteLoaded(false);
 }
 
