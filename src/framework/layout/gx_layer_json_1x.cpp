@@ -248,17 +248,8 @@ Node* GXLayerJson1x::readJsonNode(const JsonValue& json, Node* node) {
         }
         if (kind != kJsonNodeUnknown) readJsonNodeCompleted(object["options"]["name"].asString(), child);
     }
-    // A vertical list starts at its top: when its first item stands above the list, every item moves down.
-    if (type == kJsonNodeListView && options["direction"].asInt(kDefaultDirection) == kVerticalDirection && first) {
-        const float top = first->getPositionY() + first->getContentSize().height * (1 - first->getAnchorPoint().y);
-        const float excess = top - node->getContentSize().height;
-        if (excess > 0) {
-            for (Node* child : node->getChildren()) {
-                child->setPositionY(child->getPositionY() - excess);
-                if (GXBase* base = GXBase::convertToGXBase(child)) base->saveCurrentPosition();
-            }
-        }
-    }
+    if (type == kJsonNodeListView && options["direction"].asInt(kDefaultDirection) == kVerticalDirection)
+        alignVerticalListTop(node, first);
     return node;
 }
 
