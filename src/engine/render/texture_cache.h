@@ -43,6 +43,21 @@ public:
     /// process-wide lock, so two threads cannot both be between them; asynchronous loads always premultiply.
     static void pausePremultipliedAlpha();
     static void resumePremultipliedAlpha();
+    /// Pauses premultiplying for its own lifetime when `active`, and resumes it on the same thread at its end.
+    class StraightAlpha {
+    public:
+        explicit StraightAlpha(bool active) : _active(active) {
+            if (_active) pausePremultipliedAlpha();
+        }
+        ~StraightAlpha() {
+            if (_active) resumePremultipliedAlpha();
+        }
+        StraightAlpha(const StraightAlpha&) = delete;
+        StraightAlpha& operator=(const StraightAlpha&) = delete;
+
+    private:
+        bool _active;
+    };
 
     /// Runs the answers that have arrived; the cache schedules this itself each step.
     void deliverResults();

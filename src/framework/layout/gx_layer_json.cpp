@@ -77,6 +77,17 @@ Node* GXLayerJson::cascading(Node* node) {
     return node;
 }
 
+void GXLayerJson::alignVerticalListTop(Node* list, Node* first) {
+    if (!list || !first) return;
+    const float top = first->getPositionY() + first->getContentSize().height * (1 - first->getAnchorPoint().y);
+    const float excess = top - list->getContentSize().height;
+    if (excess <= 0) return;
+    for (Node* child : list->getChildren()) {
+        child->setPositionY(child->getPositionY() - excess);
+        if (GXBase* base = GXBase::convertToGXBase(child)) base->saveCurrentPosition();
+    }
+}
+
 Node* GXLayerJson::createJsonNodeByType(const std::string&, int type, const char* file, const char* file2,
                                         bool horizontal) {
     Node* node = nullptr;

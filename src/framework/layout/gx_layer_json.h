@@ -170,6 +170,9 @@ public:
 protected:
     /// Node, cascading colour and opacity on, for a node that the factory returns.
     static Node* cascading(Node* node);
+    /// A vertical list starts at its top: when the top edge of its first item stands above the list, every item
+    /// moves down by the excess, and framework items keep that as their saved place.
+    static void alignVerticalListTop(Node* list, Node* first);
 
 private:
     std::string _jsonFileName;

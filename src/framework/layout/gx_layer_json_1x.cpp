@@ -248,17 +248,8 @@ Node* GXLayerJson1x::readJsonNode(const JsonValue& json, Node* node) {
         }
         if (kind != kJsonNodeUnknown) readJsonNodeCompleted(object["options"]["name"].asString(), child);
     }
-    // A vertical list starts at its top: when its first item stands above the list, every item moves down.
-    if (type == kJsonNodeListView && options["direction"].asInt(kDefaultDirection) == kVerticalDirection && first) {
-        const float top = first->getPositionY() + first->getContentSize().height * (1 - first->getAnchorPoint().y);
-        const float excess = top - node->getContentSize().height;
-        if (excess > 0) {
-            for (Node* child : node->getChildren()) {
-                child->setPositionY(child->getPositionY() - excess);
-                if (GXBase* base = GXBase::convertToGXBase(child)) base->saveCurrentPosition();
-            }
-        }
-    }
+    if (type == kJsonNodeListView && options["direction"].asInt(kDefaultDirection) == kVerticalDirection)
+        alignVerticalListTop(node, first);
     return node;
 }
 
@@ -270,7 +261,8 @@ Node* GXLayerJson1x::readJsonNodeOptions(const JsonValue& options, Node* node, i
             if (type == kJsonNodeSprite) loadImage(node, pathOf(options, "fileNameData"));
             if (auto* button = dynamic_cast<GXButton*>(node); button && type == kJsonNodeButton) {
                 const std::string normal = pathOf(options, "normalData");
-                if (loadImage(button, normal)) button->setNormalFileName(normal.c_str());
+                loadImage(button, normal);
+                if (!normal.empty()) button->setNormalFileName(normal.c_str());
                 const std::string pressed = pathOf(options, "pressedData");
                 if (!pressed.empty()) {
                     button->setSelectedFileName(pressed.c_str());

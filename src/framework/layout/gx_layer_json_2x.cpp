@@ -159,12 +159,14 @@ void GXLayerJson2x::readNamedJsonNode(const JsonValue& json, Node* node, int typ
 void GXLayerJson2x::readChildren(const JsonValue& json, Node* node, int type) {
     const JsonValue children = json["Children"];
     int z = 0;
+    Node* first = nullptr;
     for (size_t i = 0; i < children.size(); ++i) {
         const JsonValue object = children.at(i);
         Node* child = createAndReadJsonNode(object);
         if (!child) continue;
         z += kChildZStep;
         node->addChild(child, z);
+        if (!first) first = child;
         if (GXBase* base = GXBase::convertToGXBase(child)) base->saveCurrentProperties();
         const int childType = jsonNodeType(object["ctype"].asString());
         if (childType == kJsonNodeScrollView || childType == kJsonNodeListView || childType == kJsonNodePageView) {
@@ -173,21 +175,7 @@ void GXLayerJson2x::readChildren(const JsonValue& json, Node* node, int type) {
         }
         readJsonNodeCompleted(object["Name"].asString(), child);
     }
-    // A vertical list starts at its top: when its first item stands above the list, every item moves down.
-    if (type != kJsonNodeListView || json["DirectionType"].asString() != "Vertical") return;
-    if (node->getChildren().empty()) return;
-    Node* first = nullptr;
-    for (Node* child : node->getChildren()) {
-        if (child->getLocalZOrder() == kChildZStep) first = child;
-    }
-    if (!first) return;
-    const float top = first->getPositionY() + first->getContentSize().height * (1 - first->getAnchorPoint().y);
-    const float excess = top - node->getContentSize().height;
-    if (excess <= 0) return;
-    for (Node* child : node->getChildren()) {
-        child->setPositionY(child->getPositionY() - excess);
-        if (GXBase* base = GXBase::convertToGXBase(child)) base->saveCurrentPosition();
-    }
+    if (type == kJsonNodeListView && json["DirectionType"].asString() == "Vertical") alignVerticalListTop(node, first);
 }
 
 Node* GXLayerJson2x::readJsonNodeOptions(const JsonValue& json, Node* node, int type) {

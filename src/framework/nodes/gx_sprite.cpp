@@ -2,6 +2,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/sprite_frame.h"
+#include "framework/utils/gx_utils.h"
 
 namespace marevo {
 
@@ -27,47 +28,12 @@ struct Look {
     }
 };
 
-// The decoder leaves alpha straight between these two; the pair holds the engine's process-wide lock.
-class StraightAlpha {
-public:
-    explicit StraightAlpha(bool active) : _active(active) {
-        if (_active) TextureCache::pausePremultipliedAlpha();
-    }
-    ~StraightAlpha() {
-        if (_active) TextureCache::resumePremultipliedAlpha();
-    }
-    StraightAlpha(const StraightAlpha&) = delete;
-    StraightAlpha& operator=(const StraightAlpha&) = delete;
-
-private:
-    bool _active;
-};
+using StraightAlpha = TextureCache::StraightAlpha;
 
 bool isNamedFile(const char* suffix) { return suffix && suffix[0] == '|'; }
 
 }  // namespace
 
-namespace file_suffix {
-
-std::string removed(const std::string& path, const std::string& suffix) {
-    const size_t at = path.rfind(suffix);
-    const size_t dot = path.rfind('.');
-    const size_t slash = path.rfind('/');
-    if (at == std::string::npos || dot == std::string::npos) return path;
-    if (slash != std::string::npos && slash > at) return path;
-    std::string result = path;
-    result.erase(at, dot > at ? dot - at : std::string::npos);
-    return result;
-}
-
-std::string added(const std::string& path, const std::string& suffix, const std::string& extra) {
-    std::string result = removed(path, suffix);
-    const size_t dot = result.rfind('.');
-    if (dot != std::string::npos) result.insert(dot, suffix + extra);
-    return result;
-}
-
-}  // namespace file_suffix
 
 // ---- Creation ----
 
@@ -207,7 +173,7 @@ void GXSprite::loadSpriteTextureAddSuffix(const char* suffix, const char* extra,
         return;
     }
     if (_spriteFileName.empty()) return;
-    const std::string name = file_suffix::added(_spriteFileName, suffix, more);
+    const std::string name = GXUtils::addFileSuffix(_spriteFileName, suffix, more);
     if (name != _spriteFileName) loadSpriteTexture(name.c_str(), async, true);
 }
 
@@ -219,7 +185,7 @@ void GXSprite::loadSpriteTextureRemoveSuffix(const char* suffix, bool async) {
         return;
     }
     if (_spriteFileName.empty()) return;
-    const std::string name = file_suffix::removed(_spriteFileName, suffix);
+    const std::string name = GXUtils::removeFileSuffix(_spriteFileName, suffix);
     if (name != _spriteFileName) loadSpriteTexture(name.c_str(), async, true);
 }
 

@@ -90,11 +90,4 @@ protected:
     GXProtectedNode _protected;
 };
 
-namespace file_suffix {
-/// Cuts the last `suffix` out of a file name when a "." follows it and no "/" does: "a/ok_sel.png" to "a/ok.png".
-std::string removed(const std::string& path, const std::string& suffix);
-/// Puts `suffix` and `extra` before the extension, once: "a/ok.png" and "a/ok_sel.png" both give "a/ok_sel.png".
-std::string added(const std::string& path, const std::string& suffix, const std::string& extra);
-}  // namespace file_suffix
-
 }  // namespace marevo

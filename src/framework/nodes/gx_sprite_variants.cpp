@@ -12,24 +12,7 @@
 
 namespace marevo {
 
-namespace {
-
-class StraightAlpha {
-public:
-    explicit StraightAlpha(bool active) : _active(active) {
-        if (_active) TextureCache::pausePremultipliedAlpha();
-    }
-    ~StraightAlpha() {
-        if (_active) TextureCache::resumePremultipliedAlpha();
-    }
-    StraightAlpha(const StraightAlpha&) = delete;
-    StraightAlpha& operator=(const StraightAlpha&) = delete;
-
-private:
-    bool _active;
-};
-
-}  // namespace
+using StraightAlpha = TextureCache::StraightAlpha;
 
 // ---- Image view ----
 
@@ -97,8 +80,8 @@ void GXSpriteImageView::loadTextureAfter(const char* file) {
 }
 
 void GXSpriteImageView::loadLazySpriteTexture() {
-    if (!showPicture(kPlaceholder, nullptr, true)) return;
-    setContentSize(_nineSlice->getOriginalSize());
+    // Lazy even without the placeholder's picture, so that a later load still brings the real one.
+    if (showPicture(kPlaceholder, nullptr, true)) setContentSize(_nineSlice->getOriginalSize());
     setSpriteLoaded(false);
 }
 
@@ -231,7 +214,9 @@ GXSpriteTile* GXSpriteTile::create(const char* file, const Rect& rect) {
 
 GXSpriteBlendEquation* GXSpriteBlendEquation::create(const char* file) {
     auto* sprite = make<GXSpriteBlendEquation>();
-    return sprite->initWithFile(file, true) ? sprite : nullptr;
+    // Without its picture it is still there, empty, so that a scene can go on setting it up.
+    if (!sprite->initWithFile(file, true)) sprite->init();
+    return sprite;
 }
 
 void GXSpriteBlendEquation::visit(Renderer& renderer, const Affine& parentTransform, uint32_t flags) {

@@ -83,7 +83,7 @@ class GXSpriteBlendEquation : public GXSprite {
 public:
     enum Mode { kAdd = 0, kSubtract = 1, kReverseSubtract = 2 };
 
-    /// Null when the picture cannot be loaded.
+    /// Never null: without its picture the sprite is empty and draws nothing.
     static GXSpriteBlendEquation* create(const char* file);
     void setBlendGlFuncAdd() { _mode = kAdd; }
     void setBlendGlFuncSubtract() { _mode = kSubtract; }

@@ -2,6 +2,7 @@
 #include "engine/base/log.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/tmx_tiled_map.h"
+#include "engine/scene/layer.h"
 #include "framework/framework_stage.h"
 #include "framework/nodes/gx_button.h"
 #include "layout_files.h"
@@ -166,6 +167,71 @@ TEST_F(Layout2xTest, KindsTakeTheirOwnKeys) {
     EXPECT_TRUE(tap->isTouchSwallowsTouches());
     EXPECT_EQ(tap->getCustomizeTouchRect(), Rect(0, 0, 20, 10));
     EXPECT_NE(layer->getSubLayer("group"), nullptr);
+}
+
+TEST_F(Layout2xTest, PicturesGradientsAndButtonTitlesTakeTheirKeys) {
+    GXLayerJson* layer = load(layout2x({
+        node2x("KPSpriteObjectData", "kp", 2,
+               R"("FlipX": true, "BlendFunc": {"Src": 770, "Dst": 1}, "FileData": )" + file2x("game/red.png")),
+        node2x("ImageViewObjectData", "stretched", 3, R"("Size": {"X": 40, "Y": 30}, "FileData": )" +
+                                                          file2x("game/red.png")),
+        node2x("ImageViewObjectData", "sliced", 4,
+               R"("Size": {"X": 60, "Y": 20}, "Scale9Enable": true, "Scale9OriginX": 2, "Scale9OriginY": 3,
+               "Scale9Width": 4.567, "Scale9Height": 5, "FileData": )" +
+                   file2x("game/red.png")),
+        node2x("PanelObjectData", "sky", 5,
+               R"("Size": {"X": 80, "Y": 40}, "ComboBoxIndex": 2, "FirstColor": {"R": 10}, "EndColor": {"G": 20},
+               "BackColorAlpha": 100, "ColorVector": {"ScaleX": 0, "ScaleY": -1})"),
+        node2x("ButtonObjectData", "go", 6,
+               R"("ButtonText": "Go", "FontSize": 22, "TextColor": {"R": 1, "G": 2, "B": 3}, "NormalFileData": )" +
+                   file2x("game/blue.png")),
+        node2x("ButtonObjectData", "mute", 7, R"("NormalFileData": )" + file2x("game/blue.png")),
+    }));
+    ASSERT_NE(layer, nullptr);
+    GXSprite* kp = layer->getSubSprite("kp");
+    ASSERT_NE(kp, nullptr) << "the kit's sprite is a sprite";
+    EXPECT_EQ(kp->getSpriteFileName(), "game/red.png");
+    EXPECT_TRUE(kp->isFlippedX());
+    EXPECT_FALSE(kp->isFlippedY());
+    EXPECT_EQ(kp->getBlendFunc().src, 770u);
+    EXPECT_EQ(kp->getBlendFunc().dst, 1u);
+
+    GXSpriteImageView* stretched = layer->getSubImageView("stretched");
+    ASSERT_NE(stretched, nullptr);
+    EXPECT_EQ(stretched->getContentSize(), Size(40, 30));
+    EXPECT_FALSE(stretched->isScale9Enabled());
+    EXPECT_FLOAT_EQ(stretched->getNineSlice()->getScaleX(), 2) << "the 20 x 10 picture is stretched to the size";
+    EXPECT_FLOAT_EQ(stretched->getNineSlice()->getScaleY(), 3);
+    GXSpriteImageView* sliced = layer->getSubImageView("sliced");
+    EXPECT_TRUE(sliced->isScale9Enabled());
+    EXPECT_EQ(sliced->getCapInsets(), Rect(2, 3, 4.567f, 5)) << "insets are read unrounded";
+    EXPECT_EQ(sliced->getNineSlice()->getContentSize(), Size(60, 20));
+
+    std::vector<Node*> backgrounds;
+    for (Node* child : layer->getSubLayer("sky")->getProtectedNode()->getChildren()) {
+        if (child->getTag() == kLayoutBackgroundTag) backgrounds.push_back(child);
+    }
+    ASSERT_EQ(backgrounds.size(), 1u);
+    auto* gradient = dynamic_cast<GradientLayer*>(backgrounds[0]);
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_EQ(gradient->getStartColor(), (Color3{10, 255, 255})) << "a missing channel is 255";
+    EXPECT_EQ(gradient->getEndColor(), (Color3{255, 20, 255}));
+    EXPECT_EQ(gradient->getStartOpacity(), 100);
+    EXPECT_EQ(gradient->getEndOpacity(), 100);
+    EXPECT_EQ(gradient->getVector(), Vec2(0, -1));
+    EXPECT_EQ(gradient->getContentSize(), Size(80, 40));
+    EXPECT_EQ(gradient->getPosition(), Vec2(40, 20));
+
+    Label* title = layer->getSubButton("go")->getTitleControl();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Go");
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_FLOAT_EQ(title->getSystemFontSize(), 22);
+    EXPECT_EQ(title->getTextColor(), (Color4{1, 2, 3, 255}));
+    EXPECT_EQ(title->getPosition(), Vec2(10, 5)) << "in the middle of the 20 x 10 button";
+    Label* silent = layer->getSubButton("mute")->getTitleControl();
+    ASSERT_NE(silent, nullptr);
+    EXPECT_FALSE(silent->isVisible()) << "no text, no title";
 }
 
 TEST_F(Layout2xTest, ATileMapNodeShowsItsMap) {

@@ -4,6 +4,7 @@
 #include "framework/layout/gx_layer_json_2x.h"
 #include "framework/scroll/gx_scroll_layer.h"
 #include "layout_files.h"
+#include "support/error_log.h"
 
 #include <gmock/gmock.h>
 
@@ -92,6 +93,41 @@ TEST_F(LayoutNodeKindsTest, ScrollLayersTakeTheirDirectionPagesAndBackground) {
     EXPECT_FLOAT_EQ(layer->getSubNode("top")->getPositionY(), 60);
     EXPECT_FLOAT_EQ(layer->getSubNode("next")->getPositionY(), 20);
     EXPECT_FLOAT_EQ(layer->getSubLayer("next")->getSavedPosition().y, 20);
+}
+
+// The older format: its lists take "direction" 1 for down, its skeletons come from a custom property.
+TEST_F(LayoutNodeKindsTest, OlderListsAndSkeletonsTakeTheirOwnKeys) {
+    auto node1x = [](const std::string& kind, const std::string& name, const std::string& options,
+                     const std::vector<std::string>& children) {
+        std::string list;
+        for (size_t i = 0; i < children.size(); ++i) list += (i ? ", " : "") + children[i];
+        return fmt::format(
+            R"({{"classname": "{0}", "options": {{"classname": "{0}", "name": "{1}", {2}}}, "children": [{3}]}})",
+            kind, name, options, list);
+    };
+    const std::string item = R"("width": 100, "height": 40, "anchorPointX": 0, "anchorPointY": 0)";
+    const std::string tree = node1x(
+        "Panel", "root", R"("width": 1363, "height": 768, "anchorPointX": 0, "anchorPointY": 0)",
+        {node1x("ListView", "list", R"("direction": 1, "width": 100, "height": 100, "editorClipAble": true)",
+                {node1x("Panel", "top", item + R"(, "y": 40)", {}), node1x("Panel", "next", item + R"(, "y": 0)", {})}),
+         node1x("PageView", "pages", R"("width": 100, "height": 100)", {}),
+         node1x("KPSpineView", "hero",
+                R"("customProperty": "{\"JsonFile\": \"s/hero.json\", \"AtlasFile\": \"s/hero.atlas\", \"Skin\": \"gold\", \"Animation\": \"idle\", \"AniLoop\": true}")",
+                {}),
+         node1x("KPSpineView", "lost", R"("customProperty": "{\"JsonFile\": \"s/lost.json\"}")", {})});
+    test::ErrorLog log;
+    GXLayerJson* layer = load(fmt::format(
+        R"({{"widgetTree": {}, "animation": {{"actionlist": []}}, "textures": [], "texturesPng": []}})", tree));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_THAT(kinds->heard, testing::ElementsAre("scroll 8 down", "free", "finish 2 clipped", "scroll 9 across",
+                                                   "pages", "finish 0 open", "skeleton s/hero.json s/hero.atlas",
+                                                   "skin gold", "play idle looping"));
+    // Items count from the list's middle (50, 50): the first one's top stood at 130, 30 above the list.
+    EXPECT_FLOAT_EQ(layer->getSubNode("top")->getPositionY(), 60);
+    EXPECT_FLOAT_EQ(layer->getSubNode("next")->getPositionY(), 20);
+    EXPECT_FLOAT_EQ(layer->getSubLayer("next")->getSavedPosition().y, 20);
+    EXPECT_EQ(layer->getSubNode("lost"), nullptr) << "a skeleton without its atlas is left out";
+    EXPECT_EQ(log.errors.size(), 1u);
 }
 
 TEST_F(LayoutNodeKindsTest, KindsWithoutScrollLayersLeaveTheListOutWithAnErrorLine) {

@@ -209,7 +209,16 @@ TEST_F(SpriteTest, ABlendEquationSpriteDrawsWithItsEquationAndPutsAddBack) {
     glGetIntegerv(GL_BLEND_EQUATION_RGB, &equation);
     EXPECT_EQ(equation, GL_FUNC_ADD);
     test::ErrorLog log;
-    EXPECT_EQ(GXSpriteBlendEquation::create("missing.png"), nullptr) << "a failed load is no sprite";
+    GXSpriteBlendEquation* empty = GXSpriteBlendEquation::create("missing.png");
+    ASSERT_NE(empty, nullptr) << "a failed load still gives the sprite";
+    EXPECT_EQ(empty->getTexture(), nullptr);
+    empty->setBlendGlFuncSubtract();
+    empty->setPosition(kAt + Vec2(0, 150));
+    scene()->addChild(empty);
+    step();
+    EXPECT_EQ(at(kAt + Vec2(0, 150)), Rgba({255, 255, 255, 255})) << "an empty sprite draws nothing";
+    glGetIntegerv(GL_BLEND_EQUATION_RGB, &equation);
+    EXPECT_EQ(equation, GL_FUNC_ADD);
 }
 
 TEST_F(SpriteTest, AFrameAnimationPlaysItsNumberedFilesAndGoesBackToTheFirstPicture) {
@@ -251,25 +260,6 @@ TEST_F(SpriteTest, ACloneIsAPlainSpriteOnTheSameTextureWithTheSameLook) {
     auto* partCopy = dynamic_cast<GXSprite*>(part->clone(false, false)->nodeInstance());
     EXPECT_EQ(partCopy->getTextureRect(), part->getTextureRect()) << "a picture from a sheet stays that picture";
     EXPECT_EQ(partCopy->getContentSize(), Size(3, 4));
-}
-
-TEST(FileSuffixTest, SuffixesComeOffAndGoOnBeforeTheExtensionOnce) {
-    struct Case {
-        const char* path;
-        const char* removed;
-        const char* added;
-    };
-    const Case cases[] = {
-        {"button/ok_sel.png", "button/ok.png", "button/ok_sel.png"},
-        {"button/ok.png", "button/ok.png", "button/ok_sel.png"},
-        {"a_sel/ok.png", "a_sel/ok.png", "a_sel/ok_sel.png"},  // a folder's name is left alone
-        {"noext", "noext", "noext"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(file_suffix::removed(c.path, "_sel"), c.removed);
-        EXPECT_EQ(file_suffix::added(c.path, "_sel", ""), c.added);
-    }
-    EXPECT_EQ(file_suffix::added("a_dis.png", "_dis", "2"), "a_dis2.png");
 }
 
 }  // namespace
