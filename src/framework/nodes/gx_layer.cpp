@@ -16,6 +16,7 @@ namespace {
 constexpr float kNoEdgeMin = 99999;
 constexpr float kNoEdgeMax = -99999;
 constexpr size_t kTileCapacity = 29;
+constexpr float kPixelSlack = 1e-3f;
 
 // A world rectangle in pixels of the target being drawn, through its projection and viewport.
 Rect toTargetPixels(const Rect& world) {
@@ -31,9 +32,11 @@ Rect toTargetPixels(const Rect& world) {
     return {Vec2(std::min(a.x, b.x), std::min(a.y, b.y)), Size(std::abs(b.x - a.x), std::abs(b.y - a.y))};
 }
 
+// The integer parts of the box. A box that came through a projection is a hair short of whole pixels where it
+// should be whole: that hair is not allowed to cost a row of pixels.
 void setScissor(const Rect& box) {
-    glScissor(static_cast<GLint>(box.minX()), static_cast<GLint>(box.minY()), static_cast<GLsizei>(box.size.width),
-              static_cast<GLsizei>(box.size.height));
+    auto whole = [](float v) { return static_cast<GLint>(v + kPixelSlack); };
+    glScissor(whole(box.minX()), whole(box.minY()), whole(box.size.width), whole(box.size.height));
 }
 
 }  // namespace
