@@ -249,20 +249,21 @@ bool GXLayerTile::init(const std::string& file, float scale, int columns, int ro
     _scale = scale;
     _columns = columns;
     _rows = rows;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            Sprite* tile = Sprite::createWithTexture(_batch->getTexture());
-            tile->setAnchorPoint(Vec2());
-            tile->setScale(scale);
-            if (row == 0 && column == 0) {
-                const Size box = tile->getBoundingBox().size;
-                _tileWidth = box.width;
-                _tileHeight = box.height;
-            }
-            tile->setPosition(Vec2(column * _tileWidth, row * _tileHeight));
-            _batch->addChild(tile);
-        }
-    }
+    auto addTile = [&](int column, int row) {
+        Sprite* tile = Sprite::createWithTexture(_batch->getTexture());
+        tile->setAnchorPoint(Vec2());
+        tile->setScale(scale);
+        tile->setPosition(Vec2(column * _tileWidth, row * _tileHeight));
+        _batch->addChild(tile);
+        return tile;
+    };
+    // The first tile measures the others.
+    const Size box = addTile(0, 0)->getBoundingBox().size;
+    _tileWidth = box.width;
+    _tileHeight = box.height;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (row != 0 || column != 0) addTile(column, row);
     return true;
 }
 
