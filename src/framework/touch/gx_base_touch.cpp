@@ -308,8 +308,6 @@ void GXBase::touchesMoved(const std::vector<Touch*>& touches, Event*) {
     const Vec2 world = second->getLocation();
     const double dx = double(world.x) - _lastWorld.x, dy = double(world.y) - _lastWorld.y;
     const double distance = std::sqrt(dx * dx + dy * dy);
-    // Fingers on one spot have no angle, and a step from there would zoom from nothing.
-    if (distance == 0) return;
     if (_pinchDistance == 0) {
         _pinchDistance = distance;
         return;
@@ -323,7 +321,8 @@ void GXBase::touchesMoved(const std::vector<Touch*>& touches, Event*) {
         else
             _node->setScale(scaleX, limitScale(_node->getScaleY() * factor, _zoomMinScale, _zoomMaxScale));
     }
-    if (_rotateAble) {
+    // Fingers on one spot have no angle: the turn waits for them to part.
+    if (_rotateAble && distance != 0) {
         const double angle = fingerAngle(dx, dy);
         if (_hasPinchAngle) {
             float rotation = static_cast<float>(_node->getRotation() - (angle - _pinchAngle));
