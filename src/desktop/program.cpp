@@ -155,10 +155,11 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     std::unique_ptr<Application> game = Application::createRegistered();
     if (!game) game = std::make_unique<EngineDemo>();
     std::string failure;
-    auto view = WindowView::open({.size = options.size, .fullscreen = options.fullscreen},
-                                 {.background = [&game] { toBackground(*game); },
-                                  .foreground = [&game] { game->applicationWillEnterForeground(); }},
-                                 failure);
+    auto view = WindowView::open(
+        {.size = options.size, .fullscreen = options.fullscreen, .context = game->getGLContextAttributes()},
+        {.background = [&game] { toBackground(*game); },
+         .foreground = [&game] { game->applicationWillEnterForeground(); }},
+        failure);
     if (!view) {
         err << kProgram << ": " << failure << "\n";
         GXUtils::setHost(nullptr);

@@ -47,7 +47,7 @@ std::unique_ptr<WindowView> WindowView::open(const Options& options, Lifecycle l
         error = failed("a window: no display");
         return nullptr;
     }
-    askForGles2Context();
+    askForGles2Context(options.context);
     Size shape = kWidestShape;
     Size size;
     if (options.size) {
