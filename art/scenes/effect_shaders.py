@@ -8,13 +8,13 @@ from kit.origin import here
 BRIGHTNESS = """#ifdef GL_ES
 precision mediump float;
 #endif
-varying vec4 v_color;
+varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 uniform vec3 glowcolor;
 
 void main() {
-    float alpha = texture2D(u_texture, v_texCoord).a * v_color.a;
+    float alpha = texture2D(u_texture, v_texCoord).a * v_fragmentColor.a;
     gl_FragColor = vec4(glowcolor, alpha);
 }
 """
@@ -24,7 +24,7 @@ void main() {
 BLUR = """#ifdef GL_ES
 precision mediump float;
 #endif
-varying vec4 v_color;
+varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 uniform vec2 resolution;
@@ -54,7 +54,7 @@ void main() {
 HSL_ADJUST = """#ifdef GL_ES
 precision mediump float;
 #endif
-varying vec4 v_color;
+varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 uniform float uH;
@@ -100,7 +100,7 @@ void main() {
     hsl.x = fract(hsl.x + uH / 360.0);
     hsl.y = clamp(hsl.y + uS, 0.0, 1.0);
     hsl.z = clamp(hsl.z + uL, 0.0, 1.0);
-    gl_FragColor = vec4(toRgb(hsl) * texel.a, texel.a) * v_color;
+    gl_FragColor = vec4(toRgb(hsl) * texel.a, texel.a) * v_fragmentColor;
 }
 """
 

@@ -8,12 +8,12 @@ from kit.origin import here
 BLACK = """#ifdef GL_ES
 precision mediump float;
 #endif
-varying vec4 v_color;
+varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 
 void main() {
-    float alpha = texture2D(u_texture, v_texCoord).a * v_color.a;
+    float alpha = texture2D(u_texture, v_texCoord).a * v_fragmentColor.a;
     gl_FragColor = vec4(0.0, 0.0, 0.0, alpha);
 }
 """

@@ -11,37 +11,37 @@ attribute vec2 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
 uniform mat4 u_projection;
-varying lowp vec4 v_color;
+varying lowp vec4 v_fragmentColor;
 varying mediump vec2 v_texCoord;
 void main() {
     gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
-    v_color = a_color;
+    v_fragmentColor = a_color;
     v_texCoord = a_texCoord;
 }
 )";
 
 constexpr const char* kTexturedFragment = R"(
 precision mediump float;
-varying lowp vec4 v_color;
+varying lowp vec4 v_fragmentColor;
 varying mediump vec2 v_texCoord;
 uniform sampler2D u_texture;
-void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }
+void main() { gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord); }
 )";
 
 constexpr const char* kColorFragment = R"(
 precision mediump float;
-varying lowp vec4 v_color;
-void main() { gl_FragColor = v_color; }
+varying lowp vec4 v_fragmentColor;
+void main() { gl_FragColor = v_fragmentColor; }
 )";
 
 constexpr const char* kAlphaTestFragment = R"(
 precision mediump float;
-varying lowp vec4 v_color;
+varying lowp vec4 v_fragmentColor;
 varying mediump vec2 v_texCoord;
 uniform sampler2D u_texture;
 uniform float u_alphaThreshold;
 void main() {
-    vec4 color = v_color * texture2D(u_texture, v_texCoord);
+    vec4 color = v_fragmentColor * texture2D(u_texture, v_texCoord);
     if (color.a <= u_alphaThreshold) discard;
     gl_FragColor = color;
 }
@@ -49,11 +49,11 @@ void main() {
 
 constexpr const char* kGreyFragment = R"(
 precision mediump float;
-varying lowp vec4 v_color;
+varying lowp vec4 v_fragmentColor;
 varying mediump vec2 v_texCoord;
 uniform sampler2D u_texture;
 void main() {
-    vec4 color = v_color * texture2D(u_texture, v_texCoord);
+    vec4 color = v_fragmentColor * texture2D(u_texture, v_texCoord);
     float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
     gl_FragColor = vec4(grey, grey, grey, color.a);
 }

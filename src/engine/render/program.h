@@ -33,7 +33,7 @@ inline constexpr const char* kProgramAlphaTest = "alpha_test";  // textured, dro
 inline constexpr const char* kProgramGrey = "grey";             // textured, turned to its grey value, alpha kept
 
 /// A linked GL program. Its vertex shader receives positions in world points and the projection in
-/// `u_projection`; its fragment shader may use `u_texture`, `v_color` and `v_texCoord`.
+/// `u_projection`; its fragment shader may use `u_texture`, `v_fragmentColor` and `v_texCoord`.
 class GLProgram : public Ref {
 public:
     /// Null, with an error logged that names `label`, when a shader does not compile or the program does not link.

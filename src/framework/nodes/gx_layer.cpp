@@ -16,6 +16,7 @@ namespace {
 constexpr float kNoEdgeMin = 99999;
 constexpr float kNoEdgeMax = -99999;
 constexpr size_t kTileCapacity = 29;
+constexpr float kPixelSlack = 1e-3f;
 
 // A world rectangle in pixels of the target being drawn, through its projection and viewport.
 Rect toTargetPixels(const Rect& world) {
@@ -31,9 +32,11 @@ Rect toTargetPixels(const Rect& world) {
     return {Vec2(std::min(a.x, b.x), std::min(a.y, b.y)), Size(std::abs(b.x - a.x), std::abs(b.y - a.y))};
 }
 
+// The integer parts of the box. A box that came through a projection is a hair short of whole pixels where it
+// should be whole: that hair is not allowed to cost a row of pixels.
 void setScissor(const Rect& box) {
-    glScissor(static_cast<GLint>(box.minX()), static_cast<GLint>(box.minY()), static_cast<GLsizei>(box.size.width),
-              static_cast<GLsizei>(box.size.height));
+    auto whole = [](float v) { return static_cast<GLint>(v + kPixelSlack); };
+    glScissor(whole(box.minX()), whole(box.minY()), whole(box.size.width), whole(box.size.height));
 }
 
 }  // namespace
@@ -246,20 +249,21 @@ bool GXLayerTile::init(const std::string& file, float scale, int columns, int ro
     _scale = scale;
     _columns = columns;
     _rows = rows;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            Sprite* tile = Sprite::createWithTexture(_batch->getTexture());
-            tile->setAnchorPoint(Vec2());
-            tile->setScale(scale);
-            if (row == 0 && column == 0) {
-                const Size box = tile->getBoundingBox().size;
-                _tileWidth = box.width;
-                _tileHeight = box.height;
-            }
-            tile->setPosition(Vec2(column * _tileWidth, row * _tileHeight));
-            _batch->addChild(tile);
-        }
-    }
+    auto addTile = [&](int column, int row) {
+        Sprite* tile = Sprite::createWithTexture(_batch->getTexture());
+        tile->setAnchorPoint(Vec2());
+        tile->setScale(scale);
+        tile->setPosition(Vec2(column * _tileWidth, row * _tileHeight));
+        _batch->addChild(tile);
+        return tile;
+    };
+    // The first tile measures the others.
+    const Size box = addTile(0, 0)->getBoundingBox().size;
+    _tileWidth = box.width;
+    _tileHeight = box.height;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (row != 0 || column != 0) addTile(column, row);
     return true;
 }
 

@@ -7,8 +7,7 @@
 namespace marevo {
 namespace {
 
-// The effects' programs live in the engine's program cache under this prefix, so that they go with the GL
-// context as the engine's own do, and no effect name meets a built-in one.
+// The prefix of the effects' programs in the engine's program cache.
 constexpr const char* kCachePrefix = "GXSpriteShader:";
 constexpr const char* kMaskUniform = "u_mask";
 constexpr int kMaskUnit = 1;
@@ -38,17 +37,25 @@ std::vector<float> pixelStep(const Texture* texture) {
 
 }  // namespace
 
+GXSpriteShader::ProgramsByName GXSpriteShader::s_glProgramCache;
+
+GLProgram* GXSpriteShader::ProgramsByName::find(const std::string& name) const {
+    return ProgramCache::instance().find(kCachePrefix + name);
+}
+
+void GXSpriteShader::ProgramsByName::add(const std::string& name, GLProgram* program) {
+    ProgramCache::instance().add(kCachePrefix + name, program);
+}
+
 GLProgram* GXSpriteShader::addShader(const std::string& name, const std::string& fragmentSource) {
     if (GLProgram* cached = getShader(name)) return cached;
     RefPtr<GLProgram> program = GLProgram::create(GLProgram::standardVertexShader(), fragmentSource, name);
     if (!program) return nullptr;
-    ProgramCache::instance().add(kCachePrefix + name, program.get());
+    s_glProgramCache.add(name, program.get());
     return program.get();
 }
 
-GLProgram* GXSpriteShader::getShader(const std::string& name) {
-    return ProgramCache::instance().find(kCachePrefix + name);
-}
+GLProgram* GXSpriteShader::getShader(const std::string& name) { return s_glProgramCache.find(name); }
 
 bool GXSpriteShader::initWithTexture(Texture* texture, const Rect& rect, bool rotated) {
     if (!GXSpriteBlendEquation::initWithTexture(texture, rect, rotated)) return false;

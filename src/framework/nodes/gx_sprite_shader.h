@@ -17,6 +17,18 @@ namespace marevo {
 /// same texture coordinate as its own.
 class GXSpriteShader : public GXSpriteBlendEquation {
 public:
+    /// The effect programs by name, one for each name for the whole process. They live in the engine's program
+    /// cache under a prefix of their own, so that they go with the GL context as the engine's programs do and no
+    /// effect name meets a built-in one.
+    class ProgramsByName {
+    public:
+        /// Null when no program was kept under the name.
+        GLProgram* find(const std::string& name) const;
+        /// Kept under `name`; an earlier program of that name is let go.
+        void add(const std::string& name, GLProgram* program);
+    };
+    static ProgramsByName s_glProgramCache;
+
     /// The program of that name, or a new one of the engine's vertex program and `fragmentSource`.
     static GLProgram* addShader(const std::string& name, const std::string& fragmentSource);
     /// Null when none was added under the name.

@@ -4,10 +4,10 @@
 
 namespace marevo {
 
-#define GX_PRELUDE                       \
-    "precision mediump float;\n"         \
-    "varying lowp vec4 v_color;\n"       \
-    "varying mediump vec2 v_texCoord;\n" \
+#define GX_PRELUDE                         \
+    "precision mediump float;\n"           \
+    "varying lowp vec4 v_fragmentColor;\n" \
+    "varying mediump vec2 v_texCoord;\n"   \
     "uniform sampler2D u_texture;\n"
 
 #define GX_MASK "uniform sampler2D u_mask;\n"
@@ -44,20 +44,20 @@ namespace marevo {
     "}\n"
 
 // One of the four HSL blends: `mix` picks each of hue, saturation and lightness from the mask (1) or the picture.
-#define GX_HSL_BLEND(mixHsl)                                       \
-    GX_PRELUDE GX_MASK GX_HSL                                      \
-        "void main() {\n"                                          \
-        "    vec4 t = texture2D(u_texture, v_texCoord);\n"         \
-        "    vec4 m = texture2D(u_mask, v_texCoord);\n"            \
-        "    if (m.a == 0.0 || t.a == 0.0) {\n"                    \
-        "        gl_FragColor = v_color * t;\n"                    \
-        "        return;\n"                                        \
-        "    }\n"                                                  \
-        "    vec3 picture = rgbToHsl(t.rgb);\n"                    \
-        "    vec3 mask = rgbToHsl(m.rgb);\n"                       \
-        "    vec3 hsl = mix(picture, mask, " mixHsl                \
-        ");\n"                                                     \
-        "    gl_FragColor = v_color * vec4(hslToRgb(hsl), t.a);\n" \
+#define GX_HSL_BLEND(mixHsl)                                               \
+    GX_PRELUDE GX_MASK GX_HSL                                              \
+        "void main() {\n"                                                  \
+        "    vec4 t = texture2D(u_texture, v_texCoord);\n"                 \
+        "    vec4 m = texture2D(u_mask, v_texCoord);\n"                    \
+        "    if (m.a == 0.0 || t.a == 0.0) {\n"                            \
+        "        gl_FragColor = v_fragmentColor * t;\n"                    \
+        "        return;\n"                                                \
+        "    }\n"                                                          \
+        "    vec3 picture = rgbToHsl(t.rgb);\n"                            \
+        "    vec3 mask = rgbToHsl(m.rgb);\n"                               \
+        "    vec3 hsl = mix(picture, mask, " mixHsl                        \
+        ");\n"                                                             \
+        "    gl_FragColor = v_fragmentColor * vec4(hslToRgb(hsl), t.a);\n" \
         "}\n"
 
 const char* const gxshader_sprite_hue_frag = GX_HSL_BLEND("vec3(1.0, 0.0, 0.0)");
@@ -67,14 +67,14 @@ const char* const gxshader_sprite_color_frag = GX_HSL_BLEND("vec3(1.0, 1.0, 0.0)
 
 const char* const gxshader_sprite_screen_frag = GX_PRELUDE GX_MASK
     "void main() {\n"
-    "    gl_FragColor = v_color * texture2D(u_texture, v_texCoord) * texture2D(u_mask, v_texCoord);\n"
+    "    gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord) * texture2D(u_mask, v_texCoord);\n"
     "}\n";
 
 const char* const gxshader_sprite_multiply_frag = GX_PRELUDE GX_MASK
     "void main() {\n"
     "    vec4 t = texture2D(u_texture, v_texCoord);\n"
     "    vec4 m = texture2D(u_mask, v_texCoord);\n"
-    "    gl_FragColor = v_color * vec4(1.0 - (1.0 - t.rgb) * (1.0 - m.rgb), t.a);\n"
+    "    gl_FragColor = v_fragmentColor * vec4(1.0 - (1.0 - t.rgb) * (1.0 - m.rgb), t.a);\n"
     "}\n";
 
 const char* const gxshader_sprite_overlay_frag = GX_PRELUDE GX_MASK
@@ -83,7 +83,7 @@ const char* const gxshader_sprite_overlay_frag = GX_PRELUDE GX_MASK
     "    vec4 t = texture2D(u_texture, v_texCoord);\n"
     "    vec4 m = texture2D(u_mask, v_texCoord);\n"
     "    vec3 c = vec3(overlay(t.r, m.r), overlay(t.g, m.g), overlay(t.b, m.b));\n"
-    "    gl_FragColor = v_color * vec4(c, t.a);\n"
+    "    gl_FragColor = v_fragmentColor * vec4(c, t.a);\n"
     "}\n";
 
 const char* const gxshader_sprite_color_hsl_frag = GX_PRELUDE GX_HSL
@@ -95,12 +95,12 @@ const char* const gxshader_sprite_color_hsl_frag = GX_PRELUDE GX_HSL
     "    vec3 picture = rgbToHsl(t.rgb);\n"
     "    vec3 k = rgbToHsl(c_mask);\n"
     "    vec3 hsl = vec3(k.x, k.y * picture.y * s_scale, picture.z * k.z * l_scale);\n"
-    "    gl_FragColor = v_color * vec4(hslToRgb(hsl), t.a);\n"
+    "    gl_FragColor = v_fragmentColor * vec4(hslToRgb(hsl), t.a);\n"
     "}\n";
 
 const char* const gxshader_sprite_gray_frag = GX_PRELUDE
     "void main() {\n"
-    "    vec4 c = v_color * texture2D(u_texture, v_texCoord);\n"
+    "    vec4 c = v_fragmentColor * texture2D(u_texture, v_texCoord);\n"
     "    float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));\n"
     "    gl_FragColor = vec4(g, g, g, c.a);\n"
     "}\n";
@@ -126,7 +126,7 @@ const char* const gxshader_sprite_blur_frag = GX_PRELUDE
     "            weights += w;\n"
     "        }\n"
     "    }\n"
-    "    gl_FragColor = v_color * (weights > 0.0 ? sum / weights : texture2D(u_texture, v_texCoord));\n"
+    "    gl_FragColor = v_fragmentColor * (weights > 0.0 ? sum / weights : texture2D(u_texture, v_texCoord));\n"
     "}\n";
 
 const char* const gxshader_sprite_blurquick_frag = GX_PRELUDE
@@ -144,7 +144,7 @@ const char* const gxshader_sprite_blurquick_frag = GX_PRELUDE
     "            sum += texture2D(u_texture, at) * (weights[i] * weights[j] * 25.0 / 9.0);\n"
     "        }\n"
     "    }\n"
-    "    gl_FragColor = v_color * (sum / 225.0);\n"
+    "    gl_FragColor = v_fragmentColor * (sum / 225.0);\n"
     "}\n";
 
 // Window rows count upward and a picture's rows downward: the square's samples step up the window by stepping

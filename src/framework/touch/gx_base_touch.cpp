@@ -1,14 +1,13 @@
 // How a framework node hears touches: its listeners, the hit test, clicks, drags, the pinch and the forced end.
 #include "framework/touch/gx_base.h"
 
-#include "engine/base/log.h"
-#include "engine/base/time_source.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/touch.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/view.h"
+#include "framework/utils/gx_utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +31,6 @@ constexpr const char* kFreeStartedTouchEvent = "_kpGetFreeStartedGXBase";
 constexpr const char* kEndTouchKey = "EndTouchId";
 // Numbers the forced ends of the whole process, so that each has a key of its own.
 int endTouchCounter = 0;
-
-int64_t millisecond() { return timeSource().nowMilliseconds(); }
 
 bool hiddenInTree(const Node* node) {
     for (; node; node = node->getParent())
@@ -152,7 +149,7 @@ GXTouchEvent GXBase::newTouchEvent(Touch* touch) {
     event.maxWorldOffset = _maxWorldOffset;
     event.worldDelta = world - _lastWorld;
     event.turnDelta = world - _turnPoint;
-    event.elapsedMs = millisecond() - _touchStartTime;
+    event.elapsedMs = GXUtils::millisecond() - _touchStartTime;
     event.touch = touch;
     event.owner = this;
     return event;
@@ -181,7 +178,7 @@ bool GXBase::touchBegan(Touch* touch, Event*) {
     _startLocation = _lastLocation = inParentSpace(world);
     _maxWorldOffset = Vec2();
     _startWorld = _lastWorld = _turnPoint = world;
-    _touchStartTime = millisecond();
+    _touchStartTime = GXUtils::millisecond();
     _pinchDistance = _pinchAngle = 0;
     _hasPinchAngle = false;
     _firstMovePending = true;
@@ -250,7 +247,7 @@ void GXBase::touchEnded(Touch* touch, Event*) {
     if (wantsPressEffect()) setEffect(_selected);
     GXTouchEvent event = newTouchEvent(touch);
     if (_clickAble && _stillClick && !_pinchHappened && _enabled) {
-        const int64_t now = millisecond();
+        const int64_t now = GXUtils::millisecond();
         if (now - _lastClickTime <= _doubleClickSpeed && _onDoubleClick)
             doEventDblClick(_node, &event);
         else
@@ -267,7 +264,7 @@ void GXBase::touchEnded(Touch* touch, Event*) {
 
 void GXBase::touchCancelled(Touch* touch, Event* event) {
     RefPtr<Node> hold(_node);
-    logDebug("{}: {}", "touchCancelled", "touch cancelled");
+    GXUtils::log("touchCancelled", "touch cancelled");
     GXTouchEvent record = newTouchEvent(touch);
     doEventTouchCancelled(_node, &record);
     touchEnded(touch, event);
@@ -311,8 +308,6 @@ void GXBase::touchesMoved(const std::vector<Touch*>& touches, Event*) {
     const Vec2 world = second->getLocation();
     const double dx = double(world.x) - _lastWorld.x, dy = double(world.y) - _lastWorld.y;
     const double distance = std::sqrt(dx * dx + dy * dy);
-    // Fingers on one spot have no angle, and a step from there would zoom from nothing.
-    if (distance == 0) return;
     if (_pinchDistance == 0) {
         _pinchDistance = distance;
         return;
@@ -326,7 +321,8 @@ void GXBase::touchesMoved(const std::vector<Touch*>& touches, Event*) {
         else
             _node->setScale(scaleX, limitScale(_node->getScaleY() * factor, _zoomMinScale, _zoomMaxScale));
     }
-    if (_rotateAble) {
+    // Fingers on one spot have no angle: the turn waits for them to part.
+    if (_rotateAble && distance != 0) {
         const double angle = fingerAngle(dx, dy);
         if (_hasPinchAngle) {
             float rotation = static_cast<float>(_node->getRotation() - (angle - _pinchAngle));
@@ -347,7 +343,7 @@ void GXBase::touchesEnded(const std::vector<Touch*>&, Event*) {
 }
 
 void GXBase::touchesCancelled(const std::vector<Touch*>& touches, Event* event) {
-    logDebug("{}: {}", "touchesCancelled", "touches cancelled");
+    GXUtils::log("touchesCancelled", "touches cancelled");
     touchesEnded(touches, event);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/nodes/gx_layer.h"
 #include "framework/framework_stage.h"
 #include "framework/nodes/gx_sprite.h"
+#include "framework/utils/gx_utils.h"
 
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -77,6 +78,48 @@ TEST_F(LayerTest, AClipInTheParentsSpaceFollowsTheParentAndNotTheLayer) {
     const Image picture = capture();
     EXPECT_EQ(at(picture, {250, 150})[0], 255);
     EXPECT_EQ(at(picture, {550, 150})[0], 0);
+}
+
+// A photograph of part of the screen moves the scene to the picture's corner, and at the frame's size scales it to the
+// frame's pixels: the clip must cut the same area out of the photograph as out of the screen.
+TEST_F(LayerTest, AClipCutsTheSameAreaOutOfAScreenCapture) {
+    View::Options options;  // a frame of two pixels to the point
+    options.offscreen = true;
+    options.width = 2 * 1363;
+    options.height = 2 * 768;
+    Director::instance().setView(View::create(options));
+    _scene = Scene::create();
+    Director::instance().runWithScene(_scene.get());
+    Node* holder = Node::create();
+    holder->setPosition(40, 20);
+    scene()->addChild(holder);
+    GXLayer* layer = GXLayer::create();
+    layer->setClipArea(Rect(100, 100, 200, 100), false);
+    holder->addChild(layer);
+    ColorLayer* wide = ColorLayer::create(kRed, 2000, 2000);
+    wide->setPosition(-1000, -1000);
+    layer->addChild(wide);
+    step();
+    for (const bool frameSize : {false, true}) {
+        SCOPED_TRACE(frameSize);
+        const int pixelsPerPoint = frameSize ? 2 : 1;
+        // The picture starts at (100, 80): the clip, at (140, 120) to (340, 220) on screen, lies at (40, 40) to
+        // (240, 140) in it.
+        ASSERT_NE(GXUtils::captureScreen(scene(), Rect(100, 80, 400, 300), frameSize), nullptr);
+        const Image* image = GXUtils::getLastScreenShotImage();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->width, 400 * pixelsPerPoint);
+        // The first and the last pixel of the clip on each axis are red, the pixels beside them are not.
+        auto red = [&](int x, int y) { return test::pixelAt(*image, x, image->height - 1 - y)[0] == 255; };
+        const int low = 40 * pixelsPerPoint, right = 240 * pixelsPerPoint, top = 140 * pixelsPerPoint;
+        EXPECT_TRUE(red(low, low));
+        EXPECT_TRUE(red(right - 1, top - 1));
+        EXPECT_FALSE(red(low - 1, low + 10)) << "left of the clip";
+        EXPECT_FALSE(red(right, low + 10)) << "right of the clip";
+        EXPECT_FALSE(red(low + 10, low - 1)) << "below the clip";
+        EXPECT_FALSE(red(low + 10, top)) << "above the clip";
+    }
+    GXUtils::releaseLastScreenShot();
 }
 
 TEST_F(LayerTest, TheProtectedBackgroundLiesAboveNegativeChildrenAndBelowTheOthers) {

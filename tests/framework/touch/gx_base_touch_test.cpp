@@ -246,7 +246,7 @@ TEST_F(TouchTest, APinchTurnsTheNodeByTheFingersTrueAngleAndSkipsFingersOnOneSpo
         touchBegin(2, first + Vec2(300, 300));
         for (Vec2 offset : c.steps) touchMove(2, first + offset);
         EXPECT_NEAR(node->getRotation(), expected, 0.01);
-        touchMove(2, first);  // onto the first finger: no angle, no zoom
+        touchMove(2, first);  // onto the first finger: no angle, so no turn
         EXPECT_NEAR(node->getRotation(), expected, 0.01);
         touchEnd(2, first);
         touchEnd(1, first);
