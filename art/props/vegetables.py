@@ -401,8 +401,19 @@ def peanut(cut="shell"):
         )
         net = "".join(line(f"M{x} -18v36", darker(tan, 0.2), 2.5, 0.6) for x in range(-36, 40, 12))
         return centred(solid(body, tan, net + line("M-40 0h80", darker(tan, 0.2), 2.5, 0.6)), 110, 60)
-    nut = solid(oval(0, 0, 11, 8), "#e89a60", line("M0 -7v14", darker("#e89a60", 0.3), 2), depth=2, edge=2.5)
-    return centred(pile_shadow(34, 16) + heap(28, nut, 12, 30, 18), 100, 80)
+    skin = "#d4804e"  # the pinkish-brown papery skin of a roasted peanut
+    whole = solid(oval(0, 0, 14, 10), skin, flat(oval(-11, 0, 3, 4), darker(skin, 0.2))
+                  + line("M-4 -8q-2 8 0 16", darker(skin, 0.18), 1.5) + gleam("M-8 -5q5 -4 11 -3", 3),
+                  depth=2, edge=2.5)
+    half = solid(oval(0, 0, 14, 10), "#f6dca4", line("M-11 0h22", darker("#f6dca4", 0.2), 1.5)
+                 + flat(oval(-10, 0, 2.5, 3), "#e8b070") + gleam("M-8 -5q5 -3 10 -3", 3), depth=2, edge=2.5)
+    rng = random.Random(28)
+    nuts = []
+    for i in range(10):
+        r = (i / 9) ** 0.5
+        x, y = polar(r, rng.uniform(0, 360), 28, 17)
+        nuts.append((y, at(x, y, half if i % 4 == 1 else whole, turn=rng.uniform(-60, 60))))
+    return centred(pile_shadow(38, 18) + "".join(svg for _, svg in sorted(nuts)), 100, 80)
 
 
 def cashew(state="raw"):
