@@ -192,12 +192,8 @@ def _sauce_on_top(kind):
         top = dollop(rx, ry, colour, ragout_bits(64, rx * 0.72, ry * 0.62))
         top += at(22, -26, leaf, turn=-20) + at(38, -20, leaf, scale=0.8, turn=30)
         return at(0, -10, top)
-    top = solid(
-        puff(70, 46, 9), colour, flat(puff(50, 30, 7), lighter(colour, 0.15), 0.6) + glaze(60, 38), depth=6, edge=3
-    )
-    if kind == "pepper":
-        top += "".join(flat(oval(x, y, 2.2), CHAR) for x, y, _ in scatter(65, 26, 50, 30))
-    return at(0, -12, top)
+    specks = "".join(flat(oval(x, y, 2.2), CHAR) for x, y, _ in scatter(65, 26, 50, 30)) if kind == "pepper" else ""
+    return at(0, -12, dollop(70, 46, colour, specks, lobes=9))
 
 
 def macaroni(state="cooked", sauce=None):
