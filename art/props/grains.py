@@ -158,7 +158,7 @@ def spaghetti(state="cooked", sauce=None):
     rx, ry = 118, 76
     nest = (
         _loose_ends(74, rx, ry, PASTA_COOKED, 7)
-        + solid(oval(0, 0, rx * 0.96, ry * 0.94), darker(PASTA_COOKED, 0.12), depth=0, edge=3)
+        + flat(oval(0, 0, rx * 0.9, ry * 0.88), darker(PASTA_COOKED, 0.14))
         + _wound(63, 20, rx, ry, darker(PASTA_COOKED, 0.04), 7)
         + _wound(73, 16, rx * 0.78, ry * 0.78, PASTA_COOKED, 7)
     )
