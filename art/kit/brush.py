@@ -160,6 +160,14 @@ def sheen(rx, ry=None, width=8):
                     width * 0.7))
 
 
+def dollop(rx, ry, colour, inside="", lobes=10):
+    """A glossy heap of thick sauce seen from above, `rx` by `ry` round the origin: a scalloped edge, deep at the rim
+    and bright where the light falls, with what the sauce holds (`inside`) under the light it mirrors."""
+    edge = puff(rx, ry, lobes)
+    return solid(edge, darker(colour, 0.1), pool(edge, colour, rx, ry, middle=0.2) + inside + sheen(rx * 0.9, ry * 0.8, 5),
+                 depth=6, edge=3)
+
+
 # Shapes
 
 

@@ -91,10 +91,10 @@ def _rice_family():
             (vs.banana_leaf(), 0, 0, 0.86, -20),
             (g.rice("cooked", "dome"), -40, -20, 0.7, 0),
             (m.egg("fried"), 90, -60, 0.7, 0),
-            (m.anchovy("fried"), 90, 50, 0.8, 20),
-            (v.peanut("nuts"), 60, 110, 0.8, 0),
+            (m.anchovies(), 96, 40, 0.7, 0),
+            (v.peanut("nuts"), 40, 118, 0.8, 0),
             (v.cucumber("slices"), -70, 100, 0.6, 0),
-            (g.sauce_pool("tomato"), -110, -90, 0.35, 0),
+            (g.sambal(), -110, -80, 0.6, 0),
         ],
         21: [
             (vs.plate(rim="yellow"), 0, 0, 1, 0),
@@ -132,7 +132,6 @@ def _pasta_family():
         30: [
             (vs.plate(rim="yellow"), 0, 0, 1, 0),
             (g.spaghetti("cooked", "tomato"), 0, 0, 1.15, 0),
-            (f.mint_leaf(), 30, -56, 0.9, 0),
         ],
         31: [
             (vs.plate(rim="blue"), 0, 0, 1, 0),

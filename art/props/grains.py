@@ -18,14 +18,17 @@ from kit.brush import (
     oval,
     polar,
     pool,
+    put,
     puff,
     puddle,
     scatter,
     shadow,
+    dollop,
     solid,
     CHAR,
     mix,
 )
+from props import vegetables
 from props.common import check, glaze
 from props.cuts import cube, heap, pile_shadow
 
@@ -94,31 +97,53 @@ def rice(state="cooked", shape="mound", extras=True):
     )
 
 
-def _tangle(seed, count, rx, ry, colour, width):
-    """Cooked strands of pasta: loose curls drawn through seeded points, each with its own outline."""
+def _wound(seed, count, rx, ry, colour, width):
+    """Long cooked strands wound round a nest, the outer turns first: each strand an arc of its own radius with a
+    gentle wobble, its own outline and a thin light line along it, so that a child sees single strands of spaghetti."""
     rng = random.Random(seed)
+    light = lighter(colour, 0.45)
     strands = ""
-    for _ in range(count):
-        x, y = rng.uniform(-rx, rx) * 0.7, rng.uniform(-ry, ry) * 0.7
-        a = rng.uniform(0, 360)
-        points = [
-            (
-                x + math.cos(math.radians(a + t * 50)) * rx * 0.45 * (1 + t * 0.2),
-                y + math.sin(math.radians(a + t * 50)) * ry * 0.45,
-            )
-            for t in range(5)
-        ]
-        path = f"M{points[0][0]:.0f} {points[0][1]:.0f}" + "".join(
-            f"Q{p[0]:.0f} {p[1]:.0f} {(p[0] + q[0]) / 2:.0f} {(p[1] + q[1]) / 2:.0f}"
+    for i in range(count):
+        r = 1 - 0.82 * (i / count) ** 0.8  # the last strands lie high in the middle of the nest
+        start, sweep = rng.uniform(0, 360), rng.uniform(150, 280) * rng.choice((1, -1))
+        wobble, phase = rng.uniform(0.04, 0.1), rng.uniform(0, 6.3)
+        points = []
+        for t in range(13):
+            a = math.radians(start + sweep * t / 12)
+            k = r * (1 + wobble * math.sin(phase + t * 1.3))
+            points.append((math.cos(a) * rx * k, math.sin(a) * ry * k - (1 - r) * ry * 0.35))
+        path = f"M{points[0][0]:.1f} {points[0][1]:.1f}" + "".join(
+            f"Q{p[0]:.1f} {p[1]:.1f} {(p[0] + q[0]) / 2:.1f} {(p[1] + q[1]) / 2:.1f}"
             for p, q in zip(points, points[1:])
         )
-        strands += limb(path, colour, width)
+        strands += _strand(path, colour, width)
     return strands
 
 
+def _strand(path, colour, width):
+    """One cooked strand: soft golden with a thin warm edge, not a dark one, and a light line along its top."""
+    return (line(path, darker(colour, 0.32), width + 3) + line(path, colour, width)
+            + at(-1, -1.5, line(path, lighter(colour, 0.5), width * 0.3, 0.85)))
+
+
+def _loose_ends(seed, rx, ry, colour, width):
+    """A few strands that slip out of the nest and curl on the plate."""
+    rng = random.Random(seed)
+    ends = ""
+    for a in (200, 330, 20, 140):
+        a += rng.uniform(-15, 15)
+        x0, y0 = polar(0.85, a, rx, ry)
+        x1, y1 = polar(1.12, a + 18, rx, ry)
+        x2, y2 = polar(1.02, a + 40, rx, ry)
+        path = f"M{x0:.1f} {y0:.1f}Q{x1:.1f} {y1:.1f} {x2:.1f} {y2:.1f}"
+        ends += _strand(path, colour, width)
+    return ends
+
+
 def spaghetti(state="cooked", sauce=None):
-    """Spaghetti: a "raw" bundle of straight sticks (about 300 x 60) or a "cooked" swirl (about 240 x 170); a sauce
-    ("tomato", "pepper", "cream") pours over the swirl, the tomato one with bits of meat."""
+    """Spaghetti: a "raw" bundle of straight sticks (about 300 x 60) or a "cooked" nest of long wound strands that
+    fills its box (about 270 x 180); a sauce ("tomato", "pepper", "cream") lies over the middle of the nest, the
+    tomato one a ragout with pieces of tomato and minced meat."""
     check("spaghetti", state, ("raw", "cooked"))
     if state == "raw":
         sticks = "".join(line(f"M-150 {y:g}L150 {y * .5:g}", darker(PASTA_RAW, 0.12), 2) for y in range(-16, 18, 5))
@@ -130,27 +155,45 @@ def spaghetti(state="cooked", sauce=None):
         )
         band = solid(box(-20, -20, 40, 40, 10), TOMATO, gleam("M-12 -10h14", 4), depth=3, edge=3)
         return centred(at(4, 18, shadow("M-150 -6L150 0V10L-150 14Z")) + bundle + ends + band, 320, 70)
-    nest = _tangle(63, 40, 84, 52, darker(PASTA_COOKED, 0.08), 5.5) + _tangle(73, 30, 70, 42, PASTA_COOKED, 5.5)
-    body = (
-        at(8, 40, shadow(oval(0, 0, 104, 22))) + solid(oval(0, 0, 92, 56), darker(PASTA_COOKED, 0.18), depth=0) + nest
+    rx, ry = 118, 76
+    nest = (
+        _loose_ends(74, rx, ry, PASTA_COOKED, 7)
+        + flat(oval(0, 0, rx * 0.9, ry * 0.88), darker(PASTA_COOKED, 0.14))
+        + _wound(63, 20, rx, ry, darker(PASTA_COOKED, 0.04), 7)
+        + _wound(73, 16, rx * 0.78, ry * 0.78, PASTA_COOKED, 7)
     )
-    return centred(body + (_sauce_on_top(sauce) if sauce else ""), 276, 150, (0.49, 0.52))
+    body = at(8, 14, shadow(oval(0, 0, rx + 8, ry + 4))) + nest
+    return centred(body + (_sauce_on_top(sauce) if sauce else ""), 276, 186, (0.5, 0.5))
+
+
+def ragout_bits(seed, rx, ry):
+    """What a meat and tomato sauce holds: cubes of tomato with their seeds and crumbs of browned minced meat."""
+    rng = random.Random(seed)
+    bits = ""
+    for i, (x, y, _) in enumerate(scatter(seed, 14, rx, ry)):
+        if i % 2:
+            crumb = solid(puddle(9, 7, seed + i, 0.35), "#8a4a2a", gleam("M-4 -3l3 -1", 2), depth=2, edge=2)
+            bits += at(x, y, crumb + flat(oval(2, 1, 2), "#6a3420"), turn=rng.uniform(0, 90))
+        else:
+            flesh = solid(box(-10, -9, 20, 18, 5), "#ff5a3a", flat(box(-5, -4, 11, 9, 3), "#ff8a6a")
+                          + flat(oval(-2, 0, 2.2, 1.4), "#ffe08a") + flat(oval(4, 2, 2.2, 1.4), "#ffe08a")
+                          + gleam("M-6 -5h6", 2.5), depth=2, edge=2.5)
+            bits += at(x, y, flesh, turn=rng.uniform(-30, 30))
+    return bits
 
 
 def _sauce_on_top(kind):
     check("sauce", kind, tuple(SAUCES))
     colour = SAUCES[kind]
-    top = solid(
-        puff(70, 46, 9), colour, flat(puff(50, 30, 7), lighter(colour, 0.15), 0.6) + glaze(60, 38), depth=6, edge=3
-    )
     if kind == "tomato":
-        top += "".join(
-            at(x, y, solid(puddle(7, 6, int(x * 7 + y), 0.35), "#8a3a2a", depth=2, edge=2))
-            for x, y, _ in scatter(64, 9, 40, 22)
-        )
-    if kind == "pepper":
-        top += "".join(flat(oval(x, y, 2.2), CHAR) for x, y, _ in scatter(65, 26, 50, 30))
-    return at(0, -12, top)
+        rx, ry = 74, 44
+        leaf = solid("M0 -9Q14 -8 18 0Q14 8 0 9Q-14 8 -18 0Q-14 -8 0 -9Z", "#4aa83a",
+                     line("M-16 0H16", "#2f7a2a", 1.5) + gleam("M-10 -4q6 -3 12 -2", 2.5), depth=2, edge=2)
+        top = dollop(rx, ry, colour, ragout_bits(64, rx * 0.72, ry * 0.62))
+        top += at(22, -26, leaf, turn=-20) + at(38, -20, leaf, scale=0.8, turn=30)
+        return at(0, -10, top)
+    specks = "".join(flat(oval(x, y, 2.2), CHAR) for x, y, _ in scatter(65, 26, 50, 30)) if kind == "pepper" else ""
+    return at(0, -12, dollop(70, 46, colour, specks, lobes=9))
 
 
 def macaroni(state="cooked", sauce=None):
@@ -260,6 +303,26 @@ def curry_sauce():
     pieces = "".join(at(x, y, part, turn=turn) for part, x, y, turn in chunks + peas)
     body = pool(edge, colour, 96, 62, middle=0.45, rim=0.15) + seats + pieces + glaze(80, 50)
     return centred(at(6, 8, shadow(edge)) + solid(edge, colour, body, depth=0, edge=4), 210, 150)
+
+
+SAMBAL = "#b8281a"
+
+
+def sambal():
+    """Sambal, the hot chili paste beside the rice, about 130 x 100: a deep red glossy dollop, thick with chili seeds
+    and flecks of fried onion, and a red chili laid over it so that a child knows it is hot."""
+    rng = random.Random(76)
+    seeds_ = "".join(at(x, y, flat(oval(0, 0, 3, 2), "#ffd36a"), turn=rng.uniform(0, 180))
+                     for x, y, _ in scatter(77, 18, 38, 24))
+    flecks = "".join(at(x, y, flat(puddle(4, 3, int(x + y), 0.4), "#7a1a10")) for x, y, _ in scatter(78, 10, 36, 22))
+    chili = vegetables.chili("raw")
+    return centred(
+        at(6, 12, shadow(oval(0, 0, 52, 30)))
+        + dollop(50, 34, SAMBAL, seeds_ + flecks, lobes=9)
+        + put(chili, 28, -30, 0.62, -20),
+        140,
+        110,
+    )
 
 
 def sauce_pool(kind="tomato"):

@@ -370,6 +370,27 @@ def anchovy(state="raw"):
     )
 
 
+def anchovies():
+    """A heap of crisp fried anchovies, the little fish served with rice, about 150 x 110: seven golden-brown fish,
+    curled from the frying, each with its eye, its tail and a silver line along its side."""
+    skin, crisp = "#e0983a", "#b8642a"
+    fish = []
+    for bend in (-1, 1):
+        body = (f"M-34 0Q-20 {-10 + bend * 4} 0 {-8 + bend * 6}Q18 {-6 + bend * 8} 30 {bend * 6}"
+                f"Q18 {8 + bend * 8} 0 {8 + bend * 6}Q-20 {10 + bend * 4} -34 0Z")
+        tail = f"M28 {bend * 6}l14 {-10 + bend * 3}l-2 {12 + bend * 2}l4 {10 - bend * 3}Z"
+        fish.append(
+            solid(tail, crisp, depth=2, edge=2.5)
+            + solid(body, skin, line(f"M-26 1Q0 {bend * 6 + 1} 26 {bend * 6}", "#f4f0e6", 2.5, 0.8)
+                    + flat(oval(-24, -1, 4), WHITE) + flat(oval(-24, -1, 2.4), INK)
+                    + gleam(f"M-18 -5Q0 {-6 + bend * 5} 14 {-4 + bend * 6}", 2.5), depth=3, edge=2.5))
+    rng = random.Random(36)
+    placed = []
+    for i, (x, y) in enumerate(((-24, -20), (20, -24), (-36, 6), (4, -2), (36, 4), (-12, 24), (22, 26))):
+        placed.append((y, at(x, y, fish[i % 2], turn=rng.uniform(-35, 35) + (180 if i % 3 == 0 else 0))))
+    return centred(at(6, 10, shadow(oval(0, 0, 58, 34))) + "".join(svg for _, svg in sorted(placed)), 160, 120)
+
+
 def squid(state="raw", cut="whole"):
     """A squid, "whole" (about 140 x 260) or cut in "rings"; "raw" is pearly pink, "cooked" golden."""
     check("squid", state, ("raw", "cooked"))

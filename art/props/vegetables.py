@@ -1,4 +1,5 @@
 """Vegetables, nuts and herbs: whole, and in the cuts and states that the games chop and fry them into."""
+import math
 import random
 
 from kit.brush import (
@@ -401,8 +402,19 @@ def peanut(cut="shell"):
         )
         net = "".join(line(f"M{x} -18v36", darker(tan, 0.2), 2.5, 0.6) for x in range(-36, 40, 12))
         return centred(solid(body, tan, net + line("M-40 0h80", darker(tan, 0.2), 2.5, 0.6)), 110, 60)
-    nut = solid(oval(0, 0, 11, 8), "#e89a60", line("M0 -7v14", darker("#e89a60", 0.3), 2), depth=2, edge=2.5)
-    return centred(pile_shadow(34, 16) + heap(28, nut, 12, 30, 18), 100, 80)
+    skin = "#d4804e"  # the pinkish-brown papery skin of a roasted peanut
+    whole = solid(oval(0, 0, 14, 10), skin, flat(oval(-11, 0, 3, 4), darker(skin, 0.2))
+                  + line("M-4 -8q-2 8 0 16", darker(skin, 0.18), 1.5) + gleam("M-8 -5q5 -4 11 -3", 3),
+                  depth=2, edge=2.5)
+    half = solid(oval(0, 0, 14, 10), "#f6dca4", line("M-11 0h22", darker("#f6dca4", 0.2), 1.5)
+                 + flat(oval(-10, 0, 2.5, 3), "#e8b070") + gleam("M-8 -5q5 -3 10 -3", 3), depth=2, edge=2.5)
+    rng = random.Random(28)
+    nuts = []
+    for i in range(10):
+        r = (i / 9) ** 0.5
+        x, y = polar(r, rng.uniform(0, 360), 28, 17)
+        nuts.append((y, at(x, y, half if i % 4 == 1 else whole, turn=rng.uniform(-60, 60))))
+    return centred(pile_shadow(38, 18) + "".join(svg for _, svg in sorted(nuts)), 100, 80)
 
 
 def cashew(state="raw"):
@@ -443,13 +455,52 @@ def lemongrass(cut="stalk"):
     )
 
 
+KELP_GREEN = "#3a7a4a"
+
+
+def kelp_blade(x0, x1, half, colour=KELP_GREEN, seed=0):
+    """A blade of kelp lying flat from `x0` to `x1`, `half` high above and below its middle line: frilled edges that
+    ripple in little scallops, a broad paler band down the middle, ruffles that fan out to the edges, the white
+    salt bloom of dried kelp and a wet shine. Its picture reaches no further than `x0`, `x1` and `half` (the rounded
+    ends a little more), so that what cuts it or masks it can count on that box."""
+    rng = random.Random(seed)
+    steps = max(4, round((x1 - x0) / 20))
+    xs = [x0 + (x1 - x0) * i / steps for i in range(steps + 1)]
+    wave = [math.sin(i * 0.7 + seed) * half * 0.3 for i in range(steps + 1)]
+
+    def edge(sign, order):
+        points = [(xs[i], sign * half * (0.74 + 0.08 * (i % 2)) + wave[i] * 0.7) for i in order]
+        return "".join(f"Q{(p[0] + q[0]) / 2:.1f} {(p[1] + q[1]) / 2 + sign * half * 0.26:.1f} {q[0]:.1f} {q[1]:.1f}"
+                       for p, q in zip(points, points[1:]))
+
+    top = list(range(steps + 1))
+    def corner(i, sign):
+        return f"{xs[i]:.1f} {sign * half * (0.74 + 0.08 * (i % 2)) + wave[i] * 0.7:.1f}"
+
+    outline = (f"M{corner(0, -1)}" + edge(-1, top) + f"Q{x1 + half * 0.4:.1f} {wave[-1] * 0.7:.1f} {corner(steps, 1)}"
+               + edge(1, top[::-1]) + f"Q{x0 - half * 0.4:.1f} {wave[0] * 0.7:.1f} {corner(0, -1)}Z")
+    reach = [x0 - half] + xs[1:-1] + [x1 + half]  # the outline clips the band's ends
+    band = "M" + " L".join(f"{x:.1f} {w * 0.7 - half * 0.3:.1f}" for x, w in zip(reach, wave)) + " L" + " L".join(
+        f"{x:.1f} {w * 0.7 + half * 0.3:.1f}" for x, w in zip(reach[::-1], wave[::-1])) + "Z"
+    ruffles = "".join(
+        line(f"M{x:.1f} {w * 0.7 + sign * half * 0.34:.1f}q{rng.uniform(-5, 5):.1f} {sign * half * 0.26:.1f} "
+             f"{rng.uniform(-6, 6):.1f} {sign * half * 0.5:.1f}", darker(colour, 0.3), 2.5, 0.5)
+        for x, w in list(zip(xs, wave))[1:-1:2] for sign in (-1, 1))
+    bloom = "".join(flat(oval(rng.uniform(x0 + 10, x1 - 10), rng.uniform(-half * 0.45, half * 0.45),
+                              rng.uniform(1.5, 3)), "#eef4e6", 0.6) for _ in range(max(4, steps)))
+    midrib = line("M" + " L".join(f"{x:.1f} {w * 0.7:.1f}" for x, w in zip(xs, wave)), lighter(colour, 0.42), 3, 0.8)
+    shine = gleam(f"M{x0 + (x1 - x0) * 0.1:.1f} {-half * 0.55:.1f}Q{(x0 + x1) / 2:.1f} {-half * 0.75:.1f} "
+                  f"{x0 + (x1 - x0) * 0.7:.1f} {-half * 0.5:.1f}", max(3, half * 0.09))
+    return solid(outline, colour, flat(band, lighter(colour, 0.2), 0.6) + ruffles + midrib + bloom + shine, depth=5,
+                 edge=3.5)
+
+
 def kelp(cut="sheet"):
-    """Kelp: a wavy dark green "sheet" (about 200 x 100) or cut "pieces" (knots)."""
+    """Kelp: a frilled dark green "sheet" (about 200 x 100) or cut "pieces" (knots)."""
     check("kelp", cut, ("sheet", "pieces"))
-    green = "#3a7a4a"
-    sheet = "M-90 -30Q-60 -44 -30 -30T30 -30T90 -30V30Q60 44 30 30T-30 30T-90 30Z"
+    green = KELP_GREEN
     if cut == "sheet":
-        return centred(solid(sheet, green, line("M-80 0q40 -14 80 0t80 0", lighter(green, 0.3), 4, 0.7)), 210, 110)
+        return centred(at(6, 8, shadow(oval(0, 0, 92, 30))) + kelp_blade(-92, 92, 40, green, 3), 210, 110)
     knot = solid(
         "M-24 -4q24 -18 48 0q-24 18 -48 0Z", green, line(oval(0, -2, 8, 5), lighter(green, 0.3), 3), depth=2, edge=3
     )

@@ -76,8 +76,11 @@ def board(width=520, height=340, colour=WOOD):
 
 
 def tray(width=260, height=540, colour="#eab877"):
-    """The wooden tray that holds the pieces to pick up, about 280 x 560 (as on the stove picture's right)."""
+    """The wooden tray that holds the pieces to pick up, about 280 x 560 (as on the stove picture's right): a raised
+    lip round a sunken floor of planks, and a hand hole at each end."""
     outline = box(-width / 2, -height / 2, width, height, 44)
+    lip = 16
+    floor = box(-width / 2 + lip, -height / 2 + lip + 26, width - 2 * lip, height - 2 * lip - 52, 30)
     grain = "".join(
         line(
             f"M{x:g} {-height / 2 - 30:g}q18 {height / 4:g} 0 {height / 2:g}t0 {height / 2 + 40:g}",
@@ -86,7 +89,14 @@ def tray(width=260, height=540, colour="#eab877"):
         )
         for x in (-width * 0.27, -width * 0.08, width * 0.15, width * 0.33)
     )
-    return centred(at(7, 12, shadow(outline)) + solid(outline, colour, grain, depth=12), width + 30, height + 30)
+    holes = "".join(
+        solid(box(-width * 0.2, y - 8, width * 0.4, 16, 8), darker(colour, 0.42), depth=-3, edge=3)
+        for y in (-height / 2 + 22, height / 2 - 22)
+    )
+    sunk = solid(floor, lighter(colour, 0.08), grain, depth=-6, edge=3)
+    shine = gleam(f"M{-width / 2 + 10:g} {-height / 2 + 60:g}v{height * 0.28:g}", 5)
+    return centred(at(7, 12, shadow(outline)) + solid(outline, colour, sunk + holes + shine, depth=12),
+                   width + 30, height + 30)
 
 
 def plate(radius=190, rim="white"):

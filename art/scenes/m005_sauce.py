@@ -4,7 +4,8 @@ tomato. A pump held over the food presses and drops blobs of its sauce; once the
 lies glossy over it, with a pool of it underneath.
 
 The food, the sauces over it and their pool all lie at the origin of their layers, unscaled, as the plating game
-lays its food: a clone of a sauce lands right on the food there."""
+lays its food (the pasta a little up and left, where the plating game's plate holds it): a clone of a sauce lands
+right on the food there."""
 import random
 
 from kit.brush import (
@@ -13,6 +14,7 @@ from kit.brush import (
     box,
     centred,
     darker,
+    fit,
     flat,
     gleam,
     lighter,
@@ -39,6 +41,10 @@ PLATE_RADIUS = 280
 TRAY_Y = 384  # the code sets the tray's x by the visible right edge
 PUMP_SCALE = 0.76
 SLOT_ROWS = (-264, -88, 88, 264)
+# The pasta lies as the plating game lays it, at the same size and on the same point of the screen: the sauced
+# pasta that is carried over onto its plate then covers the plate's own exactly.
+PASTA_WIDTH = 380
+PASTA_AT = (-20, -40)
 RIBBON_WIDTH = 40  # the poured sauce's stroke: broad enough to read as sauce, narrow enough for the grill marks
 
 # Each sauce: its colour, and the little picture on its bottle's label.
@@ -202,6 +208,11 @@ def pool(colour):
                                      edge=4)), 440, 320)
 
 
+def pasta(sauce=None):
+    """The spaghetti filling the plate's well, as a plate of pasta is served."""
+    return fit(spaghetti("cooked", sauce=sauce), PASTA_WIDTH)
+
+
 def screen():
     layout = Layout("m005")
     layout.add(Sprite("ground", ground("steak"), at=(681.5, 384), crop=False))
@@ -214,12 +225,12 @@ def screen():
         foods.add(Sprite(f"{name}_done", drawing))
         foods.add(Sprite(f"{name}_done_bad", steak("burnt") if name == "steak" else pork("burnt")))
         foods.add(Sprite(f"{name}_box", box_of, clean=True, visible=False))
-    foods.add(Sprite("noodle_done", spaghetti("cooked")))
-    foods.add(Sprite("pos_pasta", spaghetti("cooked"), clean=True, visible=False))
+    foods.add(Sprite("noodle_done", pasta(), at=PASTA_AT))
+    foods.add(Sprite("pos_pasta", pasta(), at=PASTA_AT, clean=True, visible=False))
     up = layout.add(Group("juice_up", at=FOOD_AT))
     for name in FINISHED:
         up.add(Sprite(f"meat_{name}", ribbon(SAUCES[name], bits(name)), visible=False))
-    up.add(Sprite("pasta_tomato", spaghetti("cooked", sauce="tomato"), visible=False))
+    up.add(Sprite("pasta_tomato", pasta("tomato"), at=PASTA_AT, visible=False))
     layout.add(Sprite("progressBar_pos", dot(), at=(FOOD_AT[0], 60), visible=False, moved_by_code=True))
 
     salver = layout.add(Group("salverLayer", at=(1233, TRAY_Y), moved_by_code=True))

@@ -21,6 +21,9 @@ TRIGGER = ((PLATE_AT[0] - 270, PLATE_AT[1] - 270), (540, 540))
 # origin of its container, unscaled, so that the sauces and fried food of earlier games land right on it.
 FOOD_AT = (0, -55)
 PIECE_SIZE = 118
+# The side dishes of the rice plate are small things in heaps: drawn larger, so that each can be named on the plate
+# and in its photograph.
+RICE_SIDES = {"food_07": 140, "food_10": 150, "food_11": 140, "food_12": 140, "food_13": 150}
 TRAY_SCALE = 0.8
 WARE_ROWS = (-160, 0, 160)
 SPECIAL_ROWS = (-100, 100)
@@ -55,10 +58,10 @@ PIECES = {
     "food_07": lambda: m.egg("fried"),
     "food_08": lambda: v.lettuce("leaf"),
     "food_09": lambda: f.mint_leaf(),
-    "food_10": lambda: m.anchovy("fried"),
+    "food_10": lambda: m.anchovies(),
     "food_11": lambda: v.cucumber("slices"),
     "food_12": lambda: v.peanut("nuts"),
-    "food_13": lambda: g.sauce_pool("tomato"),
+    "food_13": lambda: g.sambal(),
     "food_20": lambda: v.peas(),
     "food_21": lambda: v.corn("kernels"),
     "food_22": lambda: v.cashew("cooked"),
@@ -110,8 +113,8 @@ def rice_family(plate):
     plain = family.add(Group("001", at=(0, 0)))
     for name, state in (("rice_done", "cooked"), ("rice_bad", "raw"), ("rice_much", "burnt")):
         plain.add(Sprite(name, g.rice(state, "dome"), at=(-60, -30)))
-    # The anchovy (1) lies well inside the sunken middle, its tail clear of the rim.
-    circles(plain, [(0, (120, -110)), (1, (105, 45)), (2, (-120, 150)), (3, (30, 185))])
+    # The egg (0) and the anchovies (1) right of the rice, the other two below it, all inside the sunken middle.
+    circles(plain, [(0, (112, -92)), (1, (122, 48)), (2, (-100, 118)), (3, (40, 140))])
     yellow = family.add(Group("002", at=(0, 0)))
     for name, state in (("kuning_done", "yellow"), ("kuning_bad", "raw"), ("kuning_much", "burnt")):
         yellow.add(Sprite(name, g.rice(state), at=(-40, -30)))
@@ -148,7 +151,7 @@ def food_layer(layout):
     """The pieces wait here, hidden; the game puts each on its dish on the tray."""
     foods = layout.add(Group("foodLayer", at=(0, 0)))
     for name, drawing in PIECES.items():
-        foods.add(Sprite(name, fit(drawing(), PIECE_SIZE), at=(0, 0), scale=TRAY_SCALE, visible=False,
+        foods.add(Sprite(name, fit(drawing(), RICE_SIDES.get(name, PIECE_SIZE)), at=(0, 0), scale=TRAY_SCALE, visible=False,
                          moved_by_code=True))
     foods.add(Sprite("food_25", fit(beef_onion(), 150), at=(0, -6), scale=TRAY_SCALE, visible=False,
                      moved_by_code=True))

@@ -16,7 +16,7 @@ from props.cuts import round_slice
 from props.grounds import ground
 from props.meats import BEEF, CHICKEN, FAT, SHRIMP_RAW
 from props.tools import hint_finger
-from props.vegetables import CARROT_ORANGE, carrot_round, CUCUMBER, CUKE_FLESH, MUSHROOM_CAP, ONION_FLESH, ONION_SKIN, PEPPERS, STEM
+from props.vegetables import CARROT_ORANGE, carrot_round, kelp_blade, CUCUMBER, CUKE_FLESH, MUSHROOM_CAP, ONION_FLESH, ONION_SKIN, PEPPERS, STEM
 from props.vessels import board
 
 CENTRE = (681.5, 470)               # the middle of the board and of the food on it
@@ -129,9 +129,7 @@ def gourd_lying():
 
 
 def kelp_lying():
-    wave = "M-230 -50Q-172 -70 -115 -50T0 -50T115 -50T230 -50V50Q172 70 115 50T0 50T-115 50T-230 50Z"
-    vein = line("M-210 0Q-100 -14 0 0T210 0", lighter(KELP, 0.35), 5, 0.8)
-    return _food(at(10, 12, shadow(wave)) + solid(wave, KELP, vein + gleam("M-200 -36q100 -16 190 0")))
+    return _food(_ground_shadow(226, 40, 14) + kelp_blade(-218, 218, 60, KELP, 12))  # the rounded ends reach 230
 
 
 def tomato_big():
@@ -216,9 +214,7 @@ def gourd_slice():
 
 def kelp_strip():
     """Drawn across; the game stands it up."""
-    piece = "M-52 -34Q-26 -44 0 -34T52 -34V34Q26 44 0 34T-52 34Z"
-    return centred(at(5, 7, shadow(piece)) + solid(piece, KELP, line("M-44 0Q0 -8 44 0", lighter(KELP, 0.35), 4)),
-                   120, 100)
+    return centred(at(5, 7, shadow(oval(0, 0, 50, 30))) + kelp_blade(-52, 52, 40, KELP, 5), 120, 100)
 
 
 def tomato_slice():

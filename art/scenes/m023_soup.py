@@ -19,7 +19,7 @@ from props.verdicts import verdict_rig, wrong_rig
 POT_AT = (560, 400)
 POT_RADIUS = 230
 SOUP_RADIUS = POT_RADIUS * 0.8
-HINT_AT = (POT_AT[0] + 215, POT_AT[1] - 150)
+HINT_AT = (POT_AT[0] + 310, POT_AT[1] + 260)  # below right of the pot, clear of its flames, of the bar and of the tray
 SWITCH_AT = (300, 680)
 TRAY_AT = (1233, 430)  # the code puts the tray 130 inside the visible right edge
 PLATE_YS = (-200, 0, 200)

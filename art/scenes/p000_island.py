@@ -41,9 +41,12 @@ SUN_OFF = (60, 180)
 MOON_OFF = (200, 320)
 BOAT_IN = (340, 700)
 BOAT_OUT = (720, 1020)
-# The sun stands clear of the piggy bank in the top right corner, wherever the island stops.
-SUN_UP, SUN_DOWN = (1010, 120), (1010, 520)
-MOON_UP, MOON_DOWN = (1110, 130), (1110, 540)
+# The sun and the moon stand over the sea left of the pier. Where the island rests (its right end, which the opening
+# scroll and the boat show, and the tables) they are either clear of the menu buttons at the top left and of the
+# piggy bank at the top right or wholly off the screen, on the widest screen and on a 4:3 one alike: never half
+# behind a button or the bank's frame.
+SUN_UP, SUN_DOWN = (1660, 120), (1660, 520)
+MOON_UP, MOON_DOWN = (1700, 130), (1700, 540)
 
 
 # ---- rigs ----
