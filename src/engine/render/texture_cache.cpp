@@ -8,6 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace marevo {
@@ -29,10 +31,18 @@ struct Answer {
 };
 
 struct Decoded {
+    uint64_t order = 0;  // of the request, so that answers keep the order of the requests
     std::string key;
     std::optional<Image> image;
+    Opacity opacity;
     std::string error;
 };
+
+// A page asks for a few hundred pictures at once; several cores decode them. One is left for the main thread.
+int decoderCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u));
+}
 
 std::optional<Image> decodeFile(const std::string& file, bool premultiplied, std::string& error) {
     std::optional<std::string> bytes = Files::instance().read(file);
@@ -53,23 +63,24 @@ struct TextureCache::State {
     std::vector<std::pair<std::string, Answer>> ready;
     bool deliveryPosted = false;
 
-    // Shared with the worker.
+    // Shared with the workers.
     std::mutex mutex;
     std::condition_variable wake, done;
-    std::deque<std::string> requests;  // keys, which are full paths or plain names
+    std::deque<std::pair<uint64_t, std::string>> requests;  // keys, which are full paths or plain names
+    uint64_t requested = 0;
     std::vector<Decoded> results;
     int busy = 0;  // requests taken and not yet answered
-    std::thread worker;
 
     void work() {
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, [&] { return !requests.empty(); });
-            std::string key = std::move(requests.front());
+            Decoded result;
+            std::tie(result.order, result.key) = std::move(requests.front());
             requests.pop_front();
             lock.unlock();
-            Decoded result{key, std::nullopt, {}};
-            result.image = decodeFile(key, true, result.error);
+            result.image = decodeFile(result.key, true, result.error);
+            if (result.image) result.opacity = Opacity::of(*result.image);
             lock.lock();
             results.push_back(std::move(result));
             --busy;
@@ -84,8 +95,7 @@ TextureCache& TextureCache::instance() {
 }
 
 TextureCache::TextureCache() : _state(std::make_unique<State>()) {
-    _state->worker = runningThread([state = _state.get()] { state->work(); });
-    _state->worker.detach();
+    for (int i = 0; i < decoderCount(); ++i) runningThread([state = _state.get()] { state->work(); }).detach();
 }
 
 std::string TextureCache::keyOf(const std::string& file) {
@@ -131,7 +141,7 @@ void TextureCache::addImageAsync(const std::string& file, std::function<void(Tex
         waiting.push_back(std::move(answer));
         if (first) {
             std::lock_guard lock(s.mutex);
-            s.requests.push_back(key);
+            s.requests.emplace_back(++s.requested, key);
             ++s.busy;
             s.wake.notify_one();
         }
@@ -152,12 +162,13 @@ void TextureCache::deliverResults() {
         if (timeSource().isStepped()) s.done.wait(lock, [&] { return s.busy == 0; });
         results.swap(s.results);
     }
+    std::sort(results.begin(), results.end(), [](const Decoded& a, const Decoded& b) { return a.order < b.order; });
     std::vector<std::pair<RefPtr<Texture>, Answer>> answers;
     std::vector<Answer> failures;
     for (Decoded& result : results) {
         auto cached = s.textures.find(result.key);
         Texture* texture = cached != s.textures.end() ? cached->second.get()
-                           : result.image             ? Texture::create(*result.image)
+                           : result.image             ? Texture::create(*result.image, std::move(result.opacity))
                                                       : nullptr;
         if (texture && cached == s.textures.end()) {
             texture->_key = result.key;

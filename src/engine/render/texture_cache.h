@@ -1,4 +1,4 @@
-// The texture cache: every picture file is loaded once, at once or on a worker thread.
+// The texture cache: every picture file is loaded once, at once or on worker threads.
 #pragma once
 
 #include "engine/base/ref.h"
@@ -22,9 +22,9 @@ public:
     Texture* addImage(const std::string& file);
     /// The image under a key, replacing what was there.
     Texture* addImage(const Image& image, const std::string& key);
-    /// Decodes on a worker thread and creates the texture on the main thread. Exactly one of the two callbacks is
+    /// Decodes on worker threads and creates the texture on the main thread. Exactly one of the two callbacks is
     /// called, once, on the main thread in a later step, also when the texture is already cached. On a stepped clock
-    /// the step that looks for results waits for the worker, so the answer lands in the same step in every run.
+    /// the step that looks for results waits for the workers, so the answer lands in the same step in every run.
     void addImageAsync(const std::string& file, std::function<void(Texture*)> onLoaded,
                        std::function<void()> onFailed = {});
     Texture* getTextureForKey(const std::string& keyOrFile) const;
@@ -33,7 +33,7 @@ public:
     /// Drops the textures that only the cache holds.
     void removeUnusedTextures();
     void removeAllTextures();
-    /// Waits for the worker to finish what it was given; for the end of the program.
+    /// Waits for the workers to finish what it was given; for the end of the program.
     void waitForQuit();
 
     /// The key of a file: its full path on the search paths, or the name itself when there is none.
