@@ -13,10 +13,12 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace marevo {
@@ -44,14 +46,27 @@ int decoderCount() {
     return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u));
 }
 
+constexpr const char* kUnreadable = "missing or unreadable";
+
 std::optional<Image> decodeFile(const std::string& file, bool premultiplied, std::string& error) {
     std::optional<std::string> bytes = Files::instance().read(file);
     if (!bytes) {
-        error = "missing or unreadable";
+        error = kUnreadable;
         return std::nullopt;
     }
     return Image::decode(*bytes, premultiplied, &error);
 }
+
+// What the remembered pictures may take at most.
+constexpr size_t kRememberedBytes = size_t{24} << 20;
+
+// A picture file met by the workers since the last purge: the pack holds some pictures under several names, one for
+// each scene that shows them, and a page asks for them all.
+struct Met {
+    std::string bytes;
+    // Decoded, once the same bytes came a second time: from then on they are not decoded again.
+    std::shared_ptr<const std::pair<Image, Opacity>> decoded;
+};
 
 }  // namespace
 
@@ -69,7 +84,50 @@ struct TextureCache::State {
     std::deque<std::pair<uint64_t, std::string>> requests;  // keys, which are full paths or plain names
     uint64_t requested = 0;
     std::vector<Decoded> results;
-    int busy = 0;  // requests taken and not yet answered
+    int busy = 0;                              // requests taken and not yet answered
+    std::unordered_multimap<size_t, Met> met;  // by the hash of their bytes
+    size_t rememberedBytes = 0;
+    uint64_t decodings = 0;
+
+    Met* find(size_t hash, const std::string& bytes) {
+        auto [from, to] = met.equal_range(hash);
+        for (auto entry = from; entry != to; ++entry) {
+            if (entry->second.bytes == bytes) return &entry->second;
+        }
+        return nullptr;
+    }
+
+    // Under the lock: the picture of these bytes when they were met twice before.
+    void decode(Decoded& result, const std::string& bytes, std::unique_lock<std::mutex>& lock) {
+        const size_t hash = std::hash<std::string>{}(bytes);
+        if (const Met* seen = find(hash, bytes); seen && seen->decoded) {
+            const auto decoded = seen->decoded;
+            lock.unlock();
+            result.image = decoded->first;
+            result.opacity = decoded->second;
+            lock.lock();
+            return;
+        }
+        ++decodings;
+        lock.unlock();
+        result.image = Image::decode(bytes, true, &result.error);
+        if (result.image) result.opacity = Opacity::of(*result.image);
+        lock.lock();
+        Met* seen = find(hash, bytes);
+        if (!seen) {
+            met.emplace(hash, Met{bytes, nullptr});
+        } else if (!seen->decoded && result.image &&
+                   rememberedBytes + result.image->pixels.size() <= kRememberedBytes) {
+            rememberedBytes += result.image->pixels.size();
+            seen->decoded = std::make_shared<const std::pair<Image, Opacity>>(*result.image, result.opacity);
+        }
+    }
+
+    void forgetMet() {
+        std::lock_guard lock(mutex);
+        met.clear();
+        rememberedBytes = 0;
+    }
 
     void work() {
         std::unique_lock lock(mutex);
@@ -79,9 +137,13 @@ struct TextureCache::State {
             std::tie(result.order, result.key) = std::move(requests.front());
             requests.pop_front();
             lock.unlock();
-            result.image = decodeFile(result.key, true, result.error);
-            if (result.image) result.opacity = Opacity::of(*result.image);
+            std::optional<std::string> bytes = Files::instance().read(result.key);
             lock.lock();
+            if (bytes) {
+                decode(result, *bytes, lock);
+            } else {
+                result.error = kUnreadable;
+            }
             results.push_back(std::move(result));
             --busy;
             done.notify_all();
@@ -223,9 +285,18 @@ void TextureCache::removeTextureForKey(const std::string& keyOrFile) {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(_state->textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    _state->forgetMet();
 }
 
-void TextureCache::removeAllTextures() { _state->textures.clear(); }
+void TextureCache::removeAllTextures() {
+    _state->textures.clear();
+    _state->forgetMet();
+}
+
+uint64_t TextureCache::decodings() const {
+    std::lock_guard lock(_state->mutex);
+    return _state->decodings;
+}
 
 void TextureCache::waitForQuit() {
     std::unique_lock lock(_state->mutex);

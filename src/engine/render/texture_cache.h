@@ -4,6 +4,7 @@
 #include "engine/base/ref.h"
 #include "engine/render/texture.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,9 +31,12 @@ public:
     Texture* getTextureForKey(const std::string& keyOrFile) const;
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& keyOrFile);
-    /// Drops the textures that only the cache holds.
+    /// Drops the textures that only the cache holds. The workers forget the pictures they met (below).
     void removeUnusedTextures();
     void removeAllTextures();
+    /// The pictures that the workers decoded so far. A file whose bytes they met twice since the last purge, under
+    /// any name, is kept decoded (up to a few megabytes) and not decoded again: each name still gets its own texture.
+    uint64_t decodings() const;
     /// Waits for the workers to finish what it was given; for the end of the program.
     void waitForQuit();
 

@@ -116,6 +116,36 @@ TEST_F(TextureCacheTest, AnswersKeepTheOrderOfTheRequestsAndTexturesTheirOpacity
     EXPECT_FALSE(cache().getTextureForKey("pictures/large.png")->isOpaque());
 }
 
+// The pack holds some pictures under several names: from the second time its bytes come, a picture is not decoded
+// again until the next purge, and every name still gets a texture of its own.
+TEST_F(TextureCacheTest, APictureUnderSeveralNamesIsDecodedTwiceAtMost) {
+    const std::string same = *test::solidImage(3, 2, {10, 20, 30, 128}, false).encodePng();
+    for (const char* name : {"pictures/s1.png", "pictures/s2.png", "pictures/s3.png", "pictures/s4.png"}) {
+        _folder.write(name, same);
+    }
+    const uint64_t before = cache().decodings();
+    std::vector<RefPtr<Texture>> textures;
+    for (const char* name : {"pictures/s1.png", "pictures/s2.png", "pictures/a.png", "pictures/s3.png"}) {
+        cache().addImageAsync(name, [&](Texture* texture) { textures.emplace_back(texture); });
+        step(1);
+    }
+    EXPECT_EQ(cache().decodings(), before + 3) << "s1, s2 and a; s3 is s2's picture";
+    ASSERT_EQ(textures.size(), 4u);
+    EXPECT_NE(textures[1], textures[3]);
+    EXPECT_EQ(textures[3]->pixelsWide(), 3);
+    EXPECT_EQ(textures[3]->pixelsHigh(), 2);
+    EXPECT_FALSE(textures[3]->isOpaque());
+    EXPECT_EQ(textures[2]->pixelsWide(), 4) << "other bytes, another picture";
+
+    textures.clear();
+    drainAutoreleasePool();
+    Director::instance().purgeCachedData();
+    cache().addImageAsync("pictures/s4.png", [&](Texture* texture) { textures.emplace_back(texture); });
+    step(1);
+    EXPECT_EQ(cache().decodings(), before + 4) << "a purge forgets what was met";
+    ASSERT_EQ(textures.size(), 1u);
+}
+
 TEST_F(TextureCacheTest, SynchronousLoadCanSkipPremultiplying) {
     std::optional<std::string> png = test::solidImage(1, 1, {200, 100, 50, 128}, false).encodePng();
     _folder.write("half.png", *png);
