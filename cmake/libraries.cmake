@@ -2,6 +2,8 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer libmpg123)
+# The desktop window notices through Xlib when it is taken away from outside.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FORMATS REQUIRED IMPORTED_TARGET freetype2 libpng libjpeg pugixml zlib)
 find_library(BOX2D box2d REQUIRED)

@@ -122,6 +122,44 @@ def soft(path, colour, opacity=1, blur=1.0):
     )
 
 
+def pool(path, colour, rx, ry=None, light=(-0.25, -0.3), middle=0.3, rim=0.3, fade=0.0, opacity=1):
+    """A liquid seen from above, filling `path` round the origin out to `rx` by `ry`: paler where the light falls in
+    (`light`, a fraction of the radii from the middle), its own colour, and darker towards the rim where it is deep.
+    With `fade` the outer fraction of the radius thins out to nothing, as a film of oil does at its edge."""
+    ry = ry or rx
+    stops = [(0, lighter(colour, middle), opacity), (0.55, colour, opacity)]
+    stops += [(1 - fade, darker(colour, rim * (1 - fade)), opacity), (1, darker(colour, rim), 0)] if fade else [
+        (1, darker(colour, rim), opacity)]
+    name = unique_id("p", path, colour, rx, ry, light, middle, rim, fade, opacity)
+    fx, fy = light[0] * rx, light[1] * ry
+    return (
+        f'<radialGradient id="{name}" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="{rx:g}" fx="{fx:g}" '
+        f'fy="{fy * rx / ry:g}" gradientTransform="scale(1 {ry / rx:g})">'
+        + "".join(f'<stop offset="{o:g}" stop-color="{c}" stop-opacity="{a:g}"/>' for o, c, a in stops)
+        + f'</radialGradient><path d="{path}" fill="url(#{name})"/>'
+    )
+
+
+def coated(svg, colour, amount):
+    """A sauce's coat on a piece: `colour` laid over exactly the piece's own shape, at `amount` (0 to 1)."""
+    name = unique_id("f", colour, amount)
+    return (
+        f'<filter id="{name}"><feFlood flood-color="{colour}" flood-opacity="{amount:g}"/>'
+        f'<feComposite in2="SourceGraphic" operator="atop"/></filter>'
+        f'<g filter="url(#{name})">{svg}</g>'
+    )
+
+
+def sheen(rx, ry=None, width=8):
+    """The light that a liquid's surface mirrors: a long curved streak up and to the left, and a short one below
+    right, round the origin of a pool `rx` by `ry`."""
+    ry = ry or rx
+    upper = f"M{-rx * .62:.0f} {-ry * .2:.0f}q{rx * .12:.0f} {-ry * .36:.0f} {rx * .5:.0f} {-ry * .44:.0f}"
+    return (gleam(upper, width)
+            + gleam(f"M{rx * .36:.0f} {ry * .46:.0f}q{rx * .12:.0f} {-ry * .04:.0f} {rx * .2:.0f} {-ry * .16:.0f}",
+                    width * 0.7))
+
+
 # Shapes
 
 

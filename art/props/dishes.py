@@ -107,7 +107,7 @@ def _rice_family():
         22: [
             (vs.plate(), 0, 0, 1, 0),
             (g.rice("cooked", "dome"), -60, -30, 0.75, 0),
-            (g.curry_sauce(), 50, 40, 0.95, 0),
+            (g.curry_sauce(), 30, 60, 1.1, 0),
             (v.peas("peas"), 70, -80, 0.7, 0),
         ],
         23: [

@@ -105,9 +105,13 @@ def front(kind):
         pattern = "".join(solid(oval(x, y, 9), accent, depth=2, edge=2.5) for x, y in
                           ((-42, -60), (0, -44), (40, -62), (-22, -96), (24, -100)))
     elif kind == "jar":
-        pattern = solid(f"M-76 {top - 2}H76V{top + 20}H-76Z", lighter(accent, 0.1), depth=3, edge=3) + "".join(
-            line(f"M-70 {top + 6 + 7 * i}H70", darker(accent, 0.3), 2) for i in range(2))
-        pattern += at(0, -100, solid(star(22, 10), accent, depth=3, edge=3))
+        # A drinking jar: an open mouth with the glass threads under it, a sunny handle and a star on its side.
+        threads = "".join(line(f"M-70 {top + 12 + 11 * i}Q0 {top + 22 + 11 * i} 70 {top + 12 + 11 * i}",
+                               darker(GLASS, 0.25), 4, 0.9) for i in range(2))
+        handle = limb("M72 -164Q122 -164 120 -108Q118 -54 72 -54", darker(accent, 0.35), 22) + limb(
+            "M72 -164Q122 -164 120 -108Q118 -54 72 -54", accent, 14) + line("M96 -150Q112 -138 110 -112", WHITE, 4,
+                                                                              0.7)
+        pattern = threads + handle + at(0, -100, solid(star(22, 10), accent, depth=3, edge=3))
     elif kind == "hurricane":
         pattern = "".join(solid(f"M{x} -60q10 -22 20 0q-10 10 -20 0Z", accent, depth=2, edge=2.5)
                           for x in (-34, -8, 18))

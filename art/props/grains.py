@@ -17,6 +17,7 @@ from kit.brush import (
     line,
     oval,
     polar,
+    pool,
     puff,
     puddle,
     scatter,
@@ -26,7 +27,7 @@ from kit.brush import (
     mix,
 )
 from props.common import check, glaze
-from props.cuts import heap, pile_shadow
+from props.cuts import cube, heap, pile_shadow
 
 RICE_COLOURS = {
     "raw": "#f4efe2",
@@ -242,12 +243,23 @@ def ice(shape="cube"):
 
 
 def curry_sauce():
-    """A pool of golden curry sauce with pieces of carrot and potato in it, about 200 x 140."""
-    pieces = "".join(
-        at(x, y, solid(box(-8, -8, 16, 16, 4), c, depth=2, edge=2.5))
-        for (x, y, _), c in zip(scatter(72, 8, 60, 34), ("#ff8a2a", "#fbe8a8") * 4)
-    )
-    return centred(solid(puddle(90, 58, 9, 0.2), SAUCES["curry"], glaze(80, 50) + pieces, depth=4), 210, 150)
+    """A glossy pool of golden curry, about 200 x 140, with chunks a child can name: carrot, potato, onion and peas,
+    each half sunk in the sauce and shining with it."""
+    colour = SAUCES["curry"]
+    edge = puddle(90, 58, 9, 0.2)
+    carrot = cube(23, "#ff8a2a", "cooked", 1)
+    potato = cube(24, "#f8df96", "raw", 2)
+    onion = solid("M-15 5q2 -18 18 -20q-8 10 -2 22q-8 3 -16 -2Z", "#f5e2d2", gleam("M-8 -3q3 -6 8 -9", 2.5), depth=2,
+                  edge=2.5)
+    pea = solid(oval(0, 0, 7), "#58b957", gleam("M-3 -3l3 -1.5", 2.5), depth=2, edge=2.2)
+    chunks = [(carrot, -46, -8, 12), (potato, -12, 16, -8), (carrot, 26, -16, -20), (potato, 50, 12, 14),
+              (onion, -52, 26, 30), (onion, 4, -30, -40), (potato, -30, -30, 20)]
+    peas = [(pea, x, y, 0) for x, y in ((6, -4), (30, 30), (-70, 2), (-8, 40), (56, -26))]
+    # Each piece sits in the sauce, with the sauce darker round its foot.
+    seats = "".join(flat(oval(x + 3, y + 6, 16, 10), darker(colour, 0.25), 0.35) for _, x, y, _ in chunks + peas)
+    pieces = "".join(at(x, y, part, turn=turn) for part, x, y, turn in chunks + peas)
+    body = pool(edge, colour, 96, 62, middle=0.45, rim=0.15) + seats + pieces + glaze(80, 50)
+    return centred(at(6, 8, shadow(edge)) + solid(edge, colour, body, depth=0, edge=4), 210, 150)
 
 
 def sauce_pool(kind="tomato"):

@@ -75,13 +75,18 @@ def round_button(colour=LEAF, symbol="next"):
         "home": "M-20 2L0 -18L20 2M-12 -4V18H12V-4",
     }
     check("round_button", symbol, tuple(symbols))
-    return centred(
-        at(3, 9, shadow(oval(0, 0, 54)))
-        + solid(oval(0, 0, 54), WHITE, depth=4)
-        + solid(oval(0, 0, 44), colour, gleam("M-30 -14q8 -20 30 -21", 6), edge=3)
-        + line(symbols[symbol], WHITE, 11),
-        130,
-        130,
+    return centred(rimmed_disc(colour, line(symbols[symbol], WHITE, 11)), 130, 130)
+
+
+def rimmed_disc(colour, inside="", radius=54):
+    """The face of a round button of the interface, drawn round the origin: a coloured disc with its gleam in a thick
+    white rim, on its shadow; `inside` is drawn over the disc."""
+    k = radius / 54
+    return (
+        at(3, 9, shadow(oval(0, 0, radius)))
+        + solid(oval(0, 0, radius), WHITE, depth=4)
+        + solid(oval(0, 0, 44 * k), colour, at(0, 0, gleam("M-30 -14q8 -20 30 -21", 6), scale=k), edge=3)
+        + inside
     )
 
 

@@ -27,16 +27,19 @@ from kit.brush import (
     line,
     oval,
     polar,
+    pool,
     puddle,
     shadow,
+    sheen,
     solid,
+    unique_id,
     mix,
 )
 from props.common import check
 
 OIL, WATER, BOILING = "#f5c84a", "#8fd8f0", "#a9e4f5"
-PAN_FILM = {"oil": "#ff9a3c"}  # a thin film over dark iron shows warmer than the oil in a pot
 PLATE_RIMS = {"white": "#eef4fa", "blue": "#7fc8ec", "pink": "#ffb3c6", "yellow": "#ffe27a"}
+WOK_IRON = "#514650"  # seasoned iron, warm so that oil spread thin over it stays amber
 LIQUIDS = {"empty": None, "water": WATER, "boiling": BOILING, "oil": OIL, "soup": "#f2c46a"}
 
 
@@ -178,7 +181,10 @@ def pan(radius=245, liquid="empty", turn=32):
             )
             for _ in range(34)
         )
-        film = flat(puddle(inner * 0.9, inner * 0.8, 2), PAN_FILM.get(liquid, LIQUIDS[liquid]), 0.38) + bubbles
+        if liquid == "oil":
+            film = oil_film(inner * 0.86, inner * 0.78, 2, opacity=0.75) + bubbles
+        else:
+            film = flat(puddle(inner * 0.9, inner * 0.8, 2), LIQUIDS[liquid], 0.38) + bubbles
     return centred(
         handle
         + at(10, 16, shadow(oval(0, 0, radius)))
@@ -197,17 +203,62 @@ def pan(radius=245, liquid="empty", turn=32):
     )
 
 
+def oil_film(rx, ry, seed, colour="#ffa824", opacity=1, middle=0.5):
+    """A thin film of hot oil on dark iron, round the origin: amber and glossy, golden where the light falls in,
+    thinning out to nothing at its uneven edge, with the light it mirrors."""
+    edge = puddle(rx, ry, seed, 0.08)
+    return (pool(edge, colour, rx * 1.08, ry * 1.08, middle=middle, rim=0.2, fade=0.3, opacity=opacity)
+            + sheen(rx * 0.9, ry * 0.9, max(5, rx / 22)))
+
+
+def deep_oil(radius, colour, opacity=1, shine=True):
+    """Deep hot oil seen from above, round the origin: dark amber at the wall, golden where the light falls in, and
+    the light it mirrors (unless a film over the food carries it). Below 1 `opacity` lets a basket show through."""
+    surface = pool(oval(0, 0, radius), colour, radius, middle=0.45, rim=0.42, opacity=opacity)
+    return surface + (sheen(radius, radius, max(6, radius / 26)) if shine else "")
+
+
+def basket_mesh(radius, colour):
+    """A fryer basket's wire mesh and its steel ring, round the origin, seen through oil of `colour`."""
+    wire = darker(colour, 0.5)
+    wires = "".join(
+        line(f"M{x} {-radius}V{radius}", wire, 3) + line(f"M{-radius} {x}H{radius}", wire, 3)
+        for x in range(-radius + 10, radius, 30)
+    )
+    clip = oval(0, 0, radius)
+    return (
+        f'<clipPath id="{unique_id("c", clip)}"><path d="{clip}"/></clipPath>'
+        f'<g clip-path="url(#{unique_id("c", clip)})" opacity="0.32">{wires}</g>'
+        + line(clip, darker(STEEL, 0.3), 9)
+        + line(clip, STEEL, 4)
+    )
+
+
+def frying_bubble(size, colour):
+    """A bubble that rises round food frying in oil of `colour`: a pale ring of foam with a gleam."""
+    return centred(
+        flat(oval(0, 0, size), lighter(colour, 0.6), 0.6)
+        + line(oval(0, 0, size + 2), darker(colour, 0.35), 2, 0.8)
+        + line(oval(0, 0, size), WHITE, 3)
+        + gleam(f"M{-size * .55:.1f} {-size * .1:.1f}q{size * .1:.1f} {-size * .4:.1f} {size * .5:.1f} "
+                f"{-size * .5:.1f}", 2.5),
+        size * 2 + 12,
+        size * 2 + 12,
+    )
+
+
 def wok(radius=230, liquid="empty"):
     """A deep wok with two short handles for stir-frying, about 560 x 500."""
     check("wok", liquid, tuple(LIQUIDS))
     ears = "".join(
         at(side * (radius + 20), 0, solid(box(-34, -16, 68, 32, 16), "#3a3f4a", depth=3)) for side in (-1, 1)
     )
-    # Its inside is bright polished steel: oil spread thin over it still shines golden.
+    # Its inside is seasoned dark iron, a deep bowl: paler at the bottom where the light falls in, darker up its wall.
+    hollow = radius * 0.86
     inside = solid(
-        oval(0, 0, radius * 0.86),
-        "#a39e96",
-        flat(oval(-radius * 0.2, -radius * 0.2, radius * 0.4), "#bbb7af", 0.6)
+        oval(0, 0, hollow),
+        WOK_IRON,
+        pool(oval(0, 0, hollow), WOK_IRON, hollow, middle=0.2, rim=0.35)
         + (flat(oval(0, 0, radius * 0.6), LIQUIDS[liquid], 0.4) if LIQUIDS[liquid] else ""),
         depth=-16,
         edge=3,

@@ -22,7 +22,9 @@ from kit.brush import (
     put,
     scaled,
     shadow,
+    sheen,
     solid,
+    unique_id,
 )
 from kit.layout import Button, Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter
@@ -32,7 +34,7 @@ from props.grounds import ground
 from props.meats import chicken, fried_fish, pork
 from props.particles import dot, smoke01, sparkle
 from props.tools import FLAME, FLAME_CORE, stove_button
-from props.vessels import OIL, kitchen_paper, oval_plate
+from props.vessels import OIL, basket_mesh, deep_oil, frying_bubble, kitchen_paper, oval_plate
 
 # A 4:3 screen shows x 170 to 1193: before the slide and after it (300 to the left) the pot, the paper, the tongs and
 # the switch stay inside it.
@@ -58,61 +60,104 @@ def foods():
     }
 
 
+WALL = POT_RADIUS - 18  # the lip's inner edge: between it and the oil the pot's inner wall goes down
+BASKET_RADIUS = OIL_RADIUS - 14
+BASKET_HANDLE = 225  # degrees: the basket's handle leaves the pot towards the upper left
+
+
+def oil_surface():
+    """The hot oil seen from above, with the fryer's wire basket in it."""
+    return deep_oil(OIL_RADIUS + 6, HOT_OIL, shine=False) + basket_mesh(BASKET_RADIUS, HOT_OIL)
+
+
 def pot_body():
-    """The pot with its two handles and its oil, seen from above: what lies under the food."""
+    """The fryer from above, its two handles, the steel pot and the basket in its oil: what lies under the food."""
     r = POT_RADIUS
     handles = "".join(
         at(side * (r + 20), 0, solid(box(-34, -22, 68, 44, 20), "#4a5262", gleam("M-20 -10h26", 4), depth=4))
         for side in (-1, 1)
     )
-    rng = random.Random(41)
-    swirls = "".join(
-        line(f"M{x:.0f} {y:.0f}q18 -10 36 0", lighter(HOT_OIL, 0.35), 4, 0.6)
-        for x, y in ((rng.uniform(-0.7, 0.45) * OIL_RADIUS, rng.uniform(-0.6, 0.55) * OIL_RADIUS) for _ in range(9))
-    )
-    oil = solid(oval(0, 0, OIL_RADIUS + 6), HOT_OIL, flat(oval(-0.2 * OIL_RADIUS, -0.2 * OIL_RADIUS, 0.65 * OIL_RADIUS, 0.55 * OIL_RADIUS), lighter(OIL, 0.25), 0.55) + swirls,
-                depth=-10, edge=3)
+    oil = oil_surface() + flat(oval(0, 0, OIL_RADIUS + 6), HOT_OIL, 0.3)
     return centred(
         handles
         + at(12, 18, shadow(oval(0, 0, r)))
         + solid(oval(0, 0, r), "#8a96a8", depth=10)
-        + solid(oval(0, 0, r * 0.9), STEEL, depth=-10, edge=3)
-        + oil,
+        + oil
+        + line(oval(0, 0, OIL_RADIUS + 6), darker(HOT_OIL, 0.5), 3),
         2 * r + 140,
         2 * r + 60,
     )
 
 
-def rim():
-    """The pot's wall alone, a hollow ring drawn over the food so that it lies in the oil."""
+def basket_handle():
+    """The basket's handle: two steel wires from its ring over the pot's lip to a dark grip outside."""
     r = POT_RADIUS
-    wall = f"{oval(0, 0, r)}{oval(0, 0, OIL_RADIUS + 6)}"
-    inner_line = line(oval(0, 0, OIL_RADIUS + 6), darker(STEEL, 0.4), 4)
+    wires = "".join(limb(f"M{BASKET_RADIUS - 6} {y}L{r + 44} {y * 0.4:.0f}", STEEL, 8) for y in (-26, 26))
+    grip = solid(box(r + 30, -24, 130, 48, 24), "#4a5262", gleam(f"M{r + 52} -10h70", 5), depth=5)
+    return at(0, 0, at(10, 14, shadow(box(r + 30, -24, 130, 48, 24))) + wires + grip, turn=BASKET_HANDLE)
+
+
+def rim():
+    """The pot's lip and its inner wall going down to the oil, a hollow ring drawn over the food so that it lies in
+    the oil, and the basket's handle over the lip."""
+    r = POT_RADIUS
+    oil_edge = oval(0, 0, OIL_RADIUS + 6)
+    lip = f'<path d="{oval(0, 0, r)}{oval(0, 0, WALL)}" fill="#a3aebe" fill-rule="evenodd"/>'
+    # The wall is in shade on the side the light comes from and lit on the far side.
+    band = f"{oval(0, 0, WALL)}{oil_edge}"
+    clip = unique_id("c", band)
+    wall = (f'<clipPath id="{clip}"><path d="{band}" clip-rule="evenodd"/></clipPath><g clip-path="url(#{clip})">'
+            + flat(oval(0, 0, WALL), darker(STEEL, 0.42)) + flat(oval(10, 14, WALL - 2), STEEL) + "</g>")
+    side = 2 * (r + 180)
     return centred(
-        f'<path d="{wall}" fill="#8a96a8" fill-rule="evenodd"/>'
-        + f'<path d="{oval(0, 0, r * 0.9)}{oval(0, 0, OIL_RADIUS + 6)}" fill="{STEEL}" fill-rule="evenodd"/>'
+        lip
+        + wall
         + line(oval(0, 0, r), darker("#8a96a8", 0.48), 4)
-        + inner_line
-        + gleam(f"M{-r * .86:.0f} {-r * .32:.0f}q{r * .2:.0f} {-r * .5:.0f} {r * .62:.0f} {-r * .58:.0f}", 8),
-        2 * r + 20,
-        2 * r + 20,
+        + line(oval(0, 0, WALL), darker(STEEL, 0.3), 3)
+        + line(oil_edge, darker(HOT_OIL, 0.5), 3)
+        + gleam(f"M{-r * .86:.0f} {-r * .32:.0f}q{r * .2:.0f} {-r * .5:.0f} {r * .62:.0f} {-r * .58:.0f}", 8)
+        + basket_handle(),
+        side,
+        side,
     )
 
 
 def oil_sheen():
-    """A thin golden film over whatever lies in the oil, with a shine: the food is in it, not on it."""
+    """A thin golden film over whatever lies in the oil, with the light it mirrors: the food is in it, not on it."""
     return centred(
-        flat(oval(0, 0, OIL_RADIUS + 6), HOT_OIL, 0.22)
-        + line(f"M{-0.66 * OIL_RADIUS:.0f} {-0.42 * OIL_RADIUS:.0f}q{0.24 * OIL_RADIUS:.0f} {-0.3 * OIL_RADIUS:.0f} "
-               f"{0.66 * OIL_RADIUS:.0f} {-0.32 * OIL_RADIUS:.0f}", WHITE, 8, 0.45),
+        flat(oval(0, 0, OIL_RADIUS + 6), HOT_OIL, 0.18) + sheen(OIL_RADIUS, OIL_RADIUS, 9),
         2 * OIL_RADIUS + 30,
         2 * OIL_RADIUS + 30,
     )
 
 
 def bubble(size):
-    return centred(solid(oval(0, 0, size), lighter(OIL, 0.55), gleam(f"M{-size * .5:.1f} {-size * .3:.1f}l3 -3", 3),
-                         depth=2, edge=3), size * 2 + 12, size * 2 + 12)
+    return frying_bubble(size, HOT_OIL)
+
+
+def bubble_keys(start, cycle=0.8, grows=0.48, pops=0.08):
+    """One bubble's tint and scale keys over the boiling cycle: it appears at `start`, grows and pops, the window
+    wrapping round the cycle's end so that the loop has no seam."""
+    def state(t):
+        age = (t - start) % cycle
+        if age < pops:
+            return age / pops * 255, 0.4 + 0.8 * age / grows
+        if age < grows:
+            return 255 - 25 * (age - pops) / (grows - pops), 0.4 + 0.8 * age / grows
+        if age < grows + pops:
+            k = (age - grows) / pops
+            return 230 * (1 - k), 1.2 + 0.3 * k
+        return 0, 0.4
+
+    moments = sorted({0, cycle} | {round((start + d) % cycle, 3) for d in (0, pops, grows, grows + pops)})
+    tints, scales = [], []
+    for t in moments:
+        alpha, size = state(t - 1e-6 if t == cycle else t)
+        if t == cycle:
+            alpha, size = state(0)
+        tints.append((t, (255, 255, 255, round(alpha))))
+        scales.append((t, round(size, 3)))
+    return tints, scales
 
 
 def flame_ring():
@@ -140,16 +185,19 @@ def pot_oil_rig():
     rng = random.Random(7)
     boil = rig.animation("aniBoil")
     boil.tint("flames", [(0, (255, 255, 255, 255)), (0.4, (230, 240, 255, 200)), (0.8, (255, 255, 255, 255))])
-    for i in range(14):
-        angle, radius = rng.uniform(0, 360), rng.uniform(30, OIL_RADIUS - 18)
-        x, y = radius * math.cos(math.radians(angle)), radius * math.sin(math.radians(angle))
+    # Most bubbles rise in a ring round the food, which fries in the middle; a few further out.
+    spots = [(360 * i / 16 + rng.uniform(-8, 8), rng.uniform(0.9, 1.1), (165, 108)) for i in range(16)]
+    spots += [(rng.uniform(0, 360), rng.uniform(0.55, 0.85), (OIL_RADIUS, OIL_RADIUS)) for _ in range(8)]
+    for i, (angle, k, (rx, ry)) in enumerate(spots):
+        x, y = k * rx * math.cos(math.radians(angle)), k * ry * math.sin(math.radians(angle))
         name = f"bubble{i:02d}"
         rig.bone(name, parent="pot", at=(x, y))
-        rig.slot(name, bone=name, drawing=bubble(rng.uniform(6, 13)), colour=(255, 255, 255, 0))
-        start = rng.uniform(0.02, 0.4)
-        boil.tint(name, [(0, (255, 255, 255, 0)), (start, (255, 255, 255, 0)), (start + 0.1, (255, 255, 255, 255)),
-                         (start + 0.3, (255, 255, 255, 220)), (start + 0.38, (255, 255, 255, 0)), (0.8, (255, 255, 255, 0))])
-        boil.scale(name, [(0, 0.3), (start, 0.3), (start + 0.3, 1.2, "quad_out"), (start + 0.38, 1.5), (0.8, 0.3)])
+        rig.slot(name, bone=name, drawing=bubble(rng.uniform(5, 11)), colour=(255, 255, 255, 0))
+        # Each bubble swells for most of the 0.8 s cycle and pops, each at its own moment, so that at any moment
+        # most of them are seen.
+        tints, scales = bubble_keys(i * 0.8 / len(spots))
+        boil.tint(name, tints)
+        boil.scale(name, scales)
     rig.slot("rim", bone="pot", drawing=rim())
     for i, (x, y) in enumerate(((-60, -OIL_RADIUS - 30), (40, -OIL_RADIUS - 50))):
         name = f"heat{i}"

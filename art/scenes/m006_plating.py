@@ -117,8 +117,9 @@ def rice_family(plate):
         yellow.add(Sprite(name, g.rice(state), at=(-40, -30)))
     circles(yellow, [(1, (90, -10)), (2, (-130, 140)), (3, (60, 175))])
     curry = family.add(Group("003", at=(0, 0)))
-    curry.add(Sprite("ricePosition", centred(put(g.curry_sauce(), 40, 40, 1.15) + put(g.rice("cooked", "dome"), -60, -40, 0.8),
-                                              420, 360), at=(-10, -10)))
+    # The curry is poured against the foot of the rice, big enough that its pieces can be named.
+    curry.add(Sprite("ricePosition", centred(put(g.rice("cooked", "dome"), -70, -50, 0.9)
+                                             + put(g.curry_sauce(), 40, 58, 1.45), 420, 360), at=(-10, -10)))
     circles(curry, [(1, (120, -90))])
 
 

@@ -5,8 +5,8 @@ sizzles in the wok."""
 import math
 import random
 
-from kit.brush import STEEL, TOMATO, WHITE, at, box, centred, darker, flat, gleam, limb, line, mix, oval, put, solid
-from kit.brush import scaled
+from kit.brush import STEEL, TOMATO, WHITE, at, blob, box, centred, coated, darker, flat, gleam, limb, line, mix, oval
+from kit.brush import put, scaled, scatter, shadow, solid
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.picture import picture_job
 from kit.shapes import Fixture, ShapeFile, ring
@@ -121,10 +121,9 @@ def wok_oil_rig():
     """The oil in the wok: a golden pool whose shine pulses and whose bubbles pop ("aniBoil")."""
     rig = Rig("m011/wok_oil")
     rig.bone("oil")
-    # The game shows the spread oil at half opacity over the wok's bright steel: a deep amber pool with a paler
-    # middle and a sheen, which stays golden when halved.
-    pool = centred(flat(oval(0, 0, 120, 110), "#ff9800") + flat(oval(0, 0, 96, 86), "#ffb81a", 0.9)
-                   + flat(oval(-34, -34, 54, 38), "#fff6d0") + flat(oval(38, 42, 22, 14), "#fff6d0", 0.8), 260, 240)
+    # The game spreads the oil to one and a half times this size at half opacity: a thin amber film that stops short
+    # of the wok's wall, so the dark iron shows round it, with the light mirrored on it.
+    pool = centred(vessels.oil_film(104, 96, 11, "#ff8a00", middle=0.25), 260, 240)
     rig.slot("pool", bone="oil", drawing=pool)
     boil = rig.animation("aniBoil")
     rng = random.Random(11)
@@ -156,11 +155,10 @@ PIECE_SCALE = 1.15
 
 
 def sauced(drawing, colour, amount=0.55):
-    """The piece glazed with a sauce: a coat of colour over it and a glossy streak."""
+    """The piece glazed with a sauce: its own shape coated in the sauce's colour, and a glossy streak."""
     w, h = drawing.width, drawing.height
-    coat = flat(oval(0, 0, w * 0.36, h * 0.34), colour, amount) + gleam(f"M{-w * .2:.0f} {-h * .12:.0f}q{w * .1:.0f} "
-                                                                        f"{-h * .1:.0f} {w * .26:.0f} {-h * .1:.0f}", 3)
-    return centred(put(drawing, 0, 0) + coat, w, h, drawing.anchor)
+    shine = gleam(f"M{-w * .2:.0f} {-h * .12:.0f}q{w * .1:.0f} {-h * .1:.0f} {w * .26:.0f} {-h * .1:.0f}", 3)
+    return centred(coated(put(drawing, 0, 0), colour, amount * 0.8) + shine, w, h, drawing.anchor)
 
 
 # What the sambal and the curry leave on cooked pieces: a warm orange-red glaze.
@@ -175,13 +173,23 @@ def peanut_kernel(state):
     return centred(kernel + flat(oval(-3, 0, 2.5, 2), "#c0524a", 0.8), 44, 34)
 
 
+RICE_LOOKS = {"raw": "#fffdf6", "cooked": "#fff3d2", "curry": "#f8c85a", "soy": "#e8bc80"}
+
+
 def rice_clump(state):
-    colour = {"raw": "#fffdf6", "cooked": "#f8e3ae", "curry": "#f0a530", "soy": "#b8793e"}[state]
-    rng = random.Random(5)
-    grains_ = "".join(at(rng.uniform(-18, 18), rng.uniform(-12, 12),
-                         solid(oval(0, 0, 7, 3.2), colour, depth=1, edge=1.5), turn=rng.uniform(0, 180))
-                      for _ in range(14))
-    return centred(grains_, 60, 46)
+    """A little clump of rice: plump grains heaped on each other, each with its outline and a gleam, so that a
+    child sees rice and not crumbs. Fried with curry it turns golden, with soy sauce light brown."""
+    colour = RICE_LOOKS[state]
+    base = blob((-20, -6), (-8, -16), (10, -15), (22, -4), (16, 12), (-2, 16), (-18, 10))
+    grain = solid(oval(0, 0, 6.5, 3.2), colour, gleam("M-3 -1h3.5", 1.4), depth=1, edge=1)
+    grains_ = "".join(at(x, y, grain, turn=turn) for x, y, turn in scatter(5, 24, 19, 13))
+    return centred(at(3, 4, shadow(base)) + solid(base, darker(colour, 0.08), depth=0, edge=1.5) + grains_, 60, 46)
+
+
+def pea_piece():
+    """Three fat peas together, the size a child can spot among the rice."""
+    pea = solid(oval(0, 0, 8.5), "#6cc444", gleam("M-4 -3q2 -3 5 -3", 2.5), depth=2.5, edge=2.2)
+    return centred(at(-8, 3, pea) + at(8, 5, pea) + at(0, -8, pea), 46, 42)
 
 
 def penne(state):
@@ -203,6 +211,12 @@ def curry_block():
                          + gleam("M-30 -20h30", 4), depth=6), 100, 80)
 
 
+def carrot_dice(state):
+    """Three chunky cubes of carrot, big enough in the wok to tell from a pepper."""
+    piece = veg.cube(19, veg.CARROT_ORANGE, state, 4)
+    return centred(at(-9, 5, piece, turn=-12) + at(10, 7, piece, turn=18) + at(1, -9, piece, turn=4), 58, 52)
+
+
 # name in the pack, raw drawing, cooked drawing, later looks (3, 4), and the size of the piece's outline
 def pieces():
     def cooked(drawing):
@@ -211,10 +225,10 @@ def pieces():
     return {
         "game/k04_veg/peanut": (peanut_kernel("raw"), peanut_kernel("cooked"), None),
         "game/k04_veg/citronella_s": (in_wok(veg.lemongrass("slices"), 46), None, None),
-        "game/k04_veg/carrot_p": (in_wok(veg.carrot("diced"), 44), in_wok(veg.carrot("diced", "cooked"), 44), "sauce"),
+        "game/k04_veg/carrot_p": (carrot_dice("raw"), carrot_dice("cooked"), "sauce"),
         # The noodle fryer fries the same onion: one picture for both.
         "game/k04_veg/onion_p": (noodle_piece("onion", "raw"), noodle_piece("onion", "fried"), "sauce"),
-        "game/k04_veg/pea": (in_wok(veg.peas("peas"), 36), None, None),
+        "game/k04_veg/pea": (pea_piece(), None, None),
         "game/k04_veg/tomato_p": (in_wok(veg.tomato("pieces"), 50), in_wok(veg.tomato("pieces", "cooked"), 50), None),
         "game/k04_veg/cuke_p": (in_wok(veg.cucumber("slices"), 46), in_wok(veg.cucumber("slices", "cooked"), 46),
                                 None),

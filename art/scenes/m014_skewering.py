@@ -3,9 +3,10 @@ vegetables (or fruit) fly over it in high arcs from beside the screen; a tap thr
 its tip meets slide down onto it. Left, the three skewers still to fill; right, the piece that comes and a star for
 each piece on the skewer."""
 import math
+import random
 
-from kit.brush import (WHITE, YOLK, at, box, centred, darker, flat, gleam, lighter, line, oval, put, shadow, solid,
-                       star)
+from kit.brush import (CHAR, IRON, STEEL, WHITE, WOOD, YOLK, at, box, centred, clipped, darker, flat, gleam, lighter,
+                       limb, line, oval, puddle, put, scatter, shadow, solid, star)
 from kit.drawing import Drawing
 from kit.layout import Group, Layout, SkeletonNode, Sprite
 from kit.picture import picture_job
@@ -61,42 +62,57 @@ def touch_box():
     return Drawing("", *TOUCH_BOX, (0, 0))
 
 
-# The grill station round the skewer, kept to the deck's lower corners and clear of the skewer's column and of
-# the two icon columns, which stand by the visible edges above them.
-GRILL_AT = (370, 700)
-BOARD_AT = (1000, 688)
-JAR_AT = (440, 420)
-TONGS_AT = (925, 470)
+# The grill station along the deck's lower edge, under the band where the pieces fly, whole on a 4:3 screen and
+# clear of the skewer's column and of the two icon columns: the pot of sticks and the grill at the left, the sauce
+# board at the right.
+GRILL_AT = (440, 628)
+GRILL_RADIUS = 108
+BOARD_AT = (955, 650)
+JAR_AT = (262, 660)
+KETTLE = "#d9443a"
 
 
 def grill():
-    """A little charcoal grill at the deck's edge, coals glowing under its bars, a wisp of heat above."""
-    heat = "".join(line(f"M{x} -124q-12 -16 0 -32q12 -16 0 -32", WHITE, 6, 0.45) for x in (-90, 10, 110))
-    return centred(put(vs.grill(400, 210, hot=True), 0, 0) + heat, 460, 420)
+    """A round charcoal grill seen from above: red enamel rim with wooden handles, glowing coals under the steel
+    grate, wisps of heat rising."""
+    r = GRILL_RADIUS
+    rng = random.Random(14)
+    coals = ""
+    for x, y, turn in scatter(14, 26, r * 0.68, r * 0.68):
+        lump = puddle(rng.uniform(13, 19), rng.uniform(10, 14), rng.randrange(99), 0.3)
+        coals += at(x, y, solid(lump, "#ff6a2a", flat(oval(-3, -3, 6, 4), YOLK, 0.85), depth=3, edge=3), turn=turn)
+    grate = clipped(oval(0, 0, r - 20), "".join(limb(f"M{-r} {y}H{r}", STEEL, 7) for y in range(-60, 70, 30)))
+    ring = line(oval(0, 0, r - 20), darker(STEEL, 0.15), 6)
+    handles = "".join(solid(box(side * (r + 18) - 20, -13, 40, 26, 12), WOOD, gleam("M-10 -5h14", 4) if side < 0
+                            else "", depth=3) for side in (-1, 1))
+    hooks = "".join(limb(f"M{side * (r - 4)} 0H{side * (r + 4)}", IRON, 10) for side in (-1, 1))
+    bowl = solid(oval(0, 0, r), KETTLE, gleam(f"M{-r * .7:g} {-r * .45:g}q{r * .3:g} {-r * .35:g} {r * .7:g} {-r * .42:g}", 7),
+                 depth=8)
+    inside = solid(oval(0, 0, r - 16), CHAR, coals + flat(oval(0, 0, r - 30), "#ff8a3a", 0.18), depth=-8, edge=3)
+    heat = "".join(line(f"M{x} {-r - 24}q-12 -14 0 -28q12 -14 0 -28", WHITE, 6, 0.5) for x in (-50, 10, 70))
+    art = at(8, 12, shadow(oval(0, 0, r + 6))) + hooks + handles + bowl + inside + grate + ring + heat
+    return centred(art, 2 * r + 120, 2 * r + 150, (0.5, (r + 100) / (2 * r + 150)))
 
 
 def prep_board():
-    """The prep board: a bowl of barbecue sauce with its basting brush, and the salt and pepper beside it."""
-    sauce = put(vs.bowl(62, colour="#e8904a", filling=kebab.BBQ_SAUCE), -80, -6)
-    brush = put(tools.oil_brush(), 40, 6, scale=0.7, turn=-64)
-    shakers = put(tools.shaker("salt"), 100, -40, scale=0.55) + put(tools.shaker("pepper"), 150, -24, scale=0.55)
-    return centred(put(vs.board(360, 180), 0, 0) + sauce + brush + shakers, 420, 260)
+    """The sauce board: a bowl of barbecue sauce with its basting brush, the salt and pepper and the tongs beside."""
+    sauce = put(vs.bowl(54, colour="#f0a060", filling=kebab.BBQ_SAUCE), -84, -10)
+    brush = put(tools.oil_brush(), -14, 6, scale=0.55, turn=-62)
+    shakers = put(tools.shaker("salt"), 62, -28, scale=0.46) + put(tools.shaker("pepper"), 112, -18, scale=0.46)
+    tongs = put(tools.tongs(), 20, 52, scale=0.62, turn=-90)
+    return centred(put(vs.board(320, 160, colour="#e8b878"), 0, 0) + sauce + brush + tongs + shakers, 380, 240)
 
 
 def skewer_jar():
-    """A clay jar of spare wooden skewers, fanned out, points up."""
-    sticks = "".join(put(vs.skewer(250), 86 * math.sin(math.radians(a)), -40 - 86 * math.cos(math.radians(a)),
-                         scale=1.3, turn=-90 + a) for a in (-20, -10, 0, 9, 19))
-    jar = "M-44 -40Q-52 30 -36 60Q0 72 36 60Q52 30 44 -40Z"
-    rim = box(-52, -52, 104, 22, 10)
-    bands = line("M-46 0Q0 12 46 0", lighter(CLAY, 0.3), 5) + line("M-44 24Q0 36 44 24", darker(CLAY, 0.15), 4)
-    return centred(at(6, 10, shadow(jar)) + sticks + solid(jar, CLAY, bands + gleam("M-30 -24v40", 6))
-                   + solid(rim, darker(CLAY, 0.1), depth=3), 260, 420, (0.5, 0.7))
-
-
-def station_tongs():
-    """The grill tongs, laid down on the deck."""
-    return centred(put(tools.tongs(), 0, 0, turn=58) + "", 330, 240)
+    """A little clay pot of spare wooden skewers, fanned out, points up."""
+    sticks = "".join(put(vs.skewer(160), 76 * math.sin(math.radians(a)), -36 - 76 * math.cos(math.radians(a)),
+                         turn=-90 + a) for a in (-24, -12, 0, 12, 24))
+    pot = "M-40 -34Q-48 24 -32 48Q0 58 32 48Q48 24 40 -34Z"
+    mouth = solid(oval(0, -36, 44, 13), darker(CLAY, 0.1), flat(oval(0, -36, 34, 8), darker(CLAY, 0.55)), depth=2)
+    bands = line("M-43 -6Q0 6 43 -6", lighter(CLAY, 0.3), 5) + line("M-42 18Q0 30 42 18", darker(CLAY, 0.15), 4)
+    body = solid(pot, CLAY, bands + gleam("M-26 -18v36", 6))
+    return centred(at(6, 10, shadow(pot)) + at(0, 0, mouth) + sticks + body + solid(
+        "M-44 -36A44 13 0 0 0 44 -36", CLAY, depth=0, edge=4), 160, 300, (0.5, 0.72))
 
 
 def screen():
@@ -105,7 +121,6 @@ def screen():
     layout.add(Sprite("station_grill", grill(), at=GRILL_AT))
     layout.add(Sprite("station_board", prep_board(), at=BOARD_AT))
     layout.add(Sprite("station_jar", skewer_jar(), at=JAR_AT))
-    layout.add(Sprite("station_tongs", station_tongs(), at=TONGS_AT))
 
     icons = layout.add(Group("layer_prod_icon", at=ICONS, size=COLUMN, moved_by_code=True))
     for n in range(1, 4):

@@ -50,7 +50,7 @@ def shape(kind, colour, size=1.0):
     return at(0, 0, solid(paths[kind], colour, inner, depth=3, edge=3), scale=size)
 
 
-STAMP_R = 15  # half the width of the line of sauce that a sweeping nozzle draws
+STAMP_R = 11  # half the width of the line of sauce that a sweeping nozzle draws: a drizzle that leaves the food in sight
 
 
 def stamp(colour):

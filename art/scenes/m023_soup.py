@@ -4,11 +4,13 @@ splash into the pot and bob in it, the ladle arrow that asks for stirring, and t
 import math
 import random
 
-from kit.brush import TOMATO, WHITE, at, box, centred, darker, fit, flat, gleam, lighter, line, mix, oval, put, solid
+from kit.brush import TOMATO, WHITE, at, box, centred, darker, fit, flat, gleam, lighter, line, mix, oval, pool, put
+from kit.brush import shadow, sheen, solid
 from kit.layout import Button, Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.picture import picture_job
 from kit.skeleton import Rig
 from props import fruit, meats, vegetables as veg, vessels
+from props.cuts import cube
 from props.dishes import BROTH, CORN_SOUP, CREAM_SOUP, PUMPKIN_SOUP, TOM_YUM
 from props.grounds import ground
 from props.tools import flames, shaker, spoon, stove, stove_button
@@ -17,6 +19,7 @@ from props.verdicts import verdict_rig, wrong_rig
 POT_AT = (560, 400)
 POT_RADIUS = 230
 SOUP_RADIUS = POT_RADIUS * 0.8
+HINT_AT = (POT_AT[0] + 215, POT_AT[1] - 150)
 SWITCH_AT = (300, 680)
 TRAY_AT = (1233, 430)  # the code puts the tray 130 inside the visible right edge
 PLATE_YS = (-200, 0, 200)
@@ -52,17 +55,54 @@ def cream_stream():
     return centred(line("M0 -50q6 36 0 100", "#fff6e4", 20) + flat(oval(0, 48, 30, 11), "#fff6e4", 0.9), 80, 150)
 
 
+def few(piece, count, spread, size):
+    """A small cluster of one piece as it floats in the soup, `size` px across: big enough to name."""
+    rng = random.Random(count * 31 + spread)
+    turns = [rng.uniform(-40, 40) for _ in range(count)]
+    spots = [(0, 0)] if count == 1 else [(spread * math.cos(2 * math.pi * i / count + 0.6),
+                                          spread * 0.8 * math.sin(2 * math.pi * i / count + 0.6)) for i in range(count)]
+    if count >= 5:
+        spots[-1] = (0, 0)
+    return centred("".join(at(x, y, piece, turn=t) for (x, y), t in zip(spots, turns)), size, size)
+
+
+def kernel():
+    """One corn kernel, plump and golden, as it floats in the soup."""
+    return solid("M-9 -8q9 -6 18 0q2 10 -3 17h-12q-5 -7 -3 -17Z", "#ffc21e", gleam("M-5 -4q3 -3 7 -2", 2.5),
+                 depth=2.5, edge=2.5)
+
+
+def onion_ring():
+    """A ring cut from a red onion: its violet skin round pale layers, soft from the soup."""
+    return (line(oval(0, 0, 20, 17), darker(veg.ONION_SKIN, 0.35), 11) + line(oval(0, 0, 20, 17), veg.ONION_SKIN, 6)
+            + line(oval(0, 0, 13, 11), "#f6e6f0", 5) + line(oval(0, 0, 13, 11), darker(veg.ONION_FLESH, 0.3), 1.5)
+            + gleam("M-14 -8q4 -6 10 -8", 2.5))
+
+
+def pea():
+    return solid(oval(0, 0, 11), "#6cc444", gleam("M-5 -4q2 -4 6 -4", 3), depth=3, edge=2.5)
+
+
+def floating(drawing):
+    """A piece afloat: the broth's ring of ripples round it, so that it lies in the soup and not on it."""
+    w, h = drawing.width, drawing.height
+    rx, ry = w * 0.42, h * 0.4
+    ripple = line(oval(2, 4, rx, ry), WHITE, 3, 0.45) + line(oval(2, 4, rx * 1.18, ry * 1.15), WHITE, 2, 0.25)
+    return centred(ripple + at(4, 6, shadow(oval(0, 0, rx * 0.8, ry * 0.7))) + put(drawing, 0, 0),
+                   w * 1.3, h * 1.3)
+
+
 # Food id: (name, what lies on the tray, the pieces it puts in the pot). Id 3 is the stir.
 def foods():
     return {
         0: ("clam", fit(meats.clam(False), 120), fit(meats.clam(True, "cooked"), 90)),
-        1: ("carrot", fit(veg.carrot("diced"), 120), fit(veg.carrot("slices"), 75)),
-        2: ("potato", fit(veg.potato("diced"), 120), fit(veg.potato("diced"), 81)),
-        4: ("onion", fit(veg.onion("pieces"), 120), fit(veg.onion("pieces"), 81)),
+        1: ("carrot", fit(veg.carrot("diced"), 120), few(veg.carrot_round(24, "cooked"), 2, 18, 66)),
+        2: ("potato", fit(veg.potato("diced"), 120), few(cube(30, "#fbe8a8", "cooked", 2), 2, 16, 70)),
+        4: ("onion", fit(veg.onion("pieces"), 120), few(onion_ring(), 2, 14, 76)),
         5: ("pumpkin", fit(veg.pumpkin("pieces"), 120), fit(veg.pumpkin("pieces"), 87)),
-        6: ("corn", fit(veg.corn("kernels"), 120), fit(veg.corn("kernels"), 75)),
+        6: ("corn", fit(veg.corn("kernels"), 120), few(kernel(), 6, 14, 62)),
         7: ("cream", cream_bowl(), None),
-        8: ("peas", fit(veg.peas("peas"), 110), fit(veg.peas("peas"), 69)),
+        8: ("peas", fit(veg.peas("peas"), 110), few(pea(), 3, 12, 56)),
         9: ("broccoli", fit(veg.broccoli("pieces"), 120), fit(veg.broccoli("pieces"), 87)),
         10: ("mushroom", fit(veg.mushroom("slices"), 120), fit(veg.mushroom("slices"), 81)),
         11: ("lemongrass", fit(veg.lemongrass("slices"), 120), fit(veg.lemongrass("slices"), 72)),
@@ -90,14 +130,14 @@ def ladle():
 
 
 def soup_disc(colour, seed):
-    """The soup's surface in the pot: a round pool with a few rings and a shine."""
+    """The soup's surface in the pot: a deep pool of its colour, darker at the pot's wall and paler where the light
+    falls in, with a few slow rings and the light it mirrors."""
     rng = random.Random(seed)
     r = SOUP_RADIUS
-    rings = "".join(line(oval(rng.uniform(-r * .5, r * .5), rng.uniform(-r * .5, r * .5), rng.uniform(10, 22)),
-                         lighter(colour, 0.35), 3, 0.6) for _ in range(6))
-    return centred(solid(oval(0, 0, r), colour, rings + gleam(f"M{-r * .55:.0f} {-r * .35:.0f}q{r * .25:.0f} "
-                                                               f"{-r * .25:.0f} {r * .6:.0f} {-r * .25:.0f}", 10),
-                         depth=4, edge=3), 2 * r + 20, 2 * r + 20)
+    rings = "".join(line(oval(rng.uniform(-r * .5, r * .5), rng.uniform(-r * .5, r * .5), rng.uniform(12, 26)),
+                         lighter(colour, 0.5), 3, 0.5) for _ in range(5))
+    return centred(solid(oval(0, 0, r), colour, pool(oval(0, 0, r), colour, r, middle=0.4, rim=0.2) + rings
+                         + sheen(r, r, 10), depth=0, edge=3), 2 * r + 20, 2 * r + 20)
 
 
 def pot_front():
@@ -145,7 +185,7 @@ def piece_rig(name, drawing):
     rig = Rig("p060_soup/" + name)
     rig.bone("bob")
     rig.bone("banked2", parent="bob")
-    rig.slot("piece", bone="banked2", drawing=drawing)
+    rig.slot("piece", bone="banked2", drawing=floating(drawing))
     start = rig.animation("aniStart")
     start.on("bob").key(0, scale=(1.5, 1.5), alpha=None, ease="quad_out").key(0.35, scale=(0.9, 0.9)).key(
         0.5, scale=(1, 1))
@@ -251,9 +291,10 @@ def screen():
     for food in range(22):
         layout.add(Sprite(f"Food{food + 1}", fit(icons[food], 84), at=(100 + 50 * food, ICONS_Y), template=True,
                           picture=f"game/m023/icon_{food + 1:02d}.png"))
-    layout.add(SkeletonNode("hint", "game/skeleton/m023/hint.json", at=(POT_AT[0], POT_AT[1] - 40), animation="",
+    # The verdicts appear by the pot's upper right, over its rim, where they hide none of the soup.
+    layout.add(SkeletonNode("hint", "game/skeleton/m023/hint.json", at=HINT_AT, animation="",
                             auto_play=False, visible=False))
-    layout.add(SkeletonNode("wrong_hint", "game/skeleton/m023/wrong_hint.json", at=(POT_AT[0], POT_AT[1] - 40),
+    layout.add(SkeletonNode("wrong_hint", "game/skeleton/m023/wrong_hint.json", at=HINT_AT,
                             animation="", auto_play=False, visible=False))
     return layout
 

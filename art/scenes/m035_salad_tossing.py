@@ -24,8 +24,10 @@ OIL_AT = (780, 210)
 CLOCK_AT = (1060, 110)  # right of the plates and the bar, inside what a 4:3 screen shows
 # Pieces that one ingredient makes: a whole number that divides the full turn.
 PIECES = 5
-PIECE_SIZE = 92
-PIECE_RADIUS = 24
+# Big enough that a child names each piece in the tossed bowl and in its photograph; the circle that rolls in the
+# bowl keeps the same share of the picture, so the pieces stay inside the heap that the sauce game takes sauce on.
+PIECE_SIZE = 112
+PIECE_RADIUS = 29
 WHOLE_SIZE = 120
 
 # By index, as chosen before: the piece template's name and the drawings of the whole ingredient and of a piece.
@@ -51,7 +53,9 @@ EXTRAS = (
 
 # A tuft of grated papaya is long and thin: drawn larger than the other pieces, the fifteen tufts heap up into the
 # strands that the papaya salad is known by, and do not read as a sprinkle of carrot.
-EXTRA_SIZES = {"papaya_silk": 1.4}
+# The pieces that make a salad its own (pomelo segments, squid rings and shrimps) are a little larger than the
+# chosen ones, so that they lead in the photograph.
+EXTRA_SIZES = {"papaya_silk": 1.5, "pomelo_02": 1.15, "squid_s": 1.15, "food02_raw_back": 1.15}
 
 
 def fit(drawing, size):
@@ -116,8 +120,8 @@ def ellipse_ring(rx, ry, thickness, cy=0, segments=28):
 
 # Lettuce leaves line the inside of the bowl in a ring, leaving its middle clear for the oil and the pieces.
 LINING_LEAVES = 16
-LINING_SCALE = 0.8
-LINING_AT = 0.86  # how far out the leaves lie, as a share of the inside's radii
+LINING_SCALE = 0.66
+LINING_AT = 0.9  # how far out the leaves lie, as a share of the inside's radii
 LINING_LEAN = 13.5  # degrees each leaf leans off the line to the middle, one way then the other
 
 

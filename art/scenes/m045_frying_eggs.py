@@ -93,9 +93,8 @@ def oil_rig():
     """The oil in the pan: a golden film whose shine pulses and whose bubbles pop all round ("aniBoil")."""
     rig = Rig("m045/a002_pan_oil")
     rig.bone("oil")
-    # A pale yellow thinned over the dark iron turns olive: the film is a deep amber, nearly opaque, with a sheen.
-    film = (flat(puddle(INNER * 0.92, INNER * 0.85, 3), "#ffb42a", 0.92)
-            + flat(oval(-INNER * 0.3, -INNER * 0.32, INNER * 0.32, INNER * 0.16), "#ffe9a8", 0.55))
+    # A pale yellow thinned over the dark iron turns olive: the film is amber, thinning out before the pan's wall.
+    film = vessels.oil_film(INNER * 0.86, INNER * 0.8, 3, "#ffc235", opacity=0.92, middle=0.55)
     rig.slot("film", bone="oil", drawing=centred(film, 2 * INNER + 20, 2 * INNER + 20))
     boil = rig.animation("aniBoil")
     boil.tint("film", [(0, (255, 255, 255, 255)), (0.5, (255, 245, 210, 232)), (1, (255, 255, 255, 255))])

@@ -4,8 +4,8 @@ that fry beside it, stirred up with a swipe; the stove's red switch starts and e
 import math
 import random
 
-from kit.brush import STEEL, TOMATO, WHITE, at, box, centred, darker, flat, gleam, lighter, limb, line, mix, oval
-from kit.brush import put, scaled, shadow, solid
+from kit.brush import STEEL, TOMATO, WHITE, at, box, centred, darker, flat, gleam, limb, line, mix, oval
+from kit.brush import coated, puddle, put, scaled, shadow, solid
 from kit.layout import Button, Group, Layout, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.picture import picture_job
@@ -15,7 +15,7 @@ from props.meats import meat_strips
 from props.particles import dot, smoke_puff
 from props.tools import flames, stove, stove_button
 from props.vegetables import onion, pepper
-from props.vessels import OIL, bowl, plate, tray
+from props.vessels import bowl, deep_oil, frying_bubble, plate, tray
 
 COOKER_AT = (560, 420)
 FRYER_RADIUS = 210
@@ -24,7 +24,7 @@ BUTTON_AT = (868, 682)
 TRAY_AT = (1233, 400)
 BOTTLE_AWAY = (1560, 160)
 OIL_POS = (790, 200)
-HOT_OIL = "#e39a2c"
+HOT_OIL = "#f0b030"
 PIECE_SCALE = 0.55
 # The nine places round the noodles where the vegetables land, in the cooker's space.
 SPOTS = [(int(110 * math.cos(math.radians(a))), int(92 * math.sin(math.radians(a)))) for a in range(10, 360, 40)]
@@ -51,18 +51,12 @@ def fryer():
 
 
 def oil_surface():
-    """The hot oil in the basket, golden with a shine and swirls."""
-    rng = random.Random(50)
-    swirls = "".join(line(f"M{rng.uniform(-110, 70):.0f} {rng.uniform(-100, 90):.0f}q18 -10 36 0",
-                          lighter(HOT_OIL, 0.35), 4, 0.6) for _ in range(8))
-    return centred(f'<path d="{oval(0, 0, OIL_RADIUS)}" fill="{HOT_OIL}" fill-opacity="0.85"/>'
-                   + flat(oval(-50, -50, 90, 60), lighter(OIL, 0.3), 0.5) + swirls, 2 * OIL_RADIUS + 10,
-                   2 * OIL_RADIUS + 10)
+    """The hot oil in the basket: deep amber at the wall, golden in the middle, the mesh showing through."""
+    return centred(deep_oil(OIL_RADIUS, HOT_OIL, opacity=0.85), 2 * OIL_RADIUS + 10, 2 * OIL_RADIUS + 10)
 
 
 def oil_bubble(size):
-    return centred(solid(oval(0, 0, size), lighter(OIL, 0.55), gleam(f"M{-size * .5:.1f} {-size * .3:.1f}l3 -3", 3),
-                         depth=2, edge=3), size * 2 + 12, size * 2 + 12)
+    return frying_bubble(size, HOT_OIL)
 
 
 def oil_rig():
@@ -73,10 +67,13 @@ def oil_rig():
                                                             (OIL_RADIUS, OIL_RADIUS), (-OIL_RADIUS, OIL_RADIUS)])
     boil = rig.animation("aniBoil")
     rng = random.Random(9)
-    for i in range(14):
-        angle, radius = rng.uniform(0, 360), rng.uniform(20, OIL_RADIUS - 20)
+    # Most bubbles rise round the edge of the noodle nest, which fries in the middle; a few further out.
+    spots = [(360 * i / 12 + rng.uniform(-8, 8), rng.uniform(112, 128)) for i in range(12)]
+    spots += [(rng.uniform(0, 360), rng.uniform(135, OIL_RADIUS - 14)) for _ in range(6)]
+    for i, (angle, radius) in enumerate(spots):
         name = f"bubble{i:02d}"
-        rig.bone(name, parent="oil", at=(radius * math.cos(math.radians(angle)), radius * math.sin(math.radians(angle))))
+        rig.bone(name, parent="oil", at=(radius * math.cos(math.radians(angle)),
+                                         radius * math.sin(math.radians(angle))))
         rig.slot(name, bone=name, drawing=oil_bubble(rng.uniform(5, 11)), colour=(255, 255, 255, 0))
         start = rng.uniform(0.02, 0.4)
         boil.tint(name, [(0, (255, 255, 255, 0)), (start, (255, 255, 255, 0)), (start + 0.1, (255, 255, 255, 255)),
@@ -90,17 +87,31 @@ NEST = {"raw": ("#fff2b8", "#e6c46a"), "fried": ("#ffc64a", "#c9781e")}
 
 
 def noodle_nest(state):
-    """A nest of egg noodles in the oil, about 260 px: "raw" pale and soft, "fried" golden and crisp."""
+    """A nest of egg noodles in the oil, about 260 px: curly strands wound round and round, a few loose ends poking
+    out; "raw" pale and soft, "fried" golden and crisp."""
     strand, edge = NEST[state]
     rng = random.Random(32)
-    wavy = ""
-    for _ in range(95):
-        r, a = 100 * rng.random() ** 0.55, rng.uniform(0, 360)
-        x, y = r * math.cos(math.radians(a)), r * 0.86 * math.sin(math.radians(a))
-        path = "M-30 0q7 -9 15 0t15 0t15 0t15 0"
-        wavy += at(x, y, line(path, edge, 7) + line(path, strand, 4), turn=rng.uniform(0, 180))
-    shine = line("M-60 -60q30 -24 70 -20", WHITE, 6, 0.45)
-    return centred(solid(oval(0, 0, 112, 98), mix(strand, edge, 0.45), wavy + shine, depth=0, edge=3), 260, 230)
+
+    def curl(radius, start, sweep, wobble, waves):
+        steps = max(8, int(sweep / 8))
+        points = []
+        for k in range(steps + 1):
+            a = math.radians(start + sweep * k / steps)
+            r = radius + wobble * math.sin(waves * a * 3 + start)
+            points.append((r * math.cos(a), 0.88 * r * math.sin(a)))
+        return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
+
+    strands = [curl(rng.uniform(26, 100), rng.uniform(0, 360), rng.uniform(90, 220), rng.uniform(3, 8),
+                    rng.uniform(1.5, 3)) for _ in range(46)]
+    loose = [curl(rng.uniform(96, 110), rng.uniform(0, 360), rng.uniform(30, 60), 10, 2) for _ in range(6)]
+    body = puddle(104, 90, 32, 0.1)
+    # In the middle the strands cross every way, as in a real nest.
+    wavy = "M-30 0q7 -9 15 0t15 0t15 0t15 0"
+    knot = "".join(at(rng.uniform(-22, 22), rng.uniform(-18, 18), line(wavy, edge, 8) + line(wavy, strand, 4.5),
+                      turn=rng.uniform(0, 180)) for _ in range(9))
+    wound = "".join(line(path, edge, 8) + line(path, strand, 4.5) for path in strands + loose) + knot
+    shine = line("M-60 -56q30 -24 70 -20", WHITE, 6, 0.5) + line("M40 40q14 -6 22 -18", WHITE, 4, 0.4)
+    return centred(at(6, 8, shadow(body)) + flat(body, mix(strand, edge, 0.55), 0.85) + wound + shine, 260, 230)
 
 
 def noodle_rig():
@@ -161,8 +172,7 @@ def piece(food, state):
     drawing = scaled(drawings[food](), PIECE_SCALE)
     if state == "fried":
         # A golden batter-crisp glaze over the cooked piece.
-        drawing = centred(put(drawing, 0, 0) + flat(oval(0, 0, drawing.width * 0.4, drawing.height * 0.36), "#f0a030",
-                                                   0.45), drawing.width, drawing.height)
+        drawing = centred(coated(put(drawing, 0, 0), "#f0a030", 0.4), drawing.width, drawing.height)
     return drawing
 
 

@@ -3,13 +3,13 @@ the right where a little sailing boat brings two guests; sun or moon in the sky,
 The layers "island_00" to "island_04" lie back to front; the guests sit between "island_02" and the table, and their
 front copies (hands and cups) in "handLayer" over it."""
 from kit import motion
-from kit.brush import CREAM, INK, LEAF, PINK, SEA, TOMATO, WHITE, WOOD, YOLK, at, box, centred, darker, flat, gleam, \
+from kit.brush import CARROT, CREAM, INK, LEAF, PINK, SEA, TOMATO, WHITE, WOOD, YOLK, at, box, centred, darker, flat, gleam, \
     lighter, line, oval, puff, shadow, solid, star
 from kit.layout import Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.particles import Emitter
 from kit.skeleton import Rig
 from props.particles import sparkle, star_shape
-from props.tools import hint_finger
+from props.tools import hint_finger, rimmed_disc
 from scenes import p000_scenery as scenery
 from scenes.p101_book import badge
 from scenes.p000_scenery import FAR_SCALE, HORIZON, LEFT, RIGHT
@@ -22,6 +22,10 @@ SEATS = {kind: SEAT_X0 + SEAT_STEP * i for i, kind in enumerate(SEAT_ORDER)}
 # Brought to the middle of the screen while serving: halfway between the chef behind the counter and the wish over
 # the rightmost seat, so that a 4:3 screen shows both whole.
 TABLES_MIDDLE = 850
+# The cloche's rim lies 82 px under its skeleton's root and the table's top is 36 px deep: its rim rests at 30 px
+# into the top, and the dish, drawn round its middle, sits there under it.
+CLOCHE_Y = scenery.TABLE_TOP + 30 - 82
+DISH_Y = scenery.TABLE_TOP - 6
 WISH_X, WISH_Y = 90, 372
 DOCK = (1900, 436)
 BOAT_AWAY = (2700, 430)
@@ -29,9 +33,9 @@ BOAT_START = (2560, 440)
 
 # Timeline ranges, in frames at 60 a second. Each keys only its own nodes, so several can run at once.
 HINT_SLIDE = (0, 40)
-# The slide hint stands high at the left edge, right of the menu buttons and above the chef's hat, where the chef
-# stands on the widest screen and on a 4:3 one, whose left edge is nearer to him.
-HINT_X, HINT_Y = 200, 200
+# The slide hint stands in the top row at the left edge, right of the menu button, in the sky over the restaurant
+# house's roof and over the chef's hat, on the widest screen and on a 4:3 one alike.
+HINT_X, HINT_Y = 230, 64
 SUN_OFF = (60, 180)
 MOON_OFF = (200, 320)
 BOAT_IN = (340, 700)
@@ -235,11 +239,14 @@ def coin_pile(size):
 
 
 def slide_hint():
-    """At the screen's left edge: a round sign with the chef's hat and an arrow pointing to the kitchen."""
-    hat = solid(puff(30, 20, 5), WHITE, depth=2, edge=3) + solid(box(-20, 10, 40, 16, 5), WHITE, depth=2, edge=3)
-    arrow = solid("M-60 0l34 -30v18h40v24h-40v18Z", "#ffb347", depth=3)
-    return centred(solid(oval(20, 0, 50), "#7cc6f2", at(20, -6, hat, scale=0.9), depth=4) + at(-40, 0, arrow),
-                   220, 120)
+    """In the top row beside the menu buttons: a round button with the chef's hat, white-rimmed like them, and an
+    arrow pointing left to the kitchen."""
+    hat = solid(puff(30, 20, 5), WHITE, gleam("M-18 -10q6 -8 16 -8", 4), depth=2, edge=3) + solid(
+        box(-20, 10, 40, 16, 5), WHITE, depth=2, edge=3)
+    badge = rimmed_disc("#7cc6f2", at(0, -4, hat, scale=0.85), radius=52)
+    arrow = "M-100 0l40 -36v22h60v28h-60v22Z"
+    return centred(at(2, 6, shadow(arrow)) + solid(arrow, CARROT, gleam("M-80 -6l14 -14M-52 -8h24", 4), depth=3)
+                   + at(24, 0, badge), 260, 130, anchor=(130 / 260, 0.5))
 
 
 # ---- particles ----
@@ -310,11 +317,12 @@ def screen():
     _pair(front_table, "counter", scenery.counter, (scenery.COUNTER_X, scenery.COUNTER_Y))
     _pair(front_table, "table", scenery.table, ((scenery.TABLE_LEFT + scenery.TABLE_RIGHT) / 2, scenery.TABLE_TOP))
     # Below a plain group: every skeleton right under an "island_0" layer is a lamp.
+    # A served dish and its cloche stand on the cloth's top, the cloche's rim a little behind its front edge.
     served = front_table.add(Group("servedLayer"))
     for n, kind in ((1, 1), (2, 5)):
         served.add(Sprite(f"food_0{n}", centred(flat(oval(0, 0, 4), WHITE, 0.01), 20, 20),
-                               at=(SEATS[kind], scenery.TABLE_TOP + 24), visible=False, moved_by_code=True))
-        served.add(SkeletonNode(f"cap_0{n}", "game/skeleton/p101_book/cap.json", at=(SEATS[kind], scenery.TABLE_TOP + 40),
+                               at=(SEATS[kind], DISH_Y), visible=False, moved_by_code=True))
+        served.add(SkeletonNode(f"cap_0{n}", "game/skeleton/p101_book/cap.json", at=(SEATS[kind], CLOCHE_Y),
                                      animation="aniIdle", visible=False, moved_by_code=True))
 
     m.add(Group("handLayer"))

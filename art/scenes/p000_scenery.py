@@ -127,7 +127,8 @@ def house(is_night):
                  depth=6)
     window = solid(oval(210, 300, 80), "#b9ecff", line("M130 300h160M210 220v160", WHITE, 8)
                    + gleam("M160 270q20 -30 50 -34", 7), depth=4)
-    sign = solid(box(250, 70, 140, 64, 18), "#fff6e0", depth=3) + at(320, 104, _hat(0.55))
+    # Right of the peak, where the menu buttons at the screen's left edge leave it in sight at the island's end.
+    sign = solid(box(330, 86, 124, 54, 16), "#fff6e0", depth=3) + at(392, 116, _hat(0.48))
     pot = at(560, 440, solid("M-34 -40h68l-10 40h-48Z", "#e8774d", depth=3)
              + solid(puff(40, 26, 6), LEAF, depth=3, edge=3) + flat(oval(-14, -60, 9), PINK) + flat(oval(16, -66, 9), YOLK))
     svg = shadow(oval(320, 452, 300, 16)) + wall + roof + stripes + door + window + sign + pot

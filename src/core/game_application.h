@@ -38,14 +38,13 @@ public:
     static constexpr int64_t kSessionResumeMs = 30000;
 
     /// The GL context the game asks its host for before the window exists.
-    struct GLContextAttributes {
-        int red, green, blue, alpha, depth, stencil;
-    };
-    static constexpr GLContextAttributes kGLContextAttributes{8, 8, 8, 8, 24, 8};
+    static constexpr GLContextAttributes kGLContextAttributes{
+        .red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 
     GameApplication();
     ~GameApplication() override;
 
+    GLContextAttributes getGLContextAttributes() const override { return kGLContextAttributes; }
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -115,19 +115,15 @@ bool PBase::onNextButtonTouchAble(Node*, GXTouchEvent*) {
 }
 
 bool PBase::onNextButtonWillMoveTo(Node*, GXTouchEvent* event) {
-    if (event && event->touch) {
-        const Rect box = _nextButton->getBoundingBox();
-        const Vec2 inParent = _nextButton->getParent()->convertToNodeSpace(event->touch->getLocation());
-        if (!box.contains(inParent)) _nextButton->endThisTouch(event->touch);
+    if (event && event->touch && !GameUtils::isTouchInsideNode(event->touch, _nextButton, Size(1, 1))) {
+        _nextButton->endThisTouch(event->touch);
     }
     return false;
 }
 
 void PBase::onNextButtonTouchEnded(Node*, GXTouchEvent* event) {
     _nextButton->setScale(1.0f);
-    if (!event || !event->touch) return;
-    const Vec2 inParent = _nextButton->getParent()->convertToNodeSpace(event->touch->getLocation());
-    if (_nextButton->getBoundingBox().contains(inParent)) onNextButtonClick();
+    if (event && GameUtils::isTouchInsideNode(event->touch, _nextButton, Size(1, 1))) onNextButtonClick();
 }
 
 void PBase::showNextButton() {

@@ -4,6 +4,7 @@
 #include "desktop/engine_demo.h"
 #include "desktop/frame_clock.h"
 #include "desktop/options.h"
+#include "desktop/window_loss.h"
 #include "desktop/window_view.h"
 #include "engine/audio/audio.h"
 #include "engine/io/files.h"
@@ -151,14 +152,18 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     // Set before SDL starts, so that SDL keeps its hands off these two.
     std::signal(SIGTERM, askToEnd);
     std::signal(SIGINT, askToEnd);
+    // A window destroyed from outside ends the loop as a closed one does; a connection to the screen cut off ends
+    // the program at once, with what the last frame kept on the disk.
+    window_loss::watchErrors([] { Settings::instance().flushPending(); });
 
     std::unique_ptr<Application> game = Application::createRegistered();
     if (!game) game = std::make_unique<EngineDemo>();
     std::string failure;
-    auto view = WindowView::open({.size = options.size, .fullscreen = options.fullscreen},
-                                 {.background = [&game] { toBackground(*game); },
-                                  .foreground = [&game] { game->applicationWillEnterForeground(); }},
-                                 failure);
+    auto view = WindowView::open(
+        {.size = options.size, .fullscreen = options.fullscreen, .context = game->getGLContextAttributes()},
+        {.background = [&game] { toBackground(*game); },
+         .foreground = [&game] { game->applicationWillEnterForeground(); }},
+        failure);
     if (!view) {
         err << kProgram << ": " << failure << "\n";
         GXUtils::setHost(nullptr);

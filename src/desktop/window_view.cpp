@@ -1,6 +1,7 @@
 #include "desktop/window_view.h"
 
 #include "desktop/options.h"
+#include "desktop/window_loss.h"
 #include "desktop/window_shape.h"
 #include "engine/render/gl.h"
 #include "engine/scene/graphics_driver.h"
@@ -47,7 +48,7 @@ std::unique_ptr<WindowView> WindowView::open(const Options& options, Lifecycle l
         error = failed("a window: no display");
         return nullptr;
     }
-    askForGles2Context();
+    askForGles2Context(options.context);
     Size shape = kWidestShape;
     Size size;
     if (options.size) {
@@ -68,6 +69,7 @@ std::unique_ptr<WindowView> WindowView::open(const Options& options, Lifecycle l
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, kLeastWindowWidth, kLeastWindowHeight);
+    window_loss::watch(window);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         SDL_DestroyWindow(window);
@@ -112,6 +114,8 @@ void WindowView::fitFrame() {
 bool WindowView::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) _input.handle(event);
+    // A window taken away from outside ends the game as a closed one does.
+    if (window_loss::isLost()) requestQuit();
     return !shouldQuit();
 }
 

@@ -20,6 +20,7 @@ public:
     struct Options {
         std::optional<Size> size;  // pixels; none fits the screen
         bool fullscreen = false;
+        GLContextAttributes context;  // what the game asks of its GL context
     };
     /// What the program hears of the window: going to the background and coming back.
     struct Lifecycle {

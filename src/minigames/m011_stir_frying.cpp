@@ -201,7 +201,8 @@ void M011::initHint() {
 void M011::beginGame() {
     MBase::beginGame();
     addEdgeBox();
-    playButtonArrowTip(1);
+    // The switch takes touches while the game still slides in; once the stove burns, the arrow has nothing to show.
+    if (!_stoveLit) playButtonArrowTip(1);
 }
 
 void M011::setFoodsEnabled(bool enabled) {
@@ -220,6 +221,7 @@ void M011::onButtonClick(Node* node, GXTouchEvent* /*event*/) {
     auto* button = dynamic_cast<GXButton*>(node);
     if (!button) return;
     if (button->getUserString() == "off") {
+        _stoveLit = true;
         stopButtonArrowTip();
         playSoundKey("Other:009");
         _buttonOff->setVisible(false);
@@ -534,8 +536,9 @@ void M011::shakeShaker(GXSprite* food) {
 }
 
 void M011::playSaltParticle(Node* shaker) {
+    // The salt is the shaker's own child, beside the place it pours from: one at a time.
     Node* place = shaker->getChildByName("particle_pos");
-    if (!place || place->getChildByName("salt")) return;
+    if (!place || shaker->getChildByName("salt")) return;
     ParticleSystem* salt = GameUtils::playParticle(place, "particles/salt.plist", Vec2(), kSaltZ, false);
     if (!salt) return;
     // The shaker hangs upside down: the salt falls the other way round in its space.

@@ -159,6 +159,7 @@ private:
     bool _trunerInWok = false;
     // The held food whose touch is being ended because its window closed: it only goes back.
     GXSprite* _closingFood = nullptr;
+    bool _stoveLit = false;
     bool _ended = false;
 };
 

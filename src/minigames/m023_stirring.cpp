@@ -1,6 +1,7 @@
 // The child's side of the soup: the tray of three foods that are carried to the pot, and the stirring.
 #include "core/common.h"
 #include "core/game_utils.h"
+#include "core/particle_system_quad_ex.h"
 #include "core/tip_arrow_sprite.h"
 #include "engine/actions/actions.h"
 #include "engine/input/touch.h"
@@ -288,9 +289,13 @@ void M023::resumeToSavePos(Node* ware, const std::string& kind) {
 
 void M023::playParticle(Node* node, const std::string& name) {
     Common::sound.play("P040:017");
-    ParticleSystem* particle = GameUtils::playParticle(_layerJson, ("particles/" + name + ".plist").c_str(),
-                                                       node->getPosition() - kParticleOffset, kLayerZ, true);
-    if (particle) particle->runAction(Sequence::create({DelayTime::create(kParticleLife), RemoveSelf::create()}));
+    // The shaker's dust belongs to the pot's picture: above the tray, below the timing bar.
+    ParticleSystemQuadEx* particle = ParticleSystemQuadEx::create(("particles/" + name + ".plist").c_str(), true);
+    if (!particle) return;
+    const Vec2 at = _layerJson->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+    particle->setPosition(at - kParticleOffset);
+    _layerJson->addChild(particle, kLayerZ);
+    particle->runAction(Sequence::create({DelayTime::create(kParticleLife), RemoveSelf::create()}));
 }
 
 bool M023::onTouchLayerTouchAble(Node*, GXTouchEvent* event) {

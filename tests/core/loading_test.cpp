@@ -1,7 +1,13 @@
 #include "core/loading.h"
 
+#include "core/common.h"
 #include "core/game_application.h"
+#include "core/game_save_data.h"
 #include "core/splash.h"
+#include "data/config_language_setting.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/io/settings.h"
+#include "engine/scene/view.h"
 #include "framework/layout/gx_layer_json_preload.h"
 #include "page_stage.h"
 #include "support/error_log.h"
@@ -219,6 +225,59 @@ TEST_F(GameApplicationTest, ALongAbsenceStartsANewSessionTwoSecondsLater) {
         EXPECT_EQ(said, !c.newSession) << c.awayMs;
         EXPECT_EQ(_host.callsOf(kMoreGameData).size(), c.newSession ? 1u : 0u) << c.awayMs;
     }
+}
+
+TEST_F(GameApplicationTest, StartsOnTheSplashScaledToTheScreenWithTheChineseFolderFirst) {
+    Settings::instance().open((_folder.path() / "settings.json").string());
+    const std::vector<std::string> paths = Files::instance().searchPaths();
+    const int language = ConfigLanguageSetting::instance()->getCurLanguage();
+    struct Case {
+        Size frame;
+        float width, height;
+    };
+    // With no borders a 4:3 screen shows the full height and cuts the sides: the two factors part.
+    for (const Case& c : {Case{{1363, 768}, 1.0f, 1.0f}, Case{{1024, 768}, 1024.0f / 1363.0f, 1.0f}}) {
+        Files::instance().setSearchPaths(paths);
+        View::Options screen;
+        screen.offscreen = true;
+        screen.width = static_cast<int>(c.frame.width);
+        screen.height = static_cast<int>(c.frame.height);
+        std::unique_ptr<View> view = View::create(screen);
+        ASSERT_NE(view, nullptr);
+        Director::instance().setView(std::move(view));
+        GameApplication app;
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        EXPECT_NEAR(TO_SCALE_WIDTH, c.width, 1e-3) << c.frame.width;
+        EXPECT_NEAR(TO_SCALE_HEIGHT, c.height, 1e-3) << c.frame.width;
+        EXPECT_EQ(ConfigLanguageSetting::instance()->getCurLanguage(), 1);
+        const std::vector<std::string> order = Files::instance().searchOrder();
+        ASSERT_FALSE(order.empty());
+        EXPECT_TRUE(order.front().ends_with("/zh-cn/")) << order.front();
+        EXPECT_EQ(GameSaveData::getInstance()->getFoodSaveData().size(), 35u) << "the progress is loaded";
+        step(3);
+        EXPECT_NE(shown<Splash>(), nullptr);
+
+        // The host's more-games dialog sounds as it opens, closes and is chosen from; any other word is silent.
+        const auto played = [](const char* key) {
+            const auto& states = Common::sound.playStates();
+            const auto found = states.find(key);
+            return found != states.end() && found->second->effectId != kNoSoundId;
+        };
+        EventDispatcher& events = Director::instance().getEventDispatcher();
+        std::string word = "opened";
+        events.dispatchCustomEvent("kpMoreGameEvent", word.data());
+        EXPECT_FALSE(played("Common:popup") || played("Common:close") || played("Common:button"));
+        for (const auto& [text, key] : {std::pair{"show", "Common:popup"}, std::pair{"close", "Common:close"},
+                                        std::pair{"selected", "Common:button"}}) {
+            word = text;
+            events.dispatchCustomEvent("kpMoreGameEvent", word.data());
+            EXPECT_TRUE(played(key)) << text;
+        }
+        Common::sound.clearAllExcept(nullptr);
+    }
+    ConfigLanguageSetting::instance()->setCurLanguage(language);
+    Files::instance().setSearchPaths(paths);
+    GameApplication::setScaleFactors(GameApplication::kDesignWidth, GameApplication::kDesignHeight);
 }
 
 }  // namespace

@@ -168,5 +168,48 @@ TEST_F(ProgramWithPack, MinimisingPausesTheGameAndTermEndsItCleanly) {
     EXPECT_EQ(loggedErrorCount(), 0);
 }
 
+// A game that looks at the buffers its window was made with and ends.
+class LooksAtItsContext final : public Application {
+public:
+    LooksAtItsContext(GLContextAttributes asked, int& stencil, int& depth)
+        : _asked(asked), _stencil(stencil), _depth(depth) {}
+    GLContextAttributes getGLContextAttributes() const override { return _asked; }
+    bool applicationDidFinishLaunching() override {
+        SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &_stencil);
+        SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &_depth);
+        Scene* scene = Scene::create();
+        scene->schedule([](float) { std::raise(SIGTERM); }, "end");
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+
+private:
+    GLContextAttributes _asked;
+    int& _stencil;
+    int& _depth;
+};
+
+TEST_F(ProgramWithPack, TheWindowIsMadeWithTheBuffersTheGameAsksFor) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    struct Case {
+        int depth, stencil;
+    };
+    for (const Case& c : {Case{24, 8}, Case{0, 0}}) {
+        int stencil = -1, depth = -1;
+        GLContextAttributes asked;
+        asked.depth = c.depth;
+        asked.stencil = c.stencil;
+        Application::registerFactory([&] { return std::make_unique<LooksAtItsContext>(asked, stencil, depth); });
+        const Outcome outcome = run(folders());
+        Application::registerFactory({});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(stencil, c.stencil);
+        EXPECT_EQ(depth, c.depth);
+    }
+}
+
 }  // namespace
 }  // namespace marevo

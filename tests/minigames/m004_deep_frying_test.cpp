@@ -139,6 +139,32 @@ TEST_F(M004Test, AFingerPullsTheFoodOnASoftSpringThatLetsGoWithTheFinger) {
     EXPECT_EQ(game->getMouseJoint(), nullptr);
 }
 
+// However far and fast a finger pulls, the pot's wall keeps the food in the oil.
+TEST_F(M004Test, AFingerPulledFarPastTheRimCannotTakeTheFoodOutOfThePot) {
+    for (eGameType dish : {13, 14, 21}) {
+        M004* game = frying(dish);
+        Node* pot = game->getLayerJson()->getSubNode("a005_pot_oil");
+        Node* food = game->getFoodLayer()->nodeInstance();
+        Vec2 finger = worldOf(food);
+        touchBegin(3, finger);
+        step();
+        ASSERT_NE(game->getMouseJoint(), nullptr);
+        for (Vec2 corner : {Vec2(0, 0), Vec2(window().width, window().height), Vec2(window().width, 0)}) {
+            for (int i = 0; i < 60; ++i) {
+                finger = finger + (corner - finger) * 0.5f;
+                touchMove(3, finger);
+                step();
+            }
+            seconds(1);
+            const Vec2 off = worldOf(food) - worldOf(pot);
+            EXPECT_LT(std::hypot(off.x, off.y), 232) << "dish " << dish;
+        }
+        touchEnd(3, finger);
+        step();
+        game->removeFromParent();
+    }
+}
+
 TEST_F(M004Test, AFoodLetGoOverThePotGoesBackIntoTheOilAndFriesOn) {
     M004* game = frying(13);
     fryTo(game, 55);

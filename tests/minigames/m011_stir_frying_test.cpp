@@ -1,8 +1,11 @@
 #include "minigames/m011_stir_frying.h"
 
 #include "base/mg_stage.h"
+#include "core/tip_arrow_sprite.h"
+#include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_button.h"
 #include "framework/nodes/gx_sprite.h"
+#include "framework/skeleton/gx_skeleton_animation.h"
 #include "support/error_log.h"
 
 #include <cmath>
@@ -205,6 +208,73 @@ TEST_F(M011Test, AStirringStepScoresByTheStirsMade) {
     stir(3700);
     seconds(5);
     EXPECT_EQ(game->getScore(), 30 + 10 + 10 + 15 + 10 + 20);
+}
+
+// Pieces cook between 3 and 6 s after they fall in. A bottle carried over the wok pours by itself, even when the
+// finger goes on and lets go elsewhere; its sauce gives only the looks that exist: the fish turn to their sambal
+// look, the lemongrass and the peanuts, which have no later look, stay cooked.
+TEST_F(M011Test, PiecesCookWithinSixSecondsAndABottleOverTheWokPoursByItself) {
+    M011* game = lit(20);
+    const auto stages = [game] {
+        std::vector<int> tags;
+        for (Node* piece : game->getPieces()) tags.push_back(piece->getTag());
+        return tags;
+    };
+    seconds(2.2f);
+    drag(1, worldOf(game->getLayerJson()->getSubSprite("Food2")), wok(game), 8);
+    step();
+    ASSERT_EQ(game->getPieces().size(), 5u);
+    seconds(2.9f);
+    EXPECT_EQ(stages(), std::vector<int>(5, 1));
+    seconds(3.2f);
+    EXPECT_EQ(stages(), std::vector<int>(5, 2));
+
+    // The sambal's window is open from 23 s of the bar; the bar stands near 10 s now.
+    seconds(14.8f);
+    ASSERT_EQ(game->getDueFood(), 1);
+    GXSprite* sambal = game->getLayerJson()->getSubSprite("Food1");
+    const Vec2 beside = worldOf(sambal);
+    drag(1, beside, wok(game), 10, false);
+    for (int i = 0; i < 3; ++i) {
+        touchMove(1, beside);
+        step();
+    }
+    touchEnd(1, beside);
+    step();
+    seconds(3);
+    EXPECT_EQ(game->getScore(), 20 + 10 + 0 + 20);  // lemongrass, peanuts missed, the turner never taken, sambal
+    seconds(4);
+    int sauced = 0;
+    for (Node* child : game->getLayerJson()->getChildren())
+        if (auto* fish = dynamic_cast<GXSprite*>(child);
+            fish && fish->getSpriteFileName() == "game/k03_meat/anchovy_03.png")
+            ++sauced;
+    EXPECT_EQ(sauced, g_fishNum);
+    EXPECT_EQ(game->getPieces().size(), 20u);
+    EXPECT_EQ(stages(), std::vector<int>(20, 2));
+}
+
+// The stove lit while the game still slides in burns as it would later, and the arrow that invites to light it does
+// not come once the game begins.
+TEST_F(M011Test, TheStoveLitBeforeTheGameBeginsLeavesNoArrowNudgingAtIt) {
+    M011* game = ready(make<M011>(20), _completed);
+    game->setVisible(true);
+    GXButton* off = game->getLayerJson()->getSubButton("Button_off");
+    tapOn(off);
+    seconds(0.5f);
+    EXPECT_FALSE(off->isVisible());
+    game->beginGame();
+    for (int i = 0; i < 6; ++i) {
+        seconds(0.5f);
+        for (Node* child : game->getLayerJson()->getChildren()) {
+            if (auto* arrow = dynamic_cast<TipArrowSprite*>(child)) {
+                EXPECT_FALSE(arrow->isVisible());
+            }
+        }
+    }
+    seconds(4);
+    EXPECT_EQ(game->getDueFood(), 2);
+    EXPECT_TRUE(game->getLayerJson()->getSubSkeleton(" wok_oil")->isVisible());
 }
 
 }  // namespace

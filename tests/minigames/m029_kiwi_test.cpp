@@ -33,6 +33,27 @@ protected:
         touchEnd(1, to + grip);
         seconds(1);
     }
+    /// Takes the knife and, without lifting, draws the blade tip down the whole fruit column by column.
+    void peelHeld(M029* game) {
+        Node* tip = game->getKnife()->getChildByName("phy");
+        const Vec2 grip = -tip->getPosition();
+        const Rect box = game->getFruits().front()->getBoundingBox();
+        const Vec2 low = game->getFruits().front()->getParent()->convertToWorldSpace(box.origin);
+        touchBegin(1, onScreen(game->getKnife()));
+        step();
+        for (float x = low.x + 10; x < low.x + box.size.width; x += 30) {
+            touchMove(1, Vec2(x, low.y + box.size.height + 20) + grip);  // up again: no skin comes off
+            step();
+            for (int i = 1; i <= 20; ++i) {
+                touchMove(1, Vec2(x, low.y + box.size.height + 20 - (box.size.height + 40) * i / 20.0f) + grip);
+                step();
+            }
+        }
+    }
+    void lift(M029* game) {
+        touchEnd(1, onScreen(game->getKnife()));
+        step();
+    }
     int _completed = 0;
 };
 
@@ -67,6 +88,34 @@ TEST_F(M029Test, OnlyTheKnifeDrawnDownwardsTakesTheSkinAway) {
     EXPECT_EQ(game->getSide(), 0);
     EXPECT_EQ(RVRender::getNotAlphaPixelCount(game->getSkin(1)), whole);
     EXPECT_TRUE(game->isKnifeReady());
+}
+
+TEST_F(M029Test, ABareSideTurnsOverOnlyOnceTheFingerLiftsAndTheLastSideScoresByTheClock) {
+    M029* game = kiwi(72);
+    ASSERT_TRUE(game->isKnifeReady());
+    peelHeld(game);
+    ASSERT_GE(game->peeledShare(0), M029::kPeeled);
+    // The next check sparkles while the finger is still down, and the fruit stays where it is.
+    seconds(0.6f);
+    EXPECT_TRUE(game->isSideDone());
+    EXPECT_EQ(game->getSide(), 0);
+    // A second finger cannot take the knife in the middle of a stroke.
+    EXPECT_FALSE(dynamic_cast<GXLayer*>(game->getKnife())->isEnabled());
+    lift(game);
+    EXPECT_FALSE(game->isKnifeReady());
+    EXPECT_EQ(game->getSide(), 0);
+    seconds(6);
+    EXPECT_EQ(game->getSide(), 1);
+    EXPECT_FALSE(game->isSideDone());
+    ASSERT_TRUE(game->isKnifeReady());
+    EXPECT_EQ(RVRender::getNotAlphaPixelCount(game->getSkin(0)), 0) << "the bare side is put away";
+
+    peelHeld(game);
+    lift(game);
+    EXPECT_EQ(game->getScore(), 100) << "both sides inside the first 50 s";
+    EXPECT_EQ(_completed, 0);
+    seconds(1.1f);
+    EXPECT_EQ(_completed, 1);
 }
 
 }  // namespace

@@ -32,12 +32,18 @@ PBase* shownPage() {
 }
 
 bool IslandReach::tap(const Node* part, const Node* instead) {
-    const Node* island = _player.eyes.find("ISLAND");
+    // The restaurant's page and its island layer go by the same name: the layer, under the page, is what scrolls.
+    const Node* island = _player.eyes.findWithin("ISLAND", "ISLAND");
     if (!part || !island) return false;
     const float islandAt = island->convertToWorldSpace({0, 0}).x;
     const bool still = _islandAt && std::abs(*_islandAt - islandAt) < kStill;
     _islandAt = islandAt;
-    if (!still) return false;
+    if (!still) {
+        // Moved since: by the drag, which then did its work, or by a swipe to the kitchen and back. A drag made
+        // before that tells nothing of where the island's scroll ends now.
+        _draggedAt.reset();
+        return false;
+    }
     const Rect at = Eyes::onScreen(part);
     const Rect seen = Director::instance().getView()->getVisibleRect();
     const Rect shown = at.intersection(seen);

@@ -7,7 +7,7 @@ import unittest
 ART = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ART))
 
-from kit import atlas, motion, png, shapes  # noqa: E402
+from kit import atlas, brush, motion, picture, png, shapes  # noqa: E402
 from kit import layout as layouts  # noqa: E402
 from kit import layout_file, layout_values  # noqa: E402
 from kit import skeleton as skeletons  # noqa: E402
@@ -265,6 +265,32 @@ class PictureTest(unittest.TestCase):
                                                      0, 0, 0, 0, 7, 7, 7, 255]))
         self.assertEqual(png.opaque_box(image), (0, 0, 3, 2))
         self.assertEqual(png.opaque_box(png.blank(4, 4)), None)
+
+
+class BrushTest(unittest.TestCase):
+    """The brush's liquids and coats, rasterised as the baker does."""
+
+    @staticmethod
+    def pixels(svg, size=80):
+        image = png.decode(picture.rasterise(Drawing(svg, size, size), None))
+        return [tuple(image.pixels[i:i + 4]) for i in range(0, len(image.pixels), 4)]
+
+    def test_a_coat_colours_the_piece_and_nothing_round_it(self):
+        piece = brush.at(40, 40, brush.solid(brush.star(30, 14), brush.LEAF))
+        plain, coated = self.pixels(piece), self.pixels(brush.coated(piece, brush.TOMATO, 0.5))
+        self.assertEqual([p[3] for p in coated], [p[3] for p in plain])
+        inside = [i for i, p in enumerate(plain) if p[3] == 255]
+        self.assertTrue(inside)
+        self.assertTrue(all(coated[i][0] > plain[i][0] for i in inside))
+
+    def test_a_pool_is_deepest_at_its_rim_and_a_film_thins_out_to_nothing(self):
+        deep = self.pixels(brush.at(40, 40, brush.pool(brush.oval(0, 0, 38), "#f2b630", 38, light=(0, 0))))
+        middle, rim = deep[40 * 80 + 40], deep[40 * 80 + 3]
+        self.assertEqual((middle[3], rim[3]), (255, 255))
+        self.assertGreater(sum(middle[:3]), sum(rim[:3]))
+        film = self.pixels(brush.at(40, 40, brush.pool(brush.oval(0, 0, 38), "#f2b630", 38, fade=0.4)))
+        self.assertEqual(film[40 * 80 + 40][3], 255)
+        self.assertLess(film[40 * 80 + 3][3], 40)
 
 
 class ParticleTest(unittest.TestCase):

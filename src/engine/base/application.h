@@ -1,6 +1,8 @@
 // The game as its host sees it: started once, sent to the background and brought back.
 #pragma once
 
+#include "engine/scene/graphics_driver.h"
+
 #include <functional>
 #include <memory>
 
@@ -13,6 +15,8 @@ class Application {
 public:
     virtual ~Application() = default;
 
+    /// What the game asks of its GL context; the host asks for it before it makes the window.
+    virtual GLContextAttributes getGLContextAttributes() const { return {}; }
     /// False when the game cannot start; the host then ends.
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;

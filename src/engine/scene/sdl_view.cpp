@@ -154,7 +154,7 @@ std::unique_ptr<View> View::create(const Options& options) {
         logError("View: no video: {}", SDL_GetError());
         return nullptr;
     }
-    askForGles2Context();
+    askForGles2Context(options.context);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

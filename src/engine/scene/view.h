@@ -4,6 +4,7 @@
 #include "engine/base/geometry.h"
 #include "engine/input/events.h"
 #include "engine/io/image.h"
+#include "engine/scene/graphics_driver.h"
 
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@ public:
         bool fullscreen = false;
         bool offscreen = false;  // no window is shown
         bool vsync = true;
+        GLContextAttributes context;
     };
     /// Null, with an error logged, when no GL ES 2 context can be had.
     static std::unique_ptr<View> create(const Options& options);

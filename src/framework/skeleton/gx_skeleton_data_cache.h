@@ -48,13 +48,10 @@ public:
     /// threads load one file at once the first to finish is kept and given to both.
     GXSkeletonData* addSkeletonData(const std::string& file, const std::string& atlasFile);
     using LoadedCallback = std::function<void(const std::string& file, const std::string& atlasFile, void* userData)>;
-    /// Loads through the preloader when one is installed (`setAsyncLoader`); the callback runs on the main thread.
+    /// Hands the pair to the preloader, which reads the pictures on the main thread and the data on a worker;
+    /// the callback runs on the main thread once the entry is in the cache.
     void addSkeletonDataAsync(const std::string& file, const std::string& atlasFile, void* userData,
                               LoadedCallback callback);
-    /// Who loads for `addSkeletonDataAsync`: the preloader installs itself here.
-    using AsyncLoader =
-        std::function<void(const std::string& file, const std::string& atlasFile, std::function<void()> done)>;
-    static void setAsyncLoader(AsyncLoader loader);
 
     void removeSkeletonData(const std::string& file);
     /// Drops every entry that no node holds.

@@ -128,6 +128,8 @@ void P000::goKitchen() {
     const Vec2 target(window.width / 2 + _kitchenOffset.x, window.height / 2 + _kitchenOffset.y);
     _island->runAction(
         Sequence::create({Ease::create(MoveTo::create(kTripSeconds, target), Easing::ExpoOut), CallFunc::create([this] {
+                              // The kitchen follows a frame behind; the trip's last step is its own.
+                              _kitchen->setPosition(_island->getPosition() - _kitchenOffset);
                               hidePopupMenu(CallFunc::create([this] { showPopupMenu2(); }));
                               _state = kStateKitchen;
                               _kitchen->setEnabled(true, false);
@@ -150,6 +152,9 @@ void P000::goIsland() {
                       window.height / 2 - _kitchenOffset.y);
     _kitchen->runAction(
         Sequence::create({Ease::create(MoveTo::create(kTripSeconds, target), Easing::ExpoOut), CallFunc::create([this] {
+                              // Where the kitchen stops, the island stands the 30 px short of its limit, not where
+                              // it followed the kitchen to a frame before.
+                              _island->setPosition(_kitchen->getPosition() + _kitchenOffset);
                               hidePopupMenu2(CallFunc::create([this] { showPopupMenu(); }));
                               _state = kStateIsland;
                               _island->setEnabled(true, false);
