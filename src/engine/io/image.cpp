@@ -12,7 +12,28 @@ namespace {
 
 constexpr int kFull = 255;
 
-uint8_t multiplied(uint8_t colour, uint8_t alpha) { return static_cast<uint8_t>((colour * alpha + kFull / 2) / kFull); }
+// colour * alpha / 255, rounded to the nearest: exact for every pair of bytes, without a division.
+uint8_t multiplied(uint32_t colour, uint32_t alpha) {
+    const uint32_t product = colour * alpha + 128;
+    return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+}
+
+// Most pixels of a picture are fully opaque, which stay as they are, or fully clear, which become zero.
+void premultiplyPixels(std::vector<uint8_t>& pixels) {
+    uint8_t* pixel = pixels.data();
+    uint8_t* const end = pixel + pixels.size();
+    for (; pixel + 4 <= end; pixel += 4) {
+        const uint8_t alpha = pixel[3];
+        if (alpha == kFull) continue;
+        if (alpha == 0) {
+            pixel[0] = pixel[1] = pixel[2] = 0;
+            continue;
+        }
+        pixel[0] = multiplied(pixel[0], alpha);
+        pixel[1] = multiplied(pixel[1], alpha);
+        pixel[2] = multiplied(pixel[2], alpha);
+    }
+}
 
 uint8_t divided(uint8_t colour, uint8_t alpha) {
     return static_cast<uint8_t>(std::min(kFull, (colour * kFull + alpha / 2) / alpha));
@@ -55,12 +76,7 @@ std::optional<Image> Image::decode(std::string_view bytes, bool premultiply, std
         if (error) *error = reason;
         return std::nullopt;
     }
-    if (premultiply) {
-        for (size_t i = 0; i < image->pixels.size(); i += 4) {
-            const uint8_t alpha = image->pixels[i + 3];
-            for (size_t c = i; c < i + 3; ++c) image->pixels[c] = multiplied(image->pixels[c], alpha);
-        }
-    }
+    if (premultiply) premultiplyPixels(image->pixels);
     image->premultiplied = premultiply;
     return image;
 }

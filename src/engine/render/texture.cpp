@@ -51,6 +51,10 @@ size_t Texture::bytes() const {
 }
 
 Texture* Texture::create(const Image& image) {
+    return fits(image) ? create(image, Opacity::of(image)) : create(image, {});
+}
+
+Texture* Texture::create(const Image& image, Opacity opacity) {
     if (!fits(image)) {
         logError("Texture: a picture of {} x {} with {} bytes cannot be a texture", image.width, image.height,
                  image.pixels.size());
@@ -62,7 +66,8 @@ Texture* Texture::create(const Image& image) {
     texture->_premultiplied = image.premultiplied;
     gBytesAlive += texture->bytes();
     glGenTextures(1, &texture->_name);
-    texture->upload(image);
+    texture->learnOpacity(std::move(opacity));
+    texture->uploadPixels(image);
     return texture;
 }
 
@@ -91,7 +96,11 @@ Texture::~Texture() {
 }
 
 bool Texture::upload(const Image& image) {
-    learnOpacity(image);
+    learnOpacity(Opacity::of(image));
+    return uploadPixels(image);
+}
+
+bool Texture::uploadPixels(const Image& image) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, _name);
     setLinearClamped();
@@ -100,7 +109,7 @@ bool Texture::upload(const Image& image) {
     return checkGl("Texture::upload");
 }
 
-void Texture::learnOpacity(const Image& image) {
+Opacity Opacity::of(const Image& image) {
     const size_t words = wordsPerRow(image.width);
     std::vector<uint64_t> bits(words * image.height, 0);
     bool all = true;
@@ -114,8 +123,12 @@ void Texture::learnOpacity(const Image& image) {
             }
         }
     }
-    _opaque = all;
-    _opaqueBits = all ? std::vector<uint64_t>{} : std::move(bits);
+    return {all, all ? std::vector<uint64_t>{} : std::move(bits)};
+}
+
+void Texture::learnOpacity(Opacity opacity) {
+    _opaque = opacity.all;
+    _opaqueBits = opacity.all ? std::vector<uint64_t>{} : std::move(opacity.bits);
 }
 
 void Texture::forgetOpacity() {
@@ -182,7 +195,7 @@ bool Texture::updatePixels(const Image& image) {
         return false;
     }
     // Four bits keep a full alpha full.
-    learnOpacity(image);
+    learnOpacity(Opacity::of(image));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, _name);
     if (_format == PixelFormat::RGBA4444) {

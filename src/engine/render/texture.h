@@ -15,11 +15,22 @@ struct Image;
 
 enum class PixelFormat { RGBA8888, RGBA4444 };
 
+/// Which pixels of a picture are fully opaque: the renderer's knowledge of a texture, worked out from its image on
+/// whichever thread decoded it.
+struct Opacity {
+    bool all = false;
+    // A bit for each pixel, row by row of whole 64-bit words; empty when all or none are.
+    std::vector<uint64_t> bits;
+    static Opacity of(const Image& image);
+};
+
 /// A GL texture with its size. It belongs to the main thread: only the main thread creates, changes or deletes it.
 class Texture : public Ref {
 public:
     /// From an image's RGBA bytes (top row first); `premultiplied` is the image's own flag.
     static Texture* create(const Image& image);
+    /// The same, with the image's opacity already worked out.
+    static Texture* create(const Image& image, Opacity opacity);
     /// Uninitialised pixels of that size and format: the storage of a render texture.
     static Texture* createEmpty(int width, int height, PixelFormat format);
     Texture() = default;
@@ -65,6 +76,7 @@ public:
 private:
     friend class TextureCache;
     bool upload(const Image& image);
+    bool uploadPixels(const Image& image);
 
     GLuint _name = 0;
     int _width = 0, _height = 0;
@@ -73,7 +85,7 @@ private:
     bool _opaque = false;
     // Which pixels are fully opaque, a bit each, row by row of whole words; empty when all or none are known to be.
     std::vector<uint64_t> _opaqueBits;
-    void learnOpacity(const Image& image);
+    void learnOpacity(Opacity opacity);
     std::string _key;
 };
 

@@ -8,13 +8,17 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace marevo {
@@ -29,19 +33,40 @@ struct Answer {
 };
 
 struct Decoded {
+    uint64_t order = 0;  // of the request, so that answers keep the order of the requests
     std::string key;
     std::optional<Image> image;
+    Opacity opacity;
     std::string error;
 };
+
+// A page asks for a few hundred pictures at once; several cores decode them. One is left for the main thread.
+int decoderCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u));
+}
+
+constexpr const char* kUnreadable = "missing or unreadable";
 
 std::optional<Image> decodeFile(const std::string& file, bool premultiplied, std::string& error) {
     std::optional<std::string> bytes = Files::instance().read(file);
     if (!bytes) {
-        error = "missing or unreadable";
+        error = kUnreadable;
         return std::nullopt;
     }
     return Image::decode(*bytes, premultiplied, &error);
 }
+
+// What the remembered pictures may take at most.
+constexpr size_t kRememberedBytes = size_t{24} << 20;
+
+// A picture file met by the workers since the last purge: the pack holds some pictures under several names, one for
+// each scene that shows them, and a page asks for them all.
+struct Met {
+    std::string bytes;
+    // Decoded, once the same bytes came a second time: from then on they are not decoded again.
+    std::shared_ptr<const std::pair<Image, Opacity>> decoded;
+};
 
 }  // namespace
 
@@ -53,24 +78,72 @@ struct TextureCache::State {
     std::vector<std::pair<std::string, Answer>> ready;
     bool deliveryPosted = false;
 
-    // Shared with the worker.
+    // Shared with the workers.
     std::mutex mutex;
     std::condition_variable wake, done;
-    std::deque<std::string> requests;  // keys, which are full paths or plain names
+    std::deque<std::pair<uint64_t, std::string>> requests;  // keys, which are full paths or plain names
+    uint64_t requested = 0;
     std::vector<Decoded> results;
-    int busy = 0;  // requests taken and not yet answered
-    std::thread worker;
+    int busy = 0;                              // requests taken and not yet answered
+    std::unordered_multimap<size_t, Met> met;  // by the hash of their bytes
+    size_t rememberedBytes = 0;
+    uint64_t decodings = 0;
+
+    Met* find(size_t hash, const std::string& bytes) {
+        auto [from, to] = met.equal_range(hash);
+        for (auto entry = from; entry != to; ++entry) {
+            if (entry->second.bytes == bytes) return &entry->second;
+        }
+        return nullptr;
+    }
+
+    // Under the lock: the picture of these bytes when they were met twice before.
+    void decode(Decoded& result, const std::string& bytes, std::unique_lock<std::mutex>& lock) {
+        const size_t hash = std::hash<std::string>{}(bytes);
+        if (const Met* seen = find(hash, bytes); seen && seen->decoded) {
+            const auto decoded = seen->decoded;
+            lock.unlock();
+            result.image = decoded->first;
+            result.opacity = decoded->second;
+            lock.lock();
+            return;
+        }
+        ++decodings;
+        lock.unlock();
+        result.image = Image::decode(bytes, true, &result.error);
+        if (result.image) result.opacity = Opacity::of(*result.image);
+        lock.lock();
+        Met* seen = find(hash, bytes);
+        if (!seen) {
+            met.emplace(hash, Met{bytes, nullptr});
+        } else if (!seen->decoded && result.image &&
+                   rememberedBytes + result.image->pixels.size() <= kRememberedBytes) {
+            rememberedBytes += result.image->pixels.size();
+            seen->decoded = std::make_shared<const std::pair<Image, Opacity>>(*result.image, result.opacity);
+        }
+    }
+
+    void forgetMet() {
+        std::lock_guard lock(mutex);
+        met.clear();
+        rememberedBytes = 0;
+    }
 
     void work() {
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, [&] { return !requests.empty(); });
-            std::string key = std::move(requests.front());
+            Decoded result;
+            std::tie(result.order, result.key) = std::move(requests.front());
             requests.pop_front();
             lock.unlock();
-            Decoded result{key, std::nullopt, {}};
-            result.image = decodeFile(key, true, result.error);
+            std::optional<std::string> bytes = Files::instance().read(result.key);
             lock.lock();
+            if (bytes) {
+                decode(result, *bytes, lock);
+            } else {
+                result.error = kUnreadable;
+            }
             results.push_back(std::move(result));
             --busy;
             done.notify_all();
@@ -84,8 +157,7 @@ TextureCache& TextureCache::instance() {
 }
 
 TextureCache::TextureCache() : _state(std::make_unique<State>()) {
-    _state->worker = runningThread([state = _state.get()] { state->work(); });
-    _state->worker.detach();
+    for (int i = 0; i < decoderCount(); ++i) runningThread([state = _state.get()] { state->work(); }).detach();
 }
 
 std::string TextureCache::keyOf(const std::string& file) {
@@ -131,7 +203,7 @@ void TextureCache::addImageAsync(const std::string& file, std::function<void(Tex
         waiting.push_back(std::move(answer));
         if (first) {
             std::lock_guard lock(s.mutex);
-            s.requests.push_back(key);
+            s.requests.emplace_back(++s.requested, key);
             ++s.busy;
             s.wake.notify_one();
         }
@@ -152,12 +224,13 @@ void TextureCache::deliverResults() {
         if (timeSource().isStepped()) s.done.wait(lock, [&] { return s.busy == 0; });
         results.swap(s.results);
     }
+    std::sort(results.begin(), results.end(), [](const Decoded& a, const Decoded& b) { return a.order < b.order; });
     std::vector<std::pair<RefPtr<Texture>, Answer>> answers;
     std::vector<Answer> failures;
     for (Decoded& result : results) {
         auto cached = s.textures.find(result.key);
         Texture* texture = cached != s.textures.end() ? cached->second.get()
-                           : result.image             ? Texture::create(*result.image)
+                           : result.image             ? Texture::create(*result.image, std::move(result.opacity))
                                                       : nullptr;
         if (texture && cached == s.textures.end()) {
             texture->_key = result.key;
@@ -212,9 +285,18 @@ void TextureCache::removeTextureForKey(const std::string& keyOrFile) {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(_state->textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    _state->forgetMet();
 }
 
-void TextureCache::removeAllTextures() { _state->textures.clear(); }
+void TextureCache::removeAllTextures() {
+    _state->textures.clear();
+    _state->forgetMet();
+}
+
+uint64_t TextureCache::decodings() const {
+    std::lock_guard lock(_state->mutex);
+    return _state->decodings;
+}
 
 void TextureCache::waitForQuit() {
     std::unique_lock lock(_state->mutex);

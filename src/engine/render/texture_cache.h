@@ -1,9 +1,10 @@
-// The texture cache: every picture file is loaded once, at once or on a worker thread.
+// The texture cache: every picture file is loaded once, at once or on worker threads.
 #pragma once
 
 #include "engine/base/ref.h"
 #include "engine/render/texture.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,18 +23,21 @@ public:
     Texture* addImage(const std::string& file);
     /// The image under a key, replacing what was there.
     Texture* addImage(const Image& image, const std::string& key);
-    /// Decodes on a worker thread and creates the texture on the main thread. Exactly one of the two callbacks is
+    /// Decodes on worker threads and creates the texture on the main thread. Exactly one of the two callbacks is
     /// called, once, on the main thread in a later step, also when the texture is already cached. On a stepped clock
-    /// the step that looks for results waits for the worker, so the answer lands in the same step in every run.
+    /// the step that looks for results waits for the workers, so the answer lands in the same step in every run.
     void addImageAsync(const std::string& file, std::function<void(Texture*)> onLoaded,
                        std::function<void()> onFailed = {});
     Texture* getTextureForKey(const std::string& keyOrFile) const;
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& keyOrFile);
-    /// Drops the textures that only the cache holds.
+    /// Drops the textures that only the cache holds. The workers forget the pictures they met (below).
     void removeUnusedTextures();
     void removeAllTextures();
-    /// Waits for the worker to finish what it was given; for the end of the program.
+    /// The pictures that the workers decoded so far. A file whose bytes they met twice since the last purge, under
+    /// any name, is kept decoded (up to 24 MB in all) and not decoded again: each name still gets its own texture.
+    uint64_t decodings() const;
+    /// Waits for the workers to finish what it was given; for the end of the program.
     void waitForQuit();
 
     /// The key of a file: its full path on the search paths, or the name itself when there is none.

@@ -16,7 +16,6 @@ namespace marevo {
 
 namespace {
 
-constexpr const char* kTimerKey = "GXLayerJsonPreload.check";
 constexpr const char* kImagesDoneKey = "GXLayerJsonPreload.images";
 
 std::thread::id& mainThread() {
@@ -111,9 +110,11 @@ void GXLayerJsonPreload::asyncPreload(PreloadInfo* request) {
         _requests.push_back(request);
     }
     _requestReady.notify_one();
+    // Every frame, as the step's update: after the step's timers, so that the frame in which one result's images are
+    // all in can take the next result.
     if (_taskCount++ == 0) {
-        Director::instance().getScheduler().schedule([this](float seconds) { onCheckPreloadTimer(seconds); }, this, 0,
-                                                     false, kTimerKey);
+        Director::instance().getScheduler().scheduleUpdate([this](float seconds) { onCheckPreloadTimer(seconds); },
+                                                           this, 0, false);
     }
 }
 
@@ -214,7 +215,7 @@ void GXLayerJsonPreload::onCheckPreloadTimer(float) {
             }
         }
     }
-    if (--_taskCount == 0) Director::instance().getScheduler().unschedule(kTimerKey, this);
+    if (--_taskCount == 0) Director::instance().getScheduler().unscheduleUpdate(this);
 }
 
 void GXLayerJsonPreload::onAsyncLoadImageCallback(Texture*) {

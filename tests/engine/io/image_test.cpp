@@ -165,6 +165,26 @@ TEST(Image, PremultiplyingBelongsToEachDecodingEvenOnTwoThreads) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(Image, PremultiplyingRoundsEveryColourAndAlphaToTheNearest) {
+    // One pixel for each pair of colour and alpha; the red, green and blue of a pixel differ so that none is skipped.
+    Image straight{256, 256, false, {}};
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int colour = 0; colour < 256; ++colour) {
+            straight.pixels.insert(straight.pixels.end(),
+                                   {uint8_t(colour), uint8_t(255 - colour), uint8_t(colour ^ 0x55), uint8_t(alpha)});
+        }
+    }
+    const auto image = Image::decode(*straight.encodePng(), true);
+    ASSERT_TRUE(image);
+    int wrong = 0;
+    for (size_t i = 0; i < image->pixels.size(); ++i) {
+        const int alpha = straight.pixels[i | 3];
+        const int wanted = i % 4 == 3 ? alpha : (straight.pixels[i] * alpha + 127) / 255;
+        if (image->pixels[i] != wanted && ++wrong <= 3) ADD_FAILURE() << "byte " << i << ": " << int(image->pixels[i]);
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Image, UnpremultiplyingDividesByAlphaWithinRange) {
     const Image premultiplied{4, 1, true, {100, 50, 25, 128, 9, 9, 9, 0, 200, 10, 0, 100, 255, 255, 255, 255}};
     const Image straight = premultiplied.unpremultiplied();

@@ -87,6 +87,65 @@ TEST_F(TextureCacheTest, RequestsForOneFileShareOneLoadAndCachedOnesStillAnswerL
     EXPECT_EQ(answers.size(), 4u);
 }
 
+// Several workers decode at once; the answers still come in the order of the requests, and each texture knows which
+// of its pixels are opaque, as one loaded at once does.
+TEST_F(TextureCacheTest, AnswersKeepTheOrderOfTheRequestsAndTexturesTheirOpacity) {
+    // The first picture is large and noisy, so that it is decoded last.
+    Image large{1024, 1024, false, std::vector<uint8_t>(size_t{1024} * 1024 * 4)};
+    uint32_t noise = 1;
+    for (uint8_t& byte : large.pixels) byte = static_cast<uint8_t>((noise = noise * 1664525u + 1013904223u) >> 24);
+    _folder.write("pictures/large.png", *large.encodePng());
+    std::vector<std::string> files = {"pictures/large.png"};
+    for (int i = 0; i < 8; ++i) {
+        const uint8_t alpha = i % 2 ? 255 : 100;
+        files.push_back("pictures/small" + std::to_string(i) + ".png");
+        _folder.write(files.back(), *test::solidImage(2, 2, {10, 20, 30, alpha}, false).encodePng());
+    }
+    std::vector<std::string> answered;
+    for (const std::string& file : files) {
+        cache().addImageAsync(file, [&answered, file](Texture*) { answered.push_back(file); });
+    }
+    step(1);
+    EXPECT_EQ(answered, files);
+    for (int i = 0; i < 8; ++i) {
+        Texture* small = cache().getTextureForKey(files[i + 1]);
+        ASSERT_NE(small, nullptr);
+        EXPECT_EQ(small->isOpaque(), i % 2 == 1) << files[i + 1];
+        EXPECT_EQ(small->isOpaqueWhereSampled(Vec2(0.25f, 0.25f), Vec2(0.75f, 0.75f)), i % 2 == 1) << files[i + 1];
+    }
+    EXPECT_FALSE(cache().getTextureForKey("pictures/large.png")->isOpaque());
+}
+
+// The pack holds some pictures under several names: from the second time its bytes come, a picture is not decoded
+// again until the next purge, and every name still gets a texture of its own.
+TEST_F(TextureCacheTest, APictureUnderSeveralNamesIsDecodedTwiceAtMost) {
+    const std::string same = *test::solidImage(3, 2, {10, 20, 30, 128}, false).encodePng();
+    for (const char* name : {"pictures/s1.png", "pictures/s2.png", "pictures/s3.png", "pictures/s4.png"}) {
+        _folder.write(name, same);
+    }
+    const uint64_t before = cache().decodings();
+    std::vector<RefPtr<Texture>> textures;
+    for (const char* name : {"pictures/s1.png", "pictures/s2.png", "pictures/a.png", "pictures/s3.png"}) {
+        cache().addImageAsync(name, [&](Texture* texture) { textures.emplace_back(texture); });
+        step(1);
+    }
+    EXPECT_EQ(cache().decodings(), before + 3) << "s1, s2 and a; s3 is s2's picture";
+    ASSERT_EQ(textures.size(), 4u);
+    EXPECT_NE(textures[1], textures[3]);
+    EXPECT_EQ(textures[3]->pixelsWide(), 3);
+    EXPECT_EQ(textures[3]->pixelsHigh(), 2);
+    EXPECT_FALSE(textures[3]->isOpaque());
+    EXPECT_EQ(textures[2]->pixelsWide(), 4) << "other bytes, another picture";
+
+    textures.clear();
+    drainAutoreleasePool();
+    Director::instance().purgeCachedData();
+    cache().addImageAsync("pictures/s4.png", [&](Texture* texture) { textures.emplace_back(texture); });
+    step(1);
+    EXPECT_EQ(cache().decodings(), before + 4) << "a purge forgets what was met";
+    ASSERT_EQ(textures.size(), 1u);
+}
+
 TEST_F(TextureCacheTest, SynchronousLoadCanSkipPremultiplying) {
     std::optional<std::string> png = test::solidImage(1, 1, {200, 100, 50, 128}, false).encodePng();
     _folder.write("half.png", *png);

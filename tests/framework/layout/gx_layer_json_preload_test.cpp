@@ -95,6 +95,29 @@ TEST_F(PreloadTest, OnASteppedClockTheAnswerWaitsForASlowWorker) {
     EXPECT_EQ(callbacks.size(), 1u);
 }
 
+// A page queues a dozen layouts: the frame in which one layout's pictures are all in takes the next one.
+TEST_F(PreloadTest, OnASteppedClockTheNextLayoutFollowsInTheFrameThePreviousOneEnds) {
+    picture("game/a.png", 4, 4, {255, 255, 255, 255});
+    picture("game/b.png", 4, 4, {255, 255, 255, 255});
+    _folder.write("game/json/a.json",
+                  layout2x({node2x("SpriteObjectData", "a", 2, R"("FileData": )" + file2x("game/a.png"))}));
+    _folder.write("game/json/b.json",
+                  layout2x({node2x("SpriteObjectData", "b", 2, R"("FileData": )" + file2x("game/b.png"))}));
+    int other = 0;
+    preload->asyncPreload("game/json/a.json", &token, {});
+    preload->asyncPreload("game/json/b.json", &other, {});
+    // Each: taken with its pictures asked for, the pictures in, the layout done.
+    std::vector<int> doneAt;
+    for (int steps = 1; steps <= 10 && completed.size() < 2; ++steps) {
+        step();
+        while (doneAt.size() < completed.size()) doneAt.push_back(steps);
+    }
+    // The two workers parse them side by side, so either may come first.
+    EXPECT_THAT(completed, testing::UnorderedElementsAre(&token, &other));
+    EXPECT_THAT(doneAt, testing::ElementsAre(3, 5));
+    EXPECT_EQ(preload->getTaskCount(), 0);
+}
+
 TEST_F(PreloadTest, ALaunchEndedMidRequestLeavesNothingForTheNext) {
     kinds->slowness = std::chrono::milliseconds(40);
     _folder.write(
