@@ -33,6 +33,8 @@ struct Memory : VisitMemory {
     bool pressedNext = false;
     bool poured = false;
     std::optional<Vec2> jugSeen;
+    // Where the jug stood when it was taken: found there again after the pour's time, it never poured.
+    std::optional<Vec2> jugHome;
 };
 
 bool cupPlaced(Player& player) {
@@ -78,12 +80,17 @@ std::optional<long> cupBelt(Player& player) {
     Memory& memory = visitMemory<Memory>(player);
     Hand& hand = player.hand();
     if (memory.poured) {
-        if (player.eyes.sees("juicer_cup")) {
+        const std::optional<Vec2> jug = player.eyes.whereIs("juicer_cup");
+        if (!jug) {
+            hand.wait(1.5f);
+            return std::nullopt;
+        }
+        // A touch that came while the jug flew home after a tap is refused: the jug is back and waits to be taken.
+        if (!memory.jugHome || (*jug - *memory.jugHome).length() >= 1) {
             hand.wait(kLookAgain);
             return memory.moves;
         }
-        hand.wait(1.5f);
-        return std::nullopt;
+        memory.poured = false;
     }
     if (std::optional<Vec2> next = player.eyes.whereIs("Button_next")) {
         hand.tap(*next);
@@ -129,6 +136,7 @@ std::optional<long> cupBelt(Player& player) {
     }
     hand.carryAlong({*jug, *over, *over + Vec2(0, 12)}, kHoldOverCup);
     memory.poured = true;
+    memory.jugHome = jug;
     hand.wait(kPourAndLeave);
     return ++memory.moves;
 }
