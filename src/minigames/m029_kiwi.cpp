@@ -41,6 +41,7 @@ constexpr float kFirstKnifeHint = 1;
 constexpr float kIdleKnifeHint = 3.5f;
 constexpr float kKnifeHintEvery = 3;
 constexpr float kKnifeHintTime = 1;
+constexpr int kTagKnifeIn = 2901;
 
 constexpr float kCheckEvery = 0.5f;
 constexpr float kCompleteAfter = 1;
@@ -169,13 +170,16 @@ void M029::moveInKnife() {
     const Director& director = Director::instance();
     const Vec2 edge = _knife->getParent()->convertToNodeSpace(
         director.getVisibleOrigin() + Vec2(director.getVisibleSize().width - kKnifeFromEdge, 0));
-    _knife->runAction(Sequence::create(
-        {Spawn::create({Ease::create(MoveTo::create(kKnifeIn, Vec2(edge.x, _knife->getPositionY())), Easing::QuadOut),
-                        RotateTo::create(kKnifeIn, kKnifeRestTurn)}),
-         CallFunc::create([this] {
-             _knife->saveCurrentPosition();
-             playKnifeTip(kFirstKnifeHint);
-         })}));
+    const Vec2 rest(edge.x, _knife->getPositionY());
+    _knifeRest = rest;
+    Action* entry = _knife->runAction(
+        Sequence::create({Spawn::create({Ease::create(MoveTo::create(kKnifeIn, rest), Easing::QuadOut),
+                                         RotateTo::create(kKnifeIn, kKnifeRestTurn)}),
+                          CallFunc::create([this] {
+                              _knife->saveCurrentPosition();
+                              playKnifeTip(kFirstKnifeHint);
+                          })}));
+    if (entry) entry->setTag(kTagKnifeIn);
 }
 
 void M029::playKnifeTip(float delay) {
@@ -204,6 +208,12 @@ bool M029::onKnifeTouchAble(Node* /*node*/, GXTouchEvent* event) {
         if (Clock* clock = _clock) clock->playClockAni("begin", [clock] { clock->runClock(); });
     }
     playSoundKey("Common:000");
+    // A finger that takes the knife while it is still coming in ends its entry: the knife's place at rest is where
+    // the entry was going, not wherever the finger has dragged it when the entry would have ended.
+    if (_knife->getActionByTag(kTagKnifeIn)) {
+        _knife->stopActionByTag(kTagKnifeIn);
+        _knife->setSavedPosition(_knifeRest);
+    }
     _knife->setEnabled(false, true);
     stopKnifeTip();
     const Vec2 finger = _knife->getParent()->convertTouchToNodeSpace(event->touch);

@@ -85,6 +85,7 @@ private:
     bool _sideDone = false;
     bool _finished = false;
     Vec2 _lastKnife;
+    Vec2 _knifeRest;  // where the knife rests between strokes, once it has come in
     // The canvas draws under the blade, not under the finger: this touch carries the blade tip.
     RefPtr<Touch> _bladeTouch;
 };

@@ -4,6 +4,7 @@
 #include "framework/nodes/gx_layer.h"
 #include "framework/nodes/gx_sprite.h"
 #include "minigames/base/rv_render.h"
+#include "engine/scene/director.h"
 #include "support/error_log.h"
 
 namespace marevo {
@@ -116,6 +117,41 @@ TEST_F(M029Test, ABareSideTurnsOverOnlyOnceTheFingerLiftsAndTheLastSideScoresByT
     EXPECT_EQ(_completed, 0);
     seconds(1.1f);
     EXPECT_EQ(_completed, 1);
+}
+
+TEST_F(M029Test, AKnifeTakenWhileComingInStillRestsAtTheEdgeAfterwards) {
+    M029* game = begin(M029::create(72), _completed);
+    ASSERT_NE(game, nullptr);
+    game->moveInHand(0);
+    for (int frame = 0; frame < 600 && !game->isKnifeReady(); ++frame) step();
+    ASSERT_TRUE(game->isKnifeReady());
+    step();
+    step();
+    Node* knife = game->getKnife();
+    const Director& director = Director::instance();
+    const float rest = knife->getParent()
+                           ->convertToNodeSpace(director.getVisibleOrigin() +
+                                                Vec2(director.getVisibleSize().width - 100, 0))
+                           .x;
+    ASSERT_GT(knife->getPositionX(), rest + 1) << "the knife is still on its way in";
+
+    // The finger takes the knife in the middle of its entry, drags it over the fruit and lets go.
+    const Vec2 over = onScreen(game->getFruits().front());
+    touchBegin(1, onScreen(knife));
+    step();
+    for (int i = 1; i <= 20; ++i) {
+        touchMove(1, onScreen(knife) + (over - onScreen(knife)) * (static_cast<float>(i) / 20));
+        step();
+    }
+    touchEnd(1, over);
+    seconds(2);
+    EXPECT_NEAR(knife->getPositionX(), rest, 1) << "the knife went home to where its entry was going";
+    EXPECT_NEAR(knife->getRotation(), -30, 0.5f);
+    EXPECT_TRUE(dynamic_cast<GXLayer*>(knife)->isEnabled());
+
+    // Taken and let go again, it keeps that place.
+    stroke(game, over + Vec2(0, 40), over - Vec2(0, 40));
+    EXPECT_NEAR(knife->getPositionX(), rest, 1);
 }
 
 }  // namespace
