@@ -14,6 +14,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -31,9 +32,12 @@ constexpr const char* kInstalledPack = "share/marevo/assets";
 // In the background the loop only waits for the window to come back, and looks this often whether it must end.
 constexpr int kBackgroundWaitMilliseconds = 100;
 
-volatile std::sig_atomic_t endAsked = 0;
+// Set by a signal, which any of the program's threads may take: a lock-free atomic, safe in a handler and seen by the
+// frame loop on the main thread.
+std::atomic<bool> endAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
-void askToEnd(int) { endAsked = 1; }
+void askToEnd(int) { endAsked.store(true, std::memory_order_relaxed); }
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -53,7 +57,7 @@ public:
     void run() {
         Director& director = Director::instance();
         auto last = std::chrono::steady_clock::now();
-        while (!endAsked && _view.pollEvents()) {
+        while (!endAsked.load(std::memory_order_relaxed) && _view.pollEvents()) {
             if (_view.isInBackground() || !director.isAnimating()) {
                 _view.waitForEvent(kBackgroundWaitMilliseconds);
                 _clock.reset();
