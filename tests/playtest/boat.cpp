@@ -48,7 +48,6 @@ constexpr long kStageWeight = 1000;
 constexpr long kAfterOpening = 1'000'000;
 // A trip home and back counts above all that the boat before it reached.
 constexpr long kPerTrip = 100'000'000;
-constexpr uint8_t kOpaque = 255;
 // The level-up takes a few blows and a reward: its taps count as progress, up to a bound that it never needs.
 constexpr float kLevelUpLook = 0.4f;
 constexpr long kMostLevelUpTaps = 200;
@@ -115,8 +114,7 @@ public:
         if (_player.eyes.sees("pageBG") || _player.eyes.sees("scroll")) {
             // The start button takes touches once it has faded in; a tap before that lands on the veil, which
             // closes the page.
-            const Node* start = _player.eyes.find("gogame");
-            if (start && start->getDisplayedOpacity() == kOpaque && _player.tap("gogame")) return reach(kPage);
+            if (tapDishStart(_player)) return reach(kPage);
             if (_player.eyes.sees("hintTap") && _player.tap("scroll")) return reach(kPage);
             return pause();
         }

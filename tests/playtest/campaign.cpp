@@ -56,7 +56,6 @@ constexpr long kPerBoat = 100'000'000'000;
 // Trips home in one boat that count as progress: a boat that sends the child home more often than this is stuck.
 constexpr int kMostTrips = 100;
 
-constexpr uint8_t kOpaque = 255;
 constexpr float kLevelUpLook = 0.4f;
 constexpr float kTalkLook = 0.3f;
 
@@ -220,8 +219,7 @@ private:
         }
         // A dish's page over the menu: its start button takes touches once it has faded in.
         if (_player.eyes.sees("pageBG") || _player.eyes.sees("scroll")) {
-            const Node* start = _player.eyes.find("gogame");
-            if (start && start->getDisplayedOpacity() == kOpaque && _player.tap("gogame")) return reach(kPage);
+            if (tapDishStart(_player)) return reach(kPage);
             if (_player.eyes.sees("hintTap") && _player.tap("scroll")) return reach(kPage);
             return pause();
         }

@@ -20,6 +20,8 @@ constexpr float kScrollHeight = 0.66f;
 constexpr float kSettle = 1;
 constexpr float kStill = 1;
 constexpr float kWhole = 0.8f;
+constexpr uint8_t kOpaque = 255;
+constexpr float kReach = 0.2f;  // seconds from seeing the start button whole to touching it
 
 }  // namespace
 
@@ -29,6 +31,13 @@ PBase* shownPage() {
     for (Node* child : scene->getChildren())
         if (auto* page = dynamic_cast<PBase*>(child)) return page;
     return nullptr;
+}
+
+bool tapDishStart(Player& player) {
+    const Node* start = player.eyes.find("gogame");
+    if (!start || start->getDisplayedOpacity() != kOpaque) return false;
+    player.hand().wait(kReach);
+    return player.tap("gogame");
 }
 
 bool IslandReach::tap(const Node* part, const Node* instead) {

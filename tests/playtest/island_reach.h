@@ -1,5 +1,5 @@
-// What the island's players share: the page on the screen, and a tap on a part of the island that may be scrolled
-// away.
+// What the island's players share: the page on the screen, a tap on a part of the island that may be scrolled
+// away, and the start button of a dish's page.
 #pragma once
 
 #include "player.h"
@@ -15,6 +15,11 @@ namespace marevo::playtest {
 
 /// The page shown, or null while the screen changes from one page to another.
 PBase* shownPage();
+
+/// Taps the start button of a dish's page once it has wholly faded in, a moment after it was seen whole, as a child
+/// reaches for it: a touch in the very frame that it shows whole can land on the page's backdrop, which closes the
+/// page. True when it tapped.
+bool tapDishStart(Player& player);
 
 /// Taps a part of the island once the island stands still: a touch on the island while it glides (scrolling by
 /// itself, or flung by the toddler) is a drag and taps nothing. When the part is partly or wholly scrolled away, drags
