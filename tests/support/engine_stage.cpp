@@ -23,6 +23,16 @@ void EngineStage::SetUp() {
     Director::instance().runWithScene(_scene.get());
 }
 
+void EngineStage::useFrameOfTwoPixelsPerPoint() {
+    View::Options options;
+    options.offscreen = true;
+    options.width = 2 * 1363;
+    options.height = 2 * 768;
+    Director::instance().setView(View::create(options));
+    _scene = Scene::create();
+    Director::instance().runWithScene(_scene.get());
+}
+
 void FileStage::SetUp() {
     EngineStage::SetUp();
     _saved = Files::instance().searchPaths();

@@ -25,6 +25,8 @@ protected:
     void TearDown() override;
 
     Scene* scene() const { return _scene.get(); }
+    /// Puts the stage on a frame of two pixels to the design point, with a fresh empty scene running.
+    void useFrameOfTwoPixelsPerPoint();
     /// Steps the director `count` times.
     void step(int count = 1);
     /// Touches at design points, through the view as a finger would.

@@ -83,13 +83,7 @@ TEST_F(LayerTest, AClipInTheParentsSpaceFollowsTheParentAndNotTheLayer) {
 // A photograph of part of the screen moves the scene to the picture's corner, and at the frame's size scales it to the
 // frame's pixels: the clip must cut the same area out of the photograph as out of the screen.
 TEST_F(LayerTest, AClipCutsTheSameAreaOutOfAScreenCapture) {
-    View::Options options;  // a frame of two pixels to the point
-    options.offscreen = true;
-    options.width = 2 * 1363;
-    options.height = 2 * 768;
-    Director::instance().setView(View::create(options));
-    _scene = Scene::create();
-    Director::instance().runWithScene(_scene.get());
+    useFrameOfTwoPixelsPerPoint();
     Node* holder = Node::create();
     holder->setPosition(40, 20);
     scene()->addChild(holder);

@@ -89,13 +89,7 @@ TEST_F(Capture, ARectangleOfANodeLeavesTheNodeWhereItWas) {
 }
 
 TEST_F(Capture, AtDeviceResolutionThePictureHasTheFramesPixels) {
-    View::Options options;
-    options.offscreen = true;
-    options.width = 2 * 1363;
-    options.height = 2 * 768;
-    Director::instance().setView(View::create(options));
-    _scene = Scene::create();
-    Director::instance().runWithScene(_scene.get());
+    useFrameOfTwoPixelsPerPoint();
     square(Vec2(0, 0), 10, kRed);
     GXUtils::captureScreen(scene(), true);
     const Image* image = GXUtils::getLastScreenShotImage();
