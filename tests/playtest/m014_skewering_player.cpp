@@ -1,5 +1,6 @@
 // Skewering: watch the pieces fly and tap just before one passes over the skewer's tip, so that every thrust
 // catches. A clumsy player also taps at nothing now and then.
+#include "engine/base/ref.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -30,7 +31,12 @@ constexpr float kRestTolerance = 1;
 
 struct Memory : VisitMemory {
     float restY = 1e9f;
-    std::map<const Node*, std::pair<float, Vec2>> seen;  // when and where each piece was last seen
+    struct Sighting {
+        WeakRef<const Node> piece;  // a new piece may be built where a gone one was
+        float when = 0;
+        Vec2 at;
+    };
+    std::map<const Node*, Sighting> seen;  // when and where each piece was last seen
 };
 
 std::vector<Node*> piecesIn(Node* node, std::vector<Node*>& out) {
@@ -88,12 +94,12 @@ std::optional<long> skewer(Player& player) {
         const Rect seen = Eyes::onScreen(piece);
         const Vec2 at = seen.center();
         auto before = memory.seen.find(piece);
-        if (before != memory.seen.end() && now > before->second.first) {
-            const Vec2 velocity = (at - before->second.second) / (now - before->second.first);
+        if (before != memory.seen.end() && before->second.piece.get() == piece && now > before->second.when) {
+            const Vec2 velocity = (at - before->second.at) / (now - before->second.when);
             // A piece is seen whole only once it has turned square again; its picture is about 100 wide.
             meets = meets || thrustMeets(tip, at, velocity, Size(90, 90));
         }
-        memory.seen[piece] = {now, at};
+        memory.seen[piece] = {piece, now, at};
     }
     const Size screen = Director::instance().getWinSize();
     const Vec2 tapAt(screen.width * 0.62f, screen.height * 0.15f);

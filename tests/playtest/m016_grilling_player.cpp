@@ -8,6 +8,7 @@
 #include "player.h"
 #include "visit_memory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -28,7 +29,8 @@ constexpr float kLook = 0.2f;
 constexpr uint8_t kOpaque = 255;
 
 struct Memory : VisitMemory {
-    std::set<const Node*> orbs;
+    // Every orb seen in this visit, held weakly: a new orb may be built where a gone one was.
+    std::vector<WeakRef<const Node>> orbs;
 };
 
 void orbsIn(Node* node, std::vector<Node*>& out) {
@@ -97,7 +99,10 @@ std::optional<long> grill(Player& player) {
     Scene* scene = Director::instance().getRunningScene();
     std::vector<Node*> orbs;
     if (scene) orbsIn(scene, orbs);
-    for (Node* orb : orbs) memory.orbs.insert(orb);
+    for (Node* orb : orbs) {
+        if (std::none_of(memory.orbs.begin(), memory.orbs.end(), [orb](const auto& seen) { return seen.get() == orb; }))
+            memory.orbs.emplace_back(orb);
+    }
     const long progress = 1 + static_cast<long>(memory.orbs.size());
     for (Node* orb : orbs) {
         if (orb->getDisplayedOpacity() < kOpaque) continue;

@@ -44,11 +44,12 @@ std::optional<Fruit> lookAtFruit(Player& player) {
 std::optional<long> peel(Player& player) {
     // Each side comes with all its skin, so the most skin seen on a side is the whole of it; the hand turns the
     // fruit over only once a side is bare. What is seen holds for the fruit, whatever else happens in the scene.
-    static const Node* fruitsSeen = nullptr;
+    // Held weakly: the next fruit may be built where a gone one was.
+    static WeakRef<const Node> fruitsSeen;
     static std::map<const RenderTexture*, int> wholeSkin;
     static int column = 0;
     const std::optional<Fruit> fruit = lookAtFruit(player);
-    if (fruit && fruit->fruits != fruitsSeen) fruitsSeen = fruit->fruits, wholeSkin.clear(), column = 0;
+    if (fruit && fruit->fruits != fruitsSeen.get()) fruitsSeen = fruit->fruits, wholeSkin.clear(), column = 0;
     Node* knife = player.eyes.find("knife");
     Node* tip = player.eyes.find("phy");
     if (!fruit || !knife || !tip) {

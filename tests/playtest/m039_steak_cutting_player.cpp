@@ -1,4 +1,5 @@
 // Cutting the steak along lines: watch the knife show each line, then swipe along every line it showed.
+#include "engine/base/ref.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "player.h"
@@ -45,7 +46,7 @@ bool isCut(Node* line, Node* marks) {
 
 std::optional<long> cut(Player& player) {
     // The lines that the knife showed, remembered for the run in which they were seen.
-    static Scene* seenIn = nullptr;
+    static WeakRef<Scene> seenIn;  // weakly: a later scene may be built where this one was
     static std::vector<std::string> shown;  // in the order first seen: the order in which the knife showed them
     Scene* scene = Director::instance().getRunningScene();
     Node* marks = scene ? named(scene, "m039_cut_marks") : nullptr;
@@ -55,7 +56,7 @@ std::optional<long> cut(Player& player) {
     }
     static float waitingSince = 0;
     static size_t guess = 0;
-    if (scene != seenIn) seenIn = scene, shown.clear(), waitingSince = player.session().gameSeconds();
+    if (scene != seenIn.get()) seenIn = scene, shown.clear(), waitingSince = player.session().gameSeconds();
     const auto remembered = [](const std::string& name) {
         return std::find(shown.begin(), shown.end(), name) != shown.end();
     };

@@ -1,4 +1,5 @@
 // Presenting the dish: nothing to touch. Look at the finished plate until its photograph has been taken.
+#include "engine/base/ref.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "player.h"
@@ -13,10 +14,10 @@ constexpr float kLook = 0.2f;
 constexpr float kPhotographed = 1;
 
 std::optional<long> admire(Player& player) {
-    static Scene* seenIn = nullptr;
+    static WeakRef<Scene> seenIn;  // weakly: a later scene may be built where this one was
     static float since = -1;
     Scene* scene = Director::instance().getRunningScene();
-    if (scene != seenIn) seenIn = scene, since = -1;
+    if (scene != seenIn.get()) seenIn = scene, since = -1;
     if (!player.eyes.sees("showNode")) {
         player.hand().wait(kLook);
         return 0;

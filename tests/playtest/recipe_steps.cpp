@@ -38,7 +38,7 @@ MBase* RecipeSteps::gameInFront(PBase* page) const {
 }
 
 void RecipeSteps::play(PBase* page) {
-    if (page != _recipe) {
+    if (page != _recipe.get()) {
         // Back in after leaving: the dish is cooked again from its first step.
         _recipe = page;
         ++_entries;

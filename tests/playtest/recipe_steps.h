@@ -1,6 +1,7 @@
 // Playing a recipe scene: each of its mini-games by its step's own player, as they come in front one after another.
 #pragma once
 
+#include "engine/base/ref.h"
 #include "player.h"
 
 #include <functional>
@@ -29,7 +30,7 @@ public:
     /// Rises with every visit, every step begun and within a step as its player sees it go.
     long progress() const;
     /// Whether a visit of a recipe scene has begun.
-    bool visited() const { return _recipe != nullptr; }
+    bool visited() const { return _entries > 0; }
     const std::vector<int>& steps() const { return _steps; }
     /// Each step's points, as the scene's running total rose between one step and the next; the last step's from
     /// the stored result, and none for it without one.
@@ -40,7 +41,9 @@ private:
 
     Player& _player;
     std::function<void(const std::string&)> _onScreen;
-    const PBase* _recipe = nullptr;  // the visit of the recipe scene now under way, only compared
+    // The recipe scene of the visit under way. Held weakly: a scene built later may take the address of one gone, and
+    // must still count as a new visit.
+    WeakRef<const PBase> _recipe;
     int _entries = 0;
     std::vector<int> _steps;
     std::vector<int> _totals;  // the scene's running total when each step came in front

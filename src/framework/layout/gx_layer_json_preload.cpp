@@ -78,12 +78,16 @@ GXLayerJsonPreload::GXLayerJsonPreload() {
 
 void GXLayerJsonPreload::dropLaunch() {
     waitForWorkers();
-    std::deque<PreloadJsonResourceInfo*> results;
+    std::map<uint64_t, PreloadJsonResourceInfo*> results;
     {
         std::lock_guard lock(_resultMutex);
         results.swap(_results);
     }
-    for (PreloadJsonResourceInfo* result : results) delete result;
+    for (const auto& [order, result] : results) delete result;
+    {
+        std::lock_guard lock(_requestMutex);
+        _nextAnswer = _nextOrder;
+    }
     delete _current;
     _current = nullptr;
     _busy = false;
@@ -107,6 +111,7 @@ void GXLayerJsonPreload::asyncPreloadSpine(const std::string& skeletonFile, cons
 void GXLayerJsonPreload::asyncPreload(PreloadInfo* request) {
     {
         std::lock_guard lock(_requestMutex);
+        request->order = _nextOrder++;
         _requests.push_back(request);
     }
     _requestReady.notify_one();
@@ -131,6 +136,7 @@ void GXLayerJsonPreload::parseJsonThreadRun() {
             _requests.pop_front();
             ++_working;
         }
+        const uint64_t order = request->order;
         PreloadJsonResourceInfo* info = request->resourceInfo;
         if (info) {
             for (const auto& [skeleton, atlas] : info->skeletons) request->kinds->loadSkeletonData(skeleton, atlas);
@@ -147,7 +153,7 @@ void GXLayerJsonPreload::parseJsonThreadRun() {
         }
         {
             std::lock_guard lock(_resultMutex);
-            _results.push_back(info);
+            _results.emplace(order, info);
         }
         std::lock_guard lock(_requestMutex);
         --_working;
@@ -190,10 +196,13 @@ void GXLayerJsonPreload::onCheckPreloadTimer(float) {
     PreloadJsonResourceInfo* result = nullptr;
     {
         std::lock_guard lock(_resultMutex);
-        if (_results.empty()) return;
-        result = _results.front();
-        _results.pop_front();
+        // Taken in the order asked, so that which worker was quicker changes nothing.
+        const auto next = _results.find(_nextAnswer);
+        if (next == _results.end()) return;
+        result = next->second;
+        _results.erase(next);
     }
+    ++_nextAnswer;
     const std::set<std::string> nested = std::move(result->nestedLayouts);
     result->nestedLayouts.clear();
     for (const auto& file : nested) asyncPreload(file, nullptr, {});

@@ -6,6 +6,7 @@
 #include "engine/skeleton/atlas.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -35,6 +36,8 @@ struct PreloadInfo {
     PreloadJsonResourceInfo* resourceInfo = nullptr;
     /// Whom the second stage loads skeleton data through, taken on the main thread.
     std::shared_ptr<GXLayoutNodeKinds> kinds;
+    /// Its place among all requests, given when it is queued: answers are taken in this order.
+    uint64_t order = 0;
 };
 
 /// What one request needs. It belongs to one thread at a time: the worker that fills it, then the main thread, then
@@ -53,7 +56,8 @@ struct PreloadJsonResourceInfo {
 };
 
 /// The process-wide preloader. Requests go to two workers through a queue that they wait on; results come back
-/// through a second queue, which a main-thread timer drains one result a frame. Pictures load through the texture
+/// through a second queue, which a main-thread timer drains one result a frame in the order the requests were
+/// queued, however the workers' speeds fall. Pictures load through the texture
 /// cache's own asynchronous loading, one result at a time, and textures are made on the main thread only. Each
 /// request posts "AsyncPreloadStartNotification" when queued and "AsyncPreloadCompleteNotification" when done,
 /// also when its file is missing or broken; nested layouts found in a file are requests of their own.
@@ -106,7 +110,10 @@ private:
     std::deque<PreloadInfo*> _requests;
     int _working = 0;  // requests that a worker has taken and not yet answered; under the request mutex
     std::mutex _resultMutex;
-    std::deque<PreloadJsonResourceInfo*> _results;
+    // Answers by their request's order; the next one taken is `_nextAnswer`.
+    std::map<uint64_t, PreloadJsonResourceInfo*> _results;
+    uint64_t _nextOrder = 0;  // under the request mutex
+    uint64_t _nextAnswer = 0;  // main thread only
     std::vector<std::thread> _workers;
 
     // Main thread only.

@@ -112,10 +112,23 @@ TEST_F(PreloadTest, OnASteppedClockTheNextLayoutFollowsInTheFrameThePreviousOneE
         step();
         while (doneAt.size() < completed.size()) doneAt.push_back(steps);
     }
-    // The two workers parse them side by side, so either may come first.
-    EXPECT_THAT(completed, testing::UnorderedElementsAre(&token, &other));
+    EXPECT_THAT(completed, testing::ElementsAre(&token, &other));
     EXPECT_THAT(doneAt, testing::ElementsAre(3, 5));
     EXPECT_EQ(preload->getTaskCount(), 0);
+}
+
+// The two workers parse side by side and a small file is parsed first, yet the answers keep the order asked: which
+// worker was quicker must not change a run.
+TEST_F(PreloadTest, AnswersComeInTheOrderAskedHoweverLongEachTakes) {
+    std::vector<std::string> many;
+    for (int i = 0; i < 4000; ++i) many.push_back(node2x("SpriteObjectData", "s" + std::to_string(i), i + 2));
+    _folder.write("game/json/big.json", layout2x(many));
+    _folder.write("game/json/small.json", layout2x({}));
+    int big = 0, small1 = 0, small2 = 0, small3 = 0;
+    preload->asyncPreload("game/json/big.json", &big, {});
+    for (int* small : {&small1, &small2, &small3}) preload->asyncPreload("game/json/small.json", small, {});
+    ASSERT_TRUE(stepUntilCompleted(4));
+    EXPECT_THAT(completed, testing::ElementsAre(&big, &small1, &small2, &small3));
 }
 
 TEST_F(PreloadTest, ALaunchEndedMidRequestLeavesNothingForTheNext) {
@@ -222,7 +235,7 @@ TEST_F(PreloadTest, MissingBrokenAndRepeatedRequestsAllComplete) {
     preload->asyncPreloadSpine("game/skeleton/gone.json", "game/skeleton/gone.atlas", &token, {});
     ASSERT_TRUE(stepUntilCompleted(5));
     setLogSink({});
-    EXPECT_THAT(completed, testing::UnorderedElementsAre(&a, &b, &c, &d, &token));
+    EXPECT_THAT(completed, testing::ElementsAre(&a, &b, &c, &d, &token));
     EXPECT_EQ(callbacks.size(), 4u) << "each request calls back its own callback";
     EXPECT_EQ(errors, 3) << "one line for the missing file, the cut one and the missing atlas";
     EXPECT_EQ(preload->getTaskCount(), 0);
