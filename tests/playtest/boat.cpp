@@ -99,6 +99,7 @@ public:
             _player.hand().wait(kLevelUpLook);
             return progress() + std::min(++_levelUpTaps, kMostLevelUpTaps);
         }
+        if (leaveKitchen(_player)) return pause();
         // The coins, like the cap and the tip, may be scrolled away, or behind the kitchen that a toddler swiped to.
         for (const char* name : {"coins01", "coins02", "coins03", "coins04"}) {
             if (_reach.tap(_player.eyes.find(name))) {

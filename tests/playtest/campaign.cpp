@@ -193,6 +193,7 @@ private:
             ++_taps;
             return progress();
         }
+        if (leaveKitchen(_player)) return pause();
         // The coins, like the cap and the tip, may be scrolled away, or behind the kitchen that a toddler swiped to.
         for (const char* name : {"coins01", "coins02", "coins03", "coins04"}) {
             if (_reach.tap(_player.eyes.find(name))) {

@@ -21,6 +21,12 @@ constexpr float kSettle = 1;
 constexpr float kStill = 1;
 constexpr float kWhole = 0.8f;
 constexpr uint8_t kOpaque = 255;
+// The kitchen, beside the island, shows once its wardrobe covers half the screen's width; a quick swipe left shuts
+// the wardrobe when it is open, and the next one brings the island back.
+constexpr const char* kWardrobe = "chestLayer";
+constexpr float kKitchenShows = 0.5f;
+constexpr Vec2 kKitchenSwipeFrom{880, 420};
+constexpr float kKitchenSwipe = 360;
 constexpr float kReach = 0.2f;  // seconds from seeing the start button whole to touching it
 
 }  // namespace
@@ -38,6 +44,18 @@ bool tapDishStart(Player& player) {
     if (!start || start->getDisplayedOpacity() != kOpaque) return false;
     player.hand().wait(kReach);
     return player.tap("gogame");
+}
+
+bool leaveKitchen(Player& player) {
+    const Node* wardrobe = player.eyes.find(kWardrobe);
+    if (!wardrobe) return false;
+    const Rect at = Eyes::onScreen(wardrobe);
+    const Rect seen = Director::instance().getView()->getVisibleRect();
+    const float shown = std::min(at.maxX(), seen.maxX()) - std::max(at.minX(), seen.minX());
+    if (shown < seen.size.width * kKitchenShows) return false;
+    player.hand().swipe(kKitchenSwipeFrom, Vec2(-kKitchenSwipe, 0));
+    player.hand().wait(kSettle);
+    return true;
 }
 
 bool IslandReach::tap(const Node* part, const Node* instead) {

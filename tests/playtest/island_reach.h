@@ -16,10 +16,17 @@ namespace marevo::playtest {
 /// The page shown, or null while the screen changes from one page to another.
 PBase* shownPage();
 
-/// Taps the start button of a dish's page once it has wholly faded in, a moment after it was seen whole, as a child
-/// reaches for it: a touch in the very frame that it shows whole can land on the page's backdrop, which closes the
-/// page. True when it tapped.
+/// Taps the start button of a dish's page once it has wholly faded in (until then a touch on it reaches the page's
+/// backdrop, which closes the page), a moment after it was seen whole, as a child reaches for it. The moment also lets
+/// a toddler's bout that is due come before the look that aims the tap: the hand mashes first and then touches where
+/// it was sent, so a tap aimed before the bout lands where the button was, on a page that a stray touch of the bout
+/// may have closed. True when it tapped.
 bool tapDishStart(Player& player);
+
+/// Swipes the kitchen away when a toddler's swipe has brought it in, as a child who wants the island back does: the
+/// kitchen does not follow a slow drag, so nothing on the island can be dragged into view from it. A first swipe shuts
+/// an open wardrobe, the next one leaves. True when it swiped.
+bool leaveKitchen(Player& player);
 
 /// Taps a part of the island once the island stands still: a touch on the island while it glides (scrolling by
 /// itself, or flung by the toddler) is a drag and taps nothing. When the part is partly or wholly scrolled away, drags
