@@ -193,6 +193,15 @@ private:
             ++_taps;
             return progress();
         }
+        // The recipe book, opened by a stray tap, and a dish's page opened from it, which has no start button: a
+        // tap beside them closes the page, and the next one the book. Until then the book covers the island, and a tap
+        // on what lies under it lands on its paper.
+        if (_player.eyes.sees("bookBG")) {
+            const Rect seen = Director::instance().getView()->getVisibleRect();
+            _player.hand().tap(Vec2(seen.origin.x + seen.size.width * kBeside, seen.center().y));
+            _player.hand().wait(kSettle);
+            return pause();
+        }
         if (leaveKitchen(_player)) return pause();
         // The coins, like the cap and the tip, may be scrolled away, or behind the kitchen that a toddler swiped to.
         for (const char* name : {"coins01", "coins02", "coins03", "coins04"}) {
@@ -209,14 +218,6 @@ private:
                 _stage = std::max(_stage, static_cast<long>(kServing));
                 return progress();
             }
-        }
-        // The recipe book, opened by a stray tap, and a dish's page opened from it, which has no start button: a
-        // tap beside them closes the page, and the next one the book.
-        if (_player.eyes.sees("bookBG")) {
-            const Rect seen = Director::instance().getView()->getVisibleRect();
-            _player.hand().tap(Vec2(seen.origin.x + seen.size.width * kBeside, seen.center().y));
-            _player.hand().wait(kSettle);
-            return pause();
         }
         // A dish's page over the menu: its start button takes touches once it has faded in.
         if (_player.eyes.sees("pageBG") || _player.eyes.sees("scroll")) {

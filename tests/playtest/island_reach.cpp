@@ -22,11 +22,12 @@ constexpr float kStill = 1;
 constexpr float kWhole = 0.8f;
 constexpr uint8_t kOpaque = 255;
 // The kitchen, beside the island, shows once its wardrobe covers half the screen's width; a quick swipe left shuts
-// the wardrobe when it is open, and the next one brings the island back.
+// the wardrobe when it is open, and the next one brings the island back. It runs along the wall under the shelf, above
+// the chefs, who would take a touch that starts on them.
 constexpr const char* kWardrobe = "chestLayer";
 constexpr float kKitchenShows = 0.5f;
-constexpr Vec2 kKitchenSwipeFrom{880, 420};
-constexpr float kKitchenSwipe = 360;
+constexpr Vec2 kKitchenSwipeFrom{0.75f, 0.69f};  // of the visible area
+constexpr float kKitchenSwipe = 0.27f;           // of its width
 constexpr float kReach = 0.2f;  // seconds from seeing the start button whole to touching it
 
 }  // namespace
@@ -53,7 +54,9 @@ bool leaveKitchen(Player& player) {
     const Rect seen = Director::instance().getView()->getVisibleRect();
     const float shown = std::min(at.maxX(), seen.maxX()) - std::max(at.minX(), seen.minX());
     if (shown < seen.size.width * kKitchenShows) return false;
-    player.hand().swipe(kKitchenSwipeFrom, Vec2(-kKitchenSwipe, 0));
+    const Vec2 from(seen.origin.x + seen.size.width * kKitchenSwipeFrom.x,
+                    seen.origin.y + seen.size.height * kKitchenSwipeFrom.y);
+    player.hand().swipe(from, Vec2(-seen.size.width * kKitchenSwipe, 0));
     player.hand().wait(kSettle);
     return true;
 }
