@@ -120,6 +120,7 @@ public:
             return pause();
         }
         if (_player.eyes.sees("polaroid_1")) {
+            if (!menuReady(_player)) return pause();
             for (const char* name : {"polaroid_1", "polaroid_2", "polaroid_3", "polaroid_4", "polaroid_5"}) {
                 if (_player.tap(name)) return reach(kMenu);
             }

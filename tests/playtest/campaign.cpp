@@ -226,7 +226,7 @@ private:
             return pause();
         }
         if (_player.eyes.sees("polaroid_1")) {
-            if (chooseDish()) return reach(kMenu);
+            if (menuReady(_player) && chooseDish()) return reach(kMenu);
             return pause();
         }
         for (int i = 0; i < 2; ++i) {

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
+#include "restaurant/island/food_menu.h"
 
 #include <cmath>
 
@@ -47,6 +48,12 @@ bool tapDishStart(Player& player) {
     return player.tap("gogame");
 }
 
+bool menuReady(Player& player) {
+    for (const Node* node = player.eyes.find("polaroid_1"); node; node = node->getParent())
+        if (const auto* menu = dynamic_cast<const FoodMenu*>(node)) return menu->isReady();
+    return false;
+}
+
 bool leaveKitchen(Player& player) {
     const Node* wardrobe = player.eyes.find(kWardrobe);
     if (!wardrobe) return false;
@@ -56,6 +63,7 @@ bool leaveKitchen(Player& player) {
     if (shown < seen.size.width * kKitchenShows) return false;
     const Vec2 from(seen.origin.x + seen.size.width * kKitchenSwipeFrom.x,
                     seen.origin.y + seen.size.height * kKitchenSwipeFrom.y);
+    player.calmDown();
     player.hand().swipe(from, Vec2(-seen.size.width * kKitchenSwipe, 0));
     player.hand().wait(kSettle);
     return true;

@@ -23,9 +23,14 @@ PBase* shownPage();
 /// may have closed. True when it tapped.
 bool tapDishStart(Player& player);
 
+/// Whether a guest's menu is shown and has unfolded, so that it takes a touch on a dish: until then it lets every
+/// touch pass, and a child waits for the pictures to open before it reaches for one.
+bool menuReady(Player& player);
+
 /// Swipes the kitchen away when a toddler's swipe has brought it in, as a child who wants the island back does: the
 /// kitchen does not follow a slow drag, so nothing on the island can be dragged into view from it. A first swipe shuts
-/// an open wardrobe, the next one leaves. True when it swiped.
+/// an open wardrobe, the next one leaves. The toddler, whose mashing took it out of what it was doing, calms down a
+/// little each time. True when it swiped.
 bool leaveKitchen(Player& player);
 
 /// Taps a part of the island once the island stands still: a touch on the island while it glides (scrolling by
