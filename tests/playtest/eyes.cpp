@@ -20,9 +20,16 @@ constexpr uint8_t kFaint = 24;
 
 }  // namespace
 
+void Eyes::lookPast(const std::set<const Node*>& aside) { _aside.assign(aside.begin(), aside.end()); }
+
+bool Eyes::isAside(const Node* node) const {
+    return std::any_of(_aside.begin(), _aside.end(),
+                       [node](const WeakRef<const Node>& held) { return held.get() == node; });
+}
+
 Node* Eyes::findIn(Node* node, const std::string& name) const {
     for (Node* child : node->getChildren()) {
-        if (_aside.contains(child)) continue;
+        if (isAside(child)) continue;
         if (child->getName() == name && Eyes::canSee(child)) return child;
         if (Node* found = findIn(child, name)) return found;
     }
@@ -55,7 +62,7 @@ Node* Eyes::findWithin(const std::string& parent, const std::string& name) const
 
 void Eyes::findAllIn(Node* node, const std::string& name, std::vector<Node*>& found) const {
     for (Node* child : node->getChildren()) {
-        if (_aside.contains(child)) continue;
+        if (isAside(child)) continue;
         if (child->getName() == name && Eyes::canSee(child)) found.push_back(child);
         findAllIn(child, name, found);
     }

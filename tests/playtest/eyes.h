@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "engine/base/ref.h"
 
 #include <optional>
 #include <set>
@@ -42,14 +43,17 @@ public:
     /// Visible and not see-through, itself and every ancestor, inside a running scene.
     static bool canSee(const Node* node);
     /// Parts of the scene that the eyes pass over, such as the games of a recipe scene that stand aside while
-    /// another is played; only compared, never read.
-    void lookPast(std::set<const Node*> aside) { _aside = std::move(aside); }
+    /// another is played; only compared, never read. They are held weakly: once one is gone, a new node built
+    /// where it was is looked at as any other.
+    void lookPast(const std::set<const Node*>& aside);
 
 private:
     Node* findIn(Node* node, const std::string& name) const;
     void findAllIn(Node* node, const std::string& name, std::vector<Node*>& found) const;
 
-    std::set<const Node*> _aside;
+    bool isAside(const Node* node) const;
+
+    std::vector<WeakRef<const Node>> _aside;
 };
 
 }  // namespace marevo::playtest

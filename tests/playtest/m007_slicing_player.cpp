@@ -1,6 +1,7 @@
 // Slicing in the air: wait until the tossed vegetable tops out, then rub the finger back and forth across it until
 // the counter shows enough cuts.
 #include "player.h"
+#include "visit_memory.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +33,7 @@ constexpr float kMostRubSeconds = 6;
 // A vegetable below this height of the screen is still on its way up, too low to reach comfortably.
 constexpr float kLowest = 200;
 
-struct Seen {
+struct Seen : VisitMemory {
     std::string name;
     float y = 0;
     long tosses = 0;
@@ -47,9 +48,7 @@ std::optional<Vec2> middleOf(const Eyes& eyes, const std::string& name) {
 int cutsShown(const Eyes& eyes) { return eyes.sees(kCounter) ? std::atoi(eyes.read(kCounter).c_str()) : 0; }
 
 std::optional<long> slice(Player& player) {
-    static Seen seen;
-    static int visit = -1;
-    if (visit != player.visit()) seen = Seen{}, visit = player.visit();
+    Seen& seen = visitMemory<Seen>(player);
     if (player.eyes.sees(kEnd)) return std::nullopt;
 
     std::string name;

@@ -1,11 +1,10 @@
 // Chopping: whenever the knife stands still at a mark above the food, pull it straight down through the food; once a
 // shrimp lies cut on the board, swipe its head off to the left and its shell off to the right.
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "player.h"
 
 #include <cmath>
 #include "session.h"
+#include "visit_memory.h"
 
 namespace marevo::playtest {
 namespace {
@@ -22,9 +21,7 @@ constexpr float kClumsyTap = 0.3f;
 constexpr float kClumsyAside = 0.25f;
 constexpr float kClumsyShortSwipe = 0.3f;
 
-struct Seen {
-    Scene* scene = nullptr;
-    int visit = -1;    // a scene entered anew may come back at the same address
+struct Seen : VisitMemory {
     Vec2 knife;        // where the knife was at the last look
     Vec2 resting;      // where it last stood still
     long changes = 0;  // how often it came to rest somewhere new, and how many shrimp parts came off
@@ -34,9 +31,7 @@ struct Seen {
 };
 
 std::optional<long> chop(Player& player) {
-    static Seen seen;
-    Scene* scene = Director::instance().getRunningScene();
-    if (scene != seen.scene || player.visit() != seen.visit) seen = Seen{.scene = scene, .visit = player.visit()};
+    Seen& seen = visitMemory<Seen>(player);
     // The game ends while its closing sparkle dies away.
     if (player.eyes.sees("m009_done")) {
         seen.done = true;

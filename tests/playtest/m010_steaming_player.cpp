@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "player.h"
 #include "session.h"
+#include "visit_memory.h"
 
 #include <cmath>
 #include <string>
@@ -25,8 +26,7 @@ constexpr float kRest = 0.3f;
 constexpr float kClumsyRest = 1;
 constexpr float kAfterSparkle = 2.5f;  // the scene hears of the end a little after the sparkle
 
-struct Seen {
-    Scene* scene = nullptr;
+struct Seen : VisitMemory {
     long progress = 0;
     bool done = false;
 };
@@ -62,9 +62,7 @@ void pour(Player& player, Node* tool, const char* cursor, float aim) {
 }
 
 std::optional<long> steam(Player& player) {
-    static Seen seen;
-    Scene* scene = Director::instance().getRunningScene();
-    if (scene != seen.scene) seen = Seen{.scene = scene};
+    Seen& seen = visitMemory<Seen>(player);
     if (player.eyes.sees("m010_done")) seen.done = true;
     if (seen.done) {
         player.hand().wait(kAfterSparkle);
