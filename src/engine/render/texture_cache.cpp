@@ -232,6 +232,8 @@ void TextureCache::deliverResults() {
         Texture* texture = cached != s.textures.end() ? cached->second.get()
                            : result.image             ? Texture::create(*result.image, std::move(result.opacity))
                                                       : nullptr;
+        // The texture holds the pixels now: a page's pictures are not all kept twice until the last is made.
+        result.image.reset();
         if (texture && cached == s.textures.end()) {
             texture->_key = result.key;
             s.textures[result.key] = texture;
