@@ -4,7 +4,10 @@
 anchor in the middle. Each dish is a row: the vessel, then what lies on it, each part as (drawing, x, y, scale, turn)
 from the middle of the picture.
 """
-from kit.brush import centred, put
+import math
+import random
+
+from kit.brush import LEAF, at, centred, darker, flat, oval, pool, put, sheen, solid
 from kit.drawing import Drawing
 from kit.picture import picture_job
 from props import drinks
@@ -13,12 +16,13 @@ from props import grains as g
 from props import meats as m
 from props import vegetables as v
 from props import vessels as vs
+from props.cuts import cube
 
 SIZE = 440
 WINE_SAUCE, PEANUT_SAUCE, SAMBAL = "#8a2a3a", "#c8843a", "#e0452a"
 BOWL_COLOURS = ("#7fc8ec", "#ffe27a", "#ffb3c6")
 CUP_FOOT, CUP_SCALE = 196, 1.3  # a drink's cup stands on its foot, below the middle
-BROTH, PUMPKIN_SOUP, CREAM_SOUP, CORN_SOUP, TOM_YUM = "#f4e2b0", "#ff9f3a", "#fbeacb", "#ffd75a", "#f2703a"
+BROTH, PUMPKIN_SOUP, CREAM_SOUP, CORN_SOUP, TOM_YUM = "#f4e2b0", "#ff9f3a", "#cce78a", "#ffd75a", "#f2703a"
 
 
 def _kebab(*pieces, turn=-12):
@@ -249,6 +253,37 @@ def _salad_family():
     }
 
 
+def _creamy_surface(colour):
+    """A thick creamed soup seen in its bowl, `rx` by `ry` round the middle: deep and velvety at the wall, pale
+    where the light falls in, a swirl of cream and a pinch of chopped herbs in the middle, and the light it
+    mirrors."""
+    def surface(rx, ry):
+        rng = random.Random(62)
+        herbs = "".join(
+            flat(oval(rng.uniform(-rx, rx) * 0.45, rng.uniform(-ry, ry) * 0.4, rng.uniform(2.5, 4), 2),
+                 darker(LEAF, rng.uniform(0, 0.3)))
+            for _ in range(14))
+        return (pool(oval(0, 0, rx, ry), colour, rx, ry, middle=0.35, rim=0.25)
+                + vs.cream_swirl(rx * 0.5, ry * 0.5, width=9) + herbs + sheen(rx * 0.92, ry * 0.8, 6))
+    return surface
+
+
+def _creamy_bowl(colour, rim):
+    """A bowl of creamed vegetable soup: round carrot slices, potato cubes, broccoli and peas afloat in a ring
+    round its swirl of cream, each in its ripple."""
+    pea = solid(oval(0, 0, 10), "#6cc444", "", depth=3, edge=2.5)
+    peas = centred("".join(at(x, y, pea) for x, y in ((-11, 4), (10, 6), (0, -9))), 50, 44)
+    pieces = (centred(v.carrot_round(22, "cooked"), 56, 56), v.broccoli("pieces"), peas,
+              centred(cube(28, "#fbe8a8", "cooked", 2), 48, 48), centred(v.carrot_round(20, "cooked"), 52, 52),
+              v.broccoli("pieces"))
+    scales = (1.05, 0.5, 1.1, 1.05, 1, 0.46)
+    ring = []
+    for i, (piece, scale) in enumerate(zip(pieces, scales)):
+        angle = 2 * math.pi * i / len(pieces) + 0.3
+        ring.append((vs.afloat(piece), 96 * math.cos(angle), -6 + 50 * math.sin(angle), scale, 0))
+    return [(vs.bowl(180, rim, colour, surface=_creamy_surface(colour)), 0, -10, 1, 0)] + ring
+
+
 def _soup_family():
     def bowl(colour, rim, *toppings):
         """A bowl of soup with its toppings floating round the middle of its surface."""
@@ -263,13 +298,7 @@ def _soup_family():
             (f.mint_leaf(), 0, 30, 0.7, 0),
         ),
         61: bowl(PUMPKIN_SOUP, "#ffffff", (g.cream("dollop"), 0, 0, 0.7, 0), (f.mint_leaf(), 10, -10, 0.6, 0)),
-        62: bowl(
-            CREAM_SOUP,
-            "#58b957",
-            (v.carrot("diced"), -60, 0, 0.6, 0),
-            (v.peas("peas"), 50, 4, 0.6, 0),
-            (v.broccoli("pieces"), 0, 20, 0.5, 0),
-        ),
+        62: _creamy_bowl(CREAM_SOUP, "#ffcf5a"),
         63: bowl(CORN_SOUP, "#ff9eb5", (v.corn("kernels"), 0, 4, 0.9, 0), (f.mint_leaf(), 40, -10, 0.6, 0)),
         64: bowl(
             TOM_YUM,

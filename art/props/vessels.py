@@ -3,6 +3,7 @@
 Vessels are seen from above like the food, so that a prop put at a vessel's anchor lies in it. A vessel that holds
 liquid takes what is in it as an argument.
 """
+import math
 import random
 
 from kit.brush import (
@@ -28,6 +29,7 @@ from kit.brush import (
     oval,
     polar,
     pool,
+    put,
     puddle,
     shadow,
     sheen,
@@ -133,23 +135,21 @@ def oval_plate(width=440, height=280, rim="white"):
     )
 
 
-def bowl(radius=140, colour=SEA, filling=None):
+def bowl(radius=140, colour=SEA, filling=None, surface=None):
     """A round bowl seen from above at a slant, about 300 x 260: a coloured outside, a white inside; `filling` is a
-    colour of soup, sauce or batter that fills it to near the brim."""
+    colour of soup, sauce or batter that fills it to near the brim. `surface(rx, ry)`, when given, draws what lies on
+    the filling round its middle in place of its plain gleam."""
     rim = oval(0, 0, radius, radius * 0.62)
     body = f"M{-radius:g} 0A{radius:g} {radius * .62:g} 0 0 0 {radius:g} 0Q{radius * .9:g} {radius * .9:g} 0 {radius * .92:g}Q{-radius * .9:g} {radius * .9:g} {-radius:g} 0Z"
     inside = solid(oval(0, 0, radius * 0.9, radius * 0.52), "#fff8ee", depth=-10, edge=3)
     if filling:
-        inside += solid(
-            oval(0, 4, radius * 0.84, radius * 0.44),
-            filling,
-            gleam(
-                f"M{-radius * .5:.0f} {-radius * .1:.0f}q{radius * .3:.0f} {-radius * .2:.0f} {radius * .6:.0f} {-radius * .2:.0f}",
-                6,
-            ),
-            depth=3,
-            edge=3,
+        top = gleam(
+            f"M{-radius * .5:.0f} {-radius * .1:.0f}q{radius * .3:.0f} {-radius * .2:.0f} {radius * .6:.0f} {-radius * .2:.0f}",
+            6,
         )
+        if surface:
+            top = at(0, 4, surface(radius * 0.84, radius * 0.44))
+        inside += solid(oval(0, 4, radius * 0.84, radius * 0.44), filling, top, depth=3, edge=3)
     stripe = line(
         f"M{-radius * .9:g} {radius * .34:g}Q0 {radius * 1.06:g} {radius * .9:g} {radius * .34:g}", WHITE, 8, 0.7
     )
@@ -211,6 +211,31 @@ def pan(radius=245, liquid="empty", turn=32):
         radius * 2 + 80,
         (0.37, 0.45),
     )
+
+
+def cream_swirl(rx, ry, turns=1.6, width=10, colour="#fffaf0"):
+    """A swirl of cream poured onto a soup and drawn round with a spoon, widening from the origin out to `rx` by
+    `ry`: a thick white ribbon with its cream-coloured edge and a gleam along its outer turn."""
+    steps = int(turns * 28)
+    points = []
+    for i in range(steps + 1):
+        t = i / steps
+        angle = t * turns * 2 * math.pi + 0.8
+        reach = 0.12 + 0.88 * t
+        points.append((rx * reach * math.cos(angle), ry * reach * math.sin(angle)))
+    path = "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
+    outer = "M" + "L".join(f"{x:.1f} {y - width * 0.2:.1f}" for x, y in points[steps * 2 // 3:])
+    return (line(path, darker(colour, 0.16), width + 5) + line(path, colour, width)
+            + line(outer, WHITE, max(2, width * 0.3), 0.8))
+
+
+def afloat(drawing):
+    """A piece afloat: the soup's ring of ripples round it, so that it lies in the soup and not on it."""
+    w, h = drawing.width, drawing.height
+    rx, ry = w * 0.42, h * 0.4
+    ripple = line(oval(2, 4, rx, ry), WHITE, 3, 0.45) + line(oval(2, 4, rx * 1.18, ry * 1.15), WHITE, 2, 0.25)
+    return centred(ripple + at(4, 6, shadow(oval(0, 0, rx * 0.8, ry * 0.7))) + put(drawing, 0, 0),
+                   w * 1.3, h * 1.3)
 
 
 def oil_film(rx, ry, seed, colour="#ffa824", opacity=1, middle=0.5):

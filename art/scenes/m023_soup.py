@@ -5,7 +5,7 @@ import math
 import random
 
 from kit.brush import TOMATO, WHITE, at, box, centred, darker, fit, flat, gleam, lighter, line, mix, oval, pool, put
-from kit.brush import shadow, sheen, solid
+from kit.brush import sheen, solid
 from kit.layout import Button, Group, Layout, ParticleNode, SkeletonNode, Sprite
 from kit.picture import picture_job
 from kit.skeleton import Rig
@@ -83,15 +83,6 @@ def pea():
     return solid(oval(0, 0, 11), "#6cc444", gleam("M-5 -4q2 -4 6 -4", 3), depth=3, edge=2.5)
 
 
-def floating(drawing):
-    """A piece afloat: the broth's ring of ripples round it, so that it lies in the soup and not on it."""
-    w, h = drawing.width, drawing.height
-    rx, ry = w * 0.42, h * 0.4
-    ripple = line(oval(2, 4, rx, ry), WHITE, 3, 0.45) + line(oval(2, 4, rx * 1.18, ry * 1.15), WHITE, 2, 0.25)
-    return centred(ripple + at(4, 6, shadow(oval(0, 0, rx * 0.8, ry * 0.7))) + put(drawing, 0, 0),
-                   w * 1.3, h * 1.3)
-
-
 # Food id: (name, what lies on the tray, the pieces it puts in the pot). Id 3 is the stir.
 def foods():
     return {
@@ -129,15 +120,16 @@ def ladle():
     return fit(centred(put(tool, 0, 0, turn=30), side, side), 200)
 
 
-def soup_disc(colour, seed):
+def soup_disc(colour, seed, creamed=False):
     """The soup's surface in the pot: a deep pool of its colour, darker at the pot's wall and paler where the light
-    falls in, with a few slow rings and the light it mirrors."""
+    falls in, with a few slow rings and the light it mirrors; a `creamed` soup carries the swirl of its cream."""
     rng = random.Random(seed)
     r = SOUP_RADIUS
     rings = "".join(line(oval(rng.uniform(-r * .5, r * .5), rng.uniform(-r * .5, r * .5), rng.uniform(12, 26)),
                          lighter(colour, 0.5), 3, 0.5) for _ in range(5))
+    cream = vessels.cream_swirl(r * 0.62, r * 0.62, width=16) if creamed else ""
     return centred(solid(oval(0, 0, r), colour, pool(oval(0, 0, r), colour, r, middle=0.4, rim=0.2) + rings
-                         + sheen(r, r, 10), depth=0, edge=3), 2 * r + 20, 2 * r + 20)
+                         + cream + sheen(r, r, 10), depth=0, edge=3), 2 * r + 20, 2 * r + 20)
 
 
 def pot_front():
@@ -185,7 +177,7 @@ def piece_rig(name, drawing):
     rig = Rig("p060_soup/" + name)
     rig.bone("bob")
     rig.bone("banked2", parent="bob")
-    rig.slot("piece", bone="banked2", drawing=floating(drawing))
+    rig.slot("piece", bone="banked2", drawing=vessels.afloat(drawing))
     start = rig.animation("aniStart")
     start.on("bob").key(0, scale=(1.5, 1.5), alpha=None, ease="quad_out").key(0.35, scale=(0.9, 0.9)).key(
         0.5, scale=(1, 1))
@@ -304,7 +296,8 @@ def pictures():
     for n, colour in enumerate(SOUPS, start=1):
         jobs.append(picture_job(f"game/k09_others/soup{n:02d}_face01.png", soup_disc(mix(colour, WHITE, 0.45), n),
                                 crop=False))
-        jobs.append(picture_job(f"game/k09_others/soup{n:02d}_face02.png", soup_disc(colour, n + 10), crop=False))
+        jobs.append(picture_job(f"game/k09_others/soup{n:02d}_face02.png",
+                                soup_disc(colour, n + 10, creamed=colour == CREAM_SOUP), crop=False))
     return jobs
 
 

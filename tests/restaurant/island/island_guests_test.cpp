@@ -17,6 +17,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace marevo {
 namespace {
 
@@ -102,6 +104,66 @@ TEST_F(IslandGuestsTest, EveryGuestSitsAtItsOwnSeatWithItsWishWhereATapOnA4To3Sc
         land->removeFromParent();
         step();
     }
+}
+
+// The second guest steps off the boat 2 s after the first, walks its longer way more slowly and so sits after the
+// first has sat; it is drawn over the first on the way in, and the first over it on the way back.
+TEST_F(IslandGuestsTest, TheGuestsLeaveTheBoatOneAfterTheOtherAndKeepTheirDrawingOrderBothWays) {
+    GameSaveData* saved = GameSaveData::getInstance();
+    saved->setNumFinished(3);
+    saved->setNextStoryNeed(0);
+    Island* land = island();
+    land->moveInBoat();
+    seconds(kArrival);
+    auto& list = saved->getGuest();
+    ASSERT_EQ(list.size(), 2u);
+    GXLayerJson* layout = land->getLayerJson();
+    const int guestZ = layout->getSubNode("island_02")->getLocalZOrder();
+    struct Way {
+        Guest* guest;
+        float sits;  // seconds after the tap: the wait, the two fades, the greeting, the two legs
+    };
+    std::array<Way, 2> ways{};
+    for (size_t i = 0; i < 2; ++i) {
+        auto* guest = dynamic_cast<Guest*>(list[i].get());
+        ASSERT_NE(guest, nullptr);
+        ways[i] = {guest, 2.f * static_cast<float>(i) + 0.5f + guest->getAnimationDuration("aniHello") +
+                              (i == 0 ? 2.4f + 2.3f : 3.5f + 2.5f)};
+    }
+    auto seatOf = [layout](Guest* guest) {
+        Node* seat = layout->getSubNode("guestPos")->getChildByName(fmt::format("npc_0{}", guest->getModelNO()));
+        return layout->convertToNodeSpace(seat->getParent()->convertToWorldSpace(seat->getPosition()));
+    };
+    land->moveToDesk();
+    float now = 0;
+    auto until = [this, &now](float when) {
+        seconds(when - now);
+        now = when;
+    };
+    until(0.3f);
+    EXPECT_EQ(ways[0].guest->getParent(), layout) << "the first guest has stepped off";
+    EXPECT_EQ(ways[0].guest->getLocalZOrder(), guestZ + 10);
+    EXPECT_NE(ways[1].guest->getParent(), layout) << "the second one waits on the boat";
+    until(2.3f);
+    EXPECT_EQ(ways[1].guest->getParent(), layout);
+    EXPECT_EQ(ways[1].guest->getLocalZOrder(), guestZ + 11);
+    ASSERT_LT(ways[0].sits + 1, ways[1].sits);
+    for (const Way& way : ways) {
+        until(way.sits - 0.1f);
+        EXPECT_GT(way.guest->getPosition().distance(seatOf(way.guest)), 1) << "still walking";
+        until(way.sits + 0.05f);
+        EXPECT_LT(way.guest->getPosition().distance(seatOf(way.guest)), 0.5f) << "seated";
+        EXPECT_FLOAT_EQ(way.guest->getScaleX(), -0.8f);
+        EXPECT_FLOAT_EQ(way.guest->getScaleY(), 0.8f);
+    }
+
+    land->moveToBoat();
+    seconds(0.6f);
+    EXPECT_EQ(ways[0].guest->getLocalZOrder(), guestZ + 13) << "the first guest walks back over the second";
+    EXPECT_EQ(ways[1].guest->getLocalZOrder(), guestZ + 11);
+    for (const Way& way : ways) EXPECT_GT(way.guest->getScaleX(), 0) << "facing the pier";
+    for (auto& guest : list) guest->removeFromParent();
+    list.clear();
 }
 
 // The menu, the book and a dish's page over the island, for a look; on a 4:3 screen a child reaches all they offer.
