@@ -61,9 +61,11 @@ std::optional<Image> decodeFile(const std::string& file, bool premultiplied, std
 constexpr size_t kRememberedBytes = size_t{24} << 20;
 
 // A picture file met by the workers since the last purge: the pack holds some pictures under several names, one for
-// each scene that shows them, and a page asks for them all.
+// each scene that shows them, and a page asks for them all. Only its name is kept, not its bytes: a file of the same
+// digest and length is read again to be compared.
 struct Met {
-    std::string bytes;
+    std::string file;
+    size_t size = 0;
     // Decoded, once the same bytes came a second time: from then on they are not decoded again.
     std::shared_ptr<const std::pair<Image, Opacity>> decoded;
 };
@@ -89,10 +91,32 @@ struct TextureCache::State {
     size_t rememberedBytes = 0;
     uint64_t decodings = 0;
 
-    Met* find(size_t hash, const std::string& bytes) {
+    // Under the lock, which it lets go while it reads: the name of a file met before with these very bytes, or "".
+    std::string sameBytes(size_t hash, const std::string& bytes, std::unique_lock<std::mutex>& lock) {
+        std::vector<std::string> candidates;
         auto [from, to] = met.equal_range(hash);
         for (auto entry = from; entry != to; ++entry) {
-            if (entry->second.bytes == bytes) return &entry->second;
+            if (entry->second.size == bytes.size()) candidates.push_back(entry->second.file);
+        }
+        if (candidates.empty()) return {};
+        lock.unlock();
+        std::string same;
+        for (const std::string& file : candidates) {
+            if (std::optional<std::string> other = Files::instance().read(file); other && *other == bytes) {
+                same = file;
+                break;
+            }
+        }
+        lock.lock();
+        return same;
+    }
+
+    // Under the lock: the entry of that file, unless a purge forgot it meanwhile.
+    Met* entry(size_t hash, const std::string& file) {
+        if (file.empty()) return nullptr;
+        auto [from, to] = met.equal_range(hash);
+        for (auto found = from; found != to; ++found) {
+            if (found->second.file == file) return &found->second;
         }
         return nullptr;
     }
@@ -100,7 +124,8 @@ struct TextureCache::State {
     // Under the lock: the picture of these bytes when they were met twice before.
     void decode(Decoded& result, const std::string& bytes, std::unique_lock<std::mutex>& lock) {
         const size_t hash = std::hash<std::string>{}(bytes);
-        if (const Met* seen = find(hash, bytes); seen && seen->decoded) {
+        const std::string same = sameBytes(hash, bytes, lock);
+        if (const Met* seen = entry(hash, same); seen && seen->decoded) {
             const auto decoded = seen->decoded;
             lock.unlock();
             result.image = decoded->first;
@@ -113,9 +138,9 @@ struct TextureCache::State {
         result.image = Image::decode(bytes, true, &result.error);
         if (result.image) result.opacity = Opacity::of(*result.image);
         lock.lock();
-        Met* seen = find(hash, bytes);
+        Met* seen = entry(hash, same);
         if (!seen) {
-            met.emplace(hash, Met{bytes, nullptr});
+            met.emplace(hash, Met{result.key, bytes.size(), nullptr});
         } else if (!seen->decoded && result.image &&
                    rememberedBytes + result.image->pixels.size() <= kRememberedBytes) {
             rememberedBytes += result.image->pixels.size();
@@ -232,6 +257,8 @@ void TextureCache::deliverResults() {
         Texture* texture = cached != s.textures.end() ? cached->second.get()
                            : result.image             ? Texture::create(*result.image, std::move(result.opacity))
                                                       : nullptr;
+        // The texture holds the pixels now: a page's pictures are not all kept twice until the last is made.
+        result.image.reset();
         if (texture && cached == s.textures.end()) {
             texture->_key = result.key;
             s.textures[result.key] = texture;

@@ -24,7 +24,8 @@ public:
     /// The image under a key, replacing what was there.
     Texture* addImage(const Image& image, const std::string& key);
     /// Decodes on worker threads and creates the texture on the main thread. Exactly one of the two callbacks is
-    /// called, once, on the main thread in a later step, also when the texture is already cached. On a stepped clock
+    /// called, once, on the main thread, never inside this call, also when the texture is already cached: at the next
+    /// `deliverResults`, which the cache runs in the next step unless the caller runs it sooner. On a stepped clock
     /// the step that looks for results waits for the workers, so the answer lands in the same step in every run.
     void addImageAsync(const std::string& file, std::function<void(Texture*)> onLoaded,
                        std::function<void()> onFailed = {});
@@ -63,7 +64,8 @@ public:
         bool _active;
     };
 
-    /// Runs the answers that have arrived; the cache schedules this itself each step.
+    /// Runs the answers that have arrived; the cache schedules this itself each step. A caller that has just asked for
+    /// pictures may run it at once, to have them before the frame is drawn.
     void deliverResults();
 
 private:

@@ -222,6 +222,10 @@ void GXLayerJsonPreload::onCheckPreloadTimer(float) {
                     image, [this](Texture* texture) { onAsyncLoadImageCallback(texture); },
                     [this] { onAsyncLoadImageFailCallback(); });
             }
+            // The answers that are in come before this frame is drawn, not a frame later: a page of ten layouts is
+            // shown ten frames of the loading scene sooner. The step that counts the last answer still waits for the
+            // next frame to finish the result.
+            TextureCache::instance().deliverResults();
         }
     }
     if (--_taskCount == 0) Director::instance().getScheduler().unscheduleUpdate(this);

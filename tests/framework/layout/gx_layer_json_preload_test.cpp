@@ -106,14 +106,14 @@ TEST_F(PreloadTest, OnASteppedClockTheNextLayoutFollowsInTheFrameThePreviousOneE
     int other = 0;
     preload->asyncPreload("game/json/a.json", &token, {});
     preload->asyncPreload("game/json/b.json", &other, {});
-    // Each: taken with its pictures asked for, the pictures in, the layout done.
+    // Each: taken with its pictures asked for and answered before the frame is drawn, the layout done in the next.
     std::vector<int> doneAt;
     for (int steps = 1; steps <= 10 && completed.size() < 2; ++steps) {
         step();
         while (doneAt.size() < completed.size()) doneAt.push_back(steps);
     }
     EXPECT_THAT(completed, testing::ElementsAre(&token, &other));
-    EXPECT_THAT(doneAt, testing::ElementsAre(3, 5));
+    EXPECT_THAT(doneAt, testing::ElementsAre(2, 3));
     EXPECT_EQ(preload->getTaskCount(), 0);
 }
 
