@@ -1,9 +1,9 @@
 // Cutting the steak along lines: watch the knife show each line, then swipe along every line it showed.
-#include "engine/base/ref.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "player.h"
 #include "session.h"
+#include "visit_memory.h"
 
 #include <algorithm>
 #include <string>
@@ -44,20 +44,26 @@ bool isCut(Node* line, Node* marks) {
                        [&](Node* mark) { return Eyes::onScreen(mark).center().distance(middle) < kSameSpot; });
 }
 
+// The lines that the knife showed, remembered for the visit in which they were seen.
+struct Memory : VisitMemory {
+    bool begun = false;
+    std::vector<std::string> shown;  // in the order first seen: the order in which the knife showed them
+    float waitingSince = 0;
+};
+
 std::optional<long> cut(Player& player) {
-    // The lines that the knife showed, remembered for the run in which they were seen.
-    static WeakRef<Scene> seenIn;  // weakly: a later scene may be built where this one was
-    static std::vector<std::string> shown;  // in the order first seen: the order in which the knife showed them
+    Memory& memory = visitMemory<Memory>(player);
     Scene* scene = Director::instance().getRunningScene();
     Node* marks = scene ? named(scene, "m039_cut_marks") : nullptr;
     if (!marks) {
         player.hand().wait(kLook);
         return 0;
     }
-    static float waitingSince = 0;
     static size_t guess = 0;
-    if (scene != seenIn.get()) seenIn = scene, shown.clear(), waitingSince = player.session().gameSeconds();
-    const auto remembered = [](const std::string& name) {
+    if (!memory.begun) memory.begun = true, memory.waitingSince = player.session().gameSeconds();
+    std::vector<std::string>& shown = memory.shown;
+    float& waitingSince = memory.waitingSince;
+    const auto remembered = [&shown](const std::string& name) {
         return std::find(shown.begin(), shown.end(), name) != shown.end();
     };
     const long cuts = static_cast<long>(marks->getChildren().size());

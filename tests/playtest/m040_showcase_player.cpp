@@ -1,9 +1,7 @@
 // Presenting the dish: nothing to touch. Look at the finished plate until its photograph has been taken.
-#include "engine/base/ref.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "player.h"
 #include "session.h"
+#include "visit_memory.h"
 
 namespace marevo::playtest {
 namespace {
@@ -13,11 +11,12 @@ constexpr float kLook = 0.2f;
 // The game photographs the plate half a second after it begins and ends at once.
 constexpr float kPhotographed = 1;
 
+struct Memory : VisitMemory {
+    float since = -1;  // when the plate was first seen
+};
+
 std::optional<long> admire(Player& player) {
-    static WeakRef<Scene> seenIn;  // weakly: a later scene may be built where this one was
-    static float since = -1;
-    Scene* scene = Director::instance().getRunningScene();
-    if (scene != seenIn.get()) seenIn = scene, since = -1;
+    float& since = visitMemory<Memory>(player).since;
     if (!player.eyes.sees("showNode")) {
         player.hand().wait(kLook);
         return 0;
