@@ -364,7 +364,9 @@ def screen():
     front.add(SkeletonNode("front", "game/skeleton/p000/front.json", at=(0, 768), animation="aniIdle",
                            moved_by_code=True))
 
-    m.add(Group("hintslideLayer", at=(LEFT, 0), size=(1700, 768)))
+    # The hint leaves the left edge only once this layer's end, less 180, scrolls past it: wide enough that it never
+    # does, even at the island's right end on a 4:3 screen, where it would slide under the menu button.
+    m.add(Group("hintslideLayer", at=(LEFT, 0), size=(2100, 768)))
     panel = m.add(Group("Panel_arrow", at=(0, 0), moved_by_code=True))
     glow_ring = panel.add(Sprite("hint_glow", centred(f'<circle r="70" fill="{WHITE}" opacity="0.35"/>', 150, 150),
                                  at=(HINT_X, HINT_Y), scale=0.75))

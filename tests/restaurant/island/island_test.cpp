@@ -3,6 +3,8 @@
 #include "core/common.h"
 #include "core/game_save_data.h"
 #include "engine/io/settings.h"
+#include "engine/scene/director.h"
+#include "engine/scene/view.h"
 #include "framework/layout/gx_action_timeline.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/nodes/gx_sprite.h"
@@ -62,6 +64,39 @@ TEST_F(IslandTest, TheSceneryIsAboutTwoThousandEightHundredWideAndSetsTheScrollL
     EXPECT_NEAR(land->getLeftWidth(), 1400, 1);
     EXPECT_NEAR(land->getMaxX(), 681.5f + 718.5f, 1);
     EXPECT_NEAR(land->getMinX(), 681.5f - 718.5f, 1);
+}
+
+// The slide hint stands at the screen's left edge right of the menu button in the top corner, wherever the island
+// is scrolled to: on the widest screen and on a 4:3 one, whose island scrolls 339 points further.
+TEST_F(IslandTest, TheSlideHintStaysClearOfTheMenuButtonAtBothEndsOnBothScreens) {
+    GXSprite* menu = GXSprite::create("button/menu.png");
+    ASSERT_NE(menu, nullptr);
+    const float menuWidth = menu->getContentSize().width;
+    for (const Size screen : {Size(1363, 768), Size(1024, 768)}) {
+        View::Options options;
+        options.offscreen = true;
+        options.width = static_cast<int>(screen.width);
+        options.height = static_cast<int>(screen.height);
+        std::unique_ptr<View> view = View::create(options);
+        ASSERT_NE(view, nullptr);
+        Director::instance().setView(std::move(view));
+        // The popup menu's main button, centred 60 points in from the visible corner.
+        const float menuRight = Director::instance().getVisibleOrigin().x + 60 + menuWidth / 2;
+        Island* land = island();
+        for (const float x : {land->getMinX(), land->getMaxX()}) {
+            land->setPosition(Vec2(x, land->getPositionY()));
+            GXSprite* hint = land->getLayerJson()->getSubSprite("hint_slide");
+            ASSERT_NE(hint, nullptr);
+            float left = 1e9f;
+            for (int frame = 0; frame < 90; ++frame) {  // one whole slide out and back
+                step();
+                const Rect box = hint->getBoundingBox();
+                left = std::min(left, hint->getParent()->convertToWorldSpace(box.origin).x);
+            }
+            EXPECT_GT(left, menuRight) << screen.width << " wide, the island at " << x;
+        }
+        land->removeFromParent();
+    }
 }
 
 TEST_F(IslandTest, ADragThatEndsAtTheLeftEndGoesToTheKitchenAndOneJustShortSpringsBack) {
