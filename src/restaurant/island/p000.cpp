@@ -6,7 +6,9 @@
 #include "data/sound_template.h"
 #include "engine/actions/actions.h"
 #include "engine/io/settings.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
+#include "framework/dialogs/kp_snapshot_layer.h"
 #include "framework/layout/gx_layer_json.h"
 #include "framework/layout/gx_layer_json_preload.h"
 #include "framework/utils/gx_utils.h"
@@ -39,6 +41,12 @@ void P000::asyncLoadSceneResource() {
                              "game/json/p101_book_02.json", "game/json/p101_menu.json", "game/json/p000_island.json",
                              "game/json/p001_kitchen.json"}) {
         GXLayerJsonPreload::getInstance()->asyncPreload(file, nullptr, {});
+    }
+    // Two large pictures that the page needs and no layout names: the chefs' atlas page and the photo panel's frame.
+    // Asked for now, they are decoded beside the first layout's pictures instead of on the main thread while the
+    // page is built.
+    for (const char* picture : {"game/skeleton/MC/MC.png", KPSnapshotLayer::kBackgroundFile}) {
+        TextureCache::instance().addImageAsync(picture, [](Texture*) {}, [] {});
     }
 }
 

@@ -3,6 +3,9 @@
 #include "core/game_save_data.h"
 #include "core/page_stage.h"
 #include "engine/io/settings.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "framework/layout/gx_layer_json_preload.h"
 #include "restaurant/island/island.h"
 #include "restaurant/kitchen/kitchen.h"
 
@@ -59,6 +62,23 @@ TEST_F(RestaurantSceneTest, EachTripEndsWithTheLandscapeWholeAndTheIslandThirtyS
         << "the island lands 30 px short of its limit, at the edge of its inner band";
     step(60);
     EXPECT_NEAR(island->getPositionX(), island->getMaxX() - Island::kInnerBand, 0.01f) << "and no spring pulls it";
+}
+
+// The chefs' atlas page and the photo panel's frame are named by no layout: the page's preload asks for them too, so
+// that they are decoded beside the layouts' pictures and building the page finds them made.
+class RestaurantPreloadTest : public test::PageStage {};
+
+TEST_F(RestaurantPreloadTest, TheChefsAtlasAndThePhotoFrameAreInBeforeThePageIsBuilt) {
+    Director::instance().purgeCachedData();
+    TextureCache& cache = TextureCache::instance();
+    const std::vector<std::string> pictures{"game/skeleton/MC/MC.png", "snapshotBg.png"};
+    for (const std::string& picture : pictures)
+        ASSERT_EQ(cache.getTextureForKey(TextureCache::keyOf(picture)), nullptr) << picture;
+    P000::asyncLoadSceneResource();
+    step(30);
+    EXPECT_EQ(GXLayerJsonPreload::getInstance()->getTaskCount(), 0);
+    for (const std::string& picture : pictures)
+        EXPECT_NE(cache.getTextureForKey(TextureCache::keyOf(picture)), nullptr) << picture;
 }
 
 }  // namespace
