@@ -32,12 +32,20 @@ struct Answer {
     std::function<void()> onFailed;
 };
 
+using Remembered = std::shared_ptr<const std::pair<Image, Opacity>>;
+
 struct Decoded {
     uint64_t order = 0;  // of the request, so that answers keep the order of the requests
     std::string key;
     std::optional<Image> image;
     Opacity opacity;
+    // Instead of the image: the picture kept decoded for bytes met before.
+    Remembered remembered;
+    // The file met before with these very bytes, or "": its texture's GL texture may serve this one too.
+    std::string sameAs;
     std::string error;
+
+    const Image* picture() const { return image ? &*image : remembered ? &remembered->first : nullptr; }
 };
 
 // A page asks for a few hundred pictures at once; several cores decode them. One is left for the main thread.
@@ -67,7 +75,7 @@ struct Met {
     std::string file;
     size_t size = 0;
     // Decoded, once the same bytes came a second time: from then on they are not decoded again.
-    std::shared_ptr<const std::pair<Image, Opacity>> decoded;
+    Remembered decoded;
 };
 
 }  // namespace
@@ -125,12 +133,9 @@ struct TextureCache::State {
     void decode(Decoded& result, const std::string& bytes, std::unique_lock<std::mutex>& lock) {
         const size_t hash = std::hash<std::string>{}(bytes);
         const std::string same = sameBytes(hash, bytes, lock);
+        if (same != result.key) result.sameAs = same;
         if (const Met* seen = entry(hash, same); seen && seen->decoded) {
-            const auto decoded = seen->decoded;
-            lock.unlock();
-            result.image = decoded->first;
-            result.opacity = decoded->second;
-            lock.lock();
+            result.remembered = seen->decoded;
             return;
         }
         ++decodings;
@@ -203,6 +208,7 @@ Texture* TextureCache::addImage(const std::string& file) {
     Texture* texture = Texture::create(*image);
     if (!texture) return nullptr;
     texture->_key = key;
+    texture->_fromFile = true;
     _state->textures[key] = texture;
     return texture;
 }
@@ -254,13 +260,20 @@ void TextureCache::deliverResults() {
     std::vector<Answer> failures;
     for (Decoded& result : results) {
         auto cached = s.textures.find(result.key);
-        Texture* texture = cached != s.textures.end() ? cached->second.get()
-                           : result.image             ? Texture::create(*result.image, std::move(result.opacity))
-                                                      : nullptr;
+        Texture* texture = cached != s.textures.end() ? cached->second.get() : nullptr;
+        if (!texture && result.picture()) {
+            Opacity opacity = result.remembered ? result.remembered->second : std::move(result.opacity);
+            // The same bytes under another name draw from that name's GL texture: one upload, one share of memory.
+            auto twin = result.sameAs.empty() ? s.textures.end() : s.textures.find(result.sameAs);
+            if (twin != s.textures.end()) texture = Texture::share(*twin->second, *result.picture(), opacity);
+            if (!texture) texture = Texture::create(*result.picture(), std::move(opacity));
+        }
         // The texture holds the pixels now: a page's pictures are not all kept twice until the last is made.
         result.image.reset();
+        result.remembered.reset();
         if (texture && cached == s.textures.end()) {
             texture->_key = result.key;
+            texture->_fromFile = true;
             s.textures[result.key] = texture;
         } else if (!texture) {
             logError("TextureCache: cannot load the picture \"{}\": {}", result.key,
