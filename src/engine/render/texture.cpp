@@ -261,6 +261,8 @@ bool Texture::gx_replaceTextureFromImage(const Image& image) {
         return false;
     }
     makeStorage();
+    // Another picture than its file's: no later name of the file's bytes may draw from it.
+    _fromFile = false;
     return upload(image);
 }
 

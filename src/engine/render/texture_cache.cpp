@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <tuple>
 #include <unordered_map>
@@ -96,6 +97,10 @@ struct TextureCache::State {
     std::vector<Decoded> results;
     int busy = 0;                              // requests taken and not yet answered
     std::unordered_multimap<size_t, Met> met;  // by the hash of their bytes
+    // Requests taken whose files are not yet met: a later one waits for them, so that the first of several names of
+    // the same bytes is always the first one asked for, however fast each worker is.
+    std::set<uint64_t> unmet;
+    std::condition_variable metChanged;
     size_t rememberedBytes = 0;
     uint64_t decodings = 0;
 
@@ -129,10 +134,18 @@ struct TextureCache::State {
         return nullptr;
     }
 
+    // Under the lock: the request is met, and the next may look.
+    void markMet(uint64_t order) {
+        unmet.erase(order);
+        metChanged.notify_all();
+    }
+
     // Under the lock: the picture of these bytes when they were met twice before.
-    void decode(Decoded& result, const std::string& bytes, std::unique_lock<std::mutex>& lock) {
-        const size_t hash = std::hash<std::string>{}(bytes);
+    void decode(Decoded& result, const std::string& bytes, size_t hash, std::unique_lock<std::mutex>& lock) {
+        metChanged.wait(lock, [&] { return unmet.empty() || *unmet.begin() >= result.order; });
         const std::string same = sameBytes(hash, bytes, lock);
+        if (same.empty()) met.emplace(hash, Met{result.key, bytes.size(), nullptr});
+        markMet(result.order);
         if (same != result.key) result.sameAs = same;
         if (const Met* seen = entry(hash, same); seen && seen->decoded) {
             result.remembered = seen->decoded;
@@ -144,10 +157,8 @@ struct TextureCache::State {
         if (result.image) result.opacity = Opacity::of(*result.image);
         lock.lock();
         Met* seen = entry(hash, same);
-        if (!seen) {
-            met.emplace(hash, Met{result.key, bytes.size(), nullptr});
-        } else if (!seen->decoded && result.image &&
-                   rememberedBytes + result.image->pixels.size() <= kRememberedBytes) {
+        if (seen && !seen->decoded && result.image &&
+            rememberedBytes + result.image->pixels.size() <= kRememberedBytes) {
             rememberedBytes += result.image->pixels.size();
             seen->decoded = std::make_shared<const std::pair<Image, Opacity>>(*result.image, result.opacity);
         }
@@ -166,13 +177,16 @@ struct TextureCache::State {
             Decoded result;
             std::tie(result.order, result.key) = std::move(requests.front());
             requests.pop_front();
+            unmet.insert(result.order);
             lock.unlock();
             std::optional<std::string> bytes = Files::instance().read(result.key);
+            const size_t hash = bytes ? std::hash<std::string>{}(*bytes) : 0;
             lock.lock();
             if (bytes) {
-                decode(result, *bytes, lock);
+                decode(result, *bytes, hash, lock);
             } else {
                 result.error = kUnreadable;
+                markMet(result.order);
             }
             results.push_back(std::move(result));
             --busy;

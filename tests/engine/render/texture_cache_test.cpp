@@ -280,8 +280,9 @@ TEST_F(SharedPictureTest, ParametersAndWrittenPixelsOfOneNameDoNotReachAnother) 
     EXPECT_EQ(shown(frame, {205, 5}), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(shown(frame, {215, 5}), (Rgba{0, 255, 0, 255})) << "the copy keeps what was not written";
 
-    // A texture whose pixels were written is not shared with a name that comes later.
+    // A texture whose pixels were written or replaced is not shared with a name that comes later.
     cache().removeTextureForKey("pictures/n2.png");
+    ASSERT_TRUE(t[0]->gx_replaceTextureFromImage(test::solidImage(2, 1, {0, 0, 0, 255})));
     std::vector<RefPtr<Texture>> later = load({"pictures/n4.png"});
     ASSERT_EQ(later.size(), 1u);
     EXPECT_FALSE(later[0]->sharesPixels());
