@@ -5,6 +5,6 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer libmpg123)
 # The desktop window notices through Xlib when it is taken away from outside.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(FORMATS REQUIRED IMPORTED_TARGET freetype2 libpng libjpeg pugixml zlib)
+pkg_check_modules(FORMATS REQUIRED IMPORTED_TARGET freetype2 libpng libdeflate libjpeg pugixml zlib)
 find_library(BOX2D box2d REQUIRED)
 find_library(TINYGLTF tinygltf REQUIRED)

@@ -1,5 +1,9 @@
-// PNG through libpng. libpng reports errors by jumping back to a setjmp, so each call into it happens in a function
-// that owns nothing with a destructor; the pixels and the row table belong to the caller.
+// PNG. The pack's own pictures, 8-bit RGB and RGBA without interlacing, are read here: the chunks, one inflate of the
+// whole image data (libdeflate) and the row filters, all in the picture's own buffer. Every other kind of file, and
+// every file in which this reader finds anything amiss, goes through libpng, which decides as it always has.
+//
+// libpng reports errors by jumping back to a setjmp, so each call into it happens in a function that owns nothing
+// with a destructor; the pixels and the row table belong to the caller.
 #include <png.h>
 
 #include <csetjmp>
@@ -95,6 +99,11 @@ std::vector<png_bytep> rowTable(const Image& image) {
 bool isPng(std::string_view bytes) { return bytes.starts_with(kSignature); }
 
 std::optional<Image> decodePng(std::string_view bytes, std::string& error) {
+    if (std::optional<Image> image = decodePlainPng(bytes)) return image;
+    return decodePngThroughLibpng(bytes, error);
+}
+
+std::optional<Image> decodePngThroughLibpng(std::string_view bytes, std::string& error) {
     Stream stream{bytes};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &stream, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
