@@ -212,7 +212,7 @@ void Sprite3D::drawParts(const glm::mat4& mvp, glm::vec4 tint) const {
                            : part.texture ? part.texture.get()
                                           : renderer.whiteTexture();
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture->name());
+        texture->bind();
         const glm::vec4 colour = part.color * tint;
         glUniform4f(colorLocation, colour.r, colour.g, colour.b, colour.a);
         glVertexAttribPointer(kAttributePosition, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), part.positions.data());

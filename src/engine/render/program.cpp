@@ -181,7 +181,7 @@ void ProgramState::apply() const {
         const GLint location = _program->uniformLocation(name);
         if (location < 0 || !slot.texture) continue;
         glActiveTexture(GL_TEXTURE0 + slot.unit);
-        glBindTexture(GL_TEXTURE_2D, slot.texture->name());
+        slot.texture->bind();
         glUniform1i(location, slot.unit);
     }
     glActiveTexture(GL_TEXTURE0);

@@ -256,7 +256,10 @@ struct Renderer::State {
 
     size_t batchSize() const { return batchCopied ? batchVertices.size() : batchEnd - batchFirst; }
     const Vertex* batchData() const { return batchCopied ? batchVertices.data() : frameVertices->data() + batchFirst; }
+    // Textures of one picture draw from one GL texture; they go in one batch when their parameters agree too.
     GLuint batchTexture = 0;
+    TexParameters batchParameters;
+    Texture* batchTextureObject = nullptr;  // held by the frame's commands
     ProgramState* batchState = nullptr;
     BlendFunc batchBlend;
     bool batchOpen = false;
@@ -397,12 +400,15 @@ void Renderer::render() {
                 const bool opaque = mayDropBlending && drawsOpaque(c, vertices, indices, shown, pixelsX, pixelsY);
                 const BlendFunc blend = opaque ? kBlendDisabled : c.blend;
                 if (opaque) ++s.stats.opaque;
-                const bool same = s.batchOpen && s.batchTexture == texture->name() && s.batchState == state &&
+                const bool same = s.batchOpen && s.batchTexture == texture->name() &&
+                                  s.batchParameters == texture->texParameters() && s.batchState == state &&
                                   s.batchBlend == blend;
                 if (!same || s.batchSize() + c.vertexCount > kMaxBatchVertices) {
                     flush();
                     s.batchOpen = true;
                     s.batchTexture = texture->name();
+                    s.batchParameters = texture->texParameters();
+                    s.batchTextureObject = texture;
                     s.batchState = state;
                     s.batchBlend = blend;
                     s.batchFirst = s.batchEnd = c.firstVertex;
@@ -470,7 +476,7 @@ void Renderer::flush() {
         const GLint sampler = program->uniformLocation(kUniformTexture);
         if (sampler >= 0) glUniform1i(sampler, 0);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, s.batchTexture);
+        s.batchTextureObject->bind();
         // Replacing what is there needs no blending at all, which spares the rasteriser reading it. Blending is on
         // again after the draw, as custom commands expect it.
         const bool replaces = s.batchBlend == kBlendDisabled;

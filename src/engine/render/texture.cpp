@@ -19,12 +19,15 @@ std::vector<uint16_t> toRgba4444(const Image& image) {
     return packed;
 }
 
-void setLinearClamped() {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+// To the texture bound to GL_TEXTURE_2D.
+void applyParameters(const TexParameters& p) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, p.minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, p.magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, p.wrapS);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, p.wrapT);
 }
+
+void setLinearClamped() { applyParameters(TexParameters{}); }
 
 bool fits(const Image& image) {
     return image.width > 0 && image.height > 0 &&
@@ -42,6 +45,70 @@ size_t wordsPerRow(int width) { return static_cast<size_t>((width + kBitsPerWord
 size_t gBytesAlive = 0;
 
 }  // namespace
+
+// A GL texture and what it holds; textures of the same picture share one.
+struct Texture::Storage {
+    GLuint name = 0;
+    size_t bytes = 0;
+    // What GL was last told for it.
+    TexParameters current;
+    // Still the pixels of the image it was made from, with that image's premultiplying: it may be shared.
+    bool asUploaded = false;
+    bool premultiplied = true;
+
+    explicit Storage(size_t size) : bytes(size) {
+        gBytesAlive += bytes;
+        glGenTextures(1, &name);
+    }
+    ~Storage() {
+        gBytesAlive -= bytes;
+        if (name) glDeleteTextures(1, &name);
+    }
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+};
+
+void Texture::makeStorage() { _storage = std::make_shared<Storage>(bytes()); }
+
+GLuint Texture::name() const { return _storage ? _storage->name : 0; }
+
+bool Texture::sharesPixels() const { return _storage && _storage.use_count() > 1; }
+
+void Texture::bind() {
+    if (!_storage) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, _storage->name);
+    if (!(_storage->current == _parameters)) {
+        applyParameters(_parameters);
+        _storage->current = _parameters;
+    }
+}
+
+void Texture::bindForWriting() {
+    if (sharesPixels()) {
+        // A copy of the pixels, read through a framebuffer: the others keep drawing the picture as it was.
+        const std::shared_ptr<Storage> shared = std::move(_storage);
+        makeStorage();
+        GLint framebuffer = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        GLuint reader = 0;
+        glGenFramebuffers(1, &reader);
+        glBindFramebuffer(GL_FRAMEBUFFER, reader);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shared->name, 0);
+        glBindTexture(GL_TEXTURE_2D, _storage->name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _width, _height);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        glDeleteFramebuffers(1, &reader);
+        applyParameters(_parameters);
+        _storage->current = _parameters;
+        checkGl("Texture::bindForWriting");
+    }
+    if (_storage) _storage->asUploaded = false;
+    bind();
+}
 
 size_t Texture::bytesAlive() { return gBytesAlive; }
 
@@ -64,10 +131,24 @@ Texture* Texture::create(const Image& image, Opacity opacity) {
     texture->_width = image.width;
     texture->_height = image.height;
     texture->_premultiplied = image.premultiplied;
-    gBytesAlive += texture->bytes();
-    glGenTextures(1, &texture->_name);
+    texture->makeStorage();
     texture->learnOpacity(std::move(opacity));
     texture->uploadPixels(image);
+    return texture;
+}
+
+Texture* Texture::share(Texture& twin, const Image& image, Opacity opacity) {
+    const Storage* storage = twin._storage.get();
+    if (!twin._fromFile || !storage || !storage->asUploaded || storage->premultiplied != image.premultiplied ||
+        twin._format != PixelFormat::RGBA8888 || twin._width != image.width || twin._height != image.height) {
+        return nullptr;
+    }
+    Texture* texture = make<Texture>();
+    texture->_width = image.width;
+    texture->_height = image.height;
+    texture->_premultiplied = image.premultiplied;
+    texture->_storage = twin._storage;
+    texture->learnOpacity(std::move(opacity));
     return texture;
 }
 
@@ -80,9 +161,8 @@ Texture* Texture::createEmpty(int width, int height, PixelFormat format) {
     texture->_width = width;
     texture->_height = height;
     texture->_format = format;
-    gBytesAlive += texture->bytes();
-    glGenTextures(1, &texture->_name);
-    glBindTexture(GL_TEXTURE_2D, texture->_name);
+    texture->makeStorage();
+    glBindTexture(GL_TEXTURE_2D, texture->name());
     setLinearClamped();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA,
                  format == PixelFormat::RGBA4444 ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, nullptr);
@@ -90,10 +170,7 @@ Texture* Texture::createEmpty(int width, int height, PixelFormat format) {
     return texture;
 }
 
-Texture::~Texture() {
-    gBytesAlive -= bytes();
-    if (_name) glDeleteTextures(1, &_name);
-}
+Texture::~Texture() = default;
 
 bool Texture::upload(const Image& image) {
     learnOpacity(Opacity::of(image));
@@ -102,10 +179,13 @@ bool Texture::upload(const Image& image) {
 
 bool Texture::uploadPixels(const Image& image) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBindTexture(GL_TEXTURE_2D, _name);
+    glBindTexture(GL_TEXTURE_2D, name());
     setLinearClamped();
+    _parameters = _storage->current = TexParameters{};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
+    _storage->asUploaded = _format == PixelFormat::RGBA8888;
+    _storage->premultiplied = image.premultiplied;
     return checkGl("Texture::upload");
 }
 
@@ -165,11 +245,8 @@ bool Texture::isOpaqueWhereSampled(Vec2 lowest, Vec2 highest) const {
 }
 
 void Texture::setTexParameters(GLint minFilter, GLint magFilter, GLint wrapS, GLint wrapT) {
-    glBindTexture(GL_TEXTURE_2D, _name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapS);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapT);
+    _parameters = {minFilter, magFilter, wrapS, wrapT};
+    bind();
 }
 
 void Texture::setAntiAliasTexParameters() {
@@ -183,8 +260,9 @@ bool Texture::gx_replaceTextureFromImage(const Image& image) {
                  image.height, _width, _height);
         return false;
     }
-    glDeleteTextures(1, &_name);
-    glGenTextures(1, &_name);
+    makeStorage();
+    // Another picture than its file's: no later name of the file's bytes may draw from it.
+    _fromFile = false;
     return upload(image);
 }
 
@@ -197,7 +275,16 @@ bool Texture::updatePixels(const Image& image) {
     // Four bits keep a full alpha full.
     learnOpacity(Opacity::of(image));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBindTexture(GL_TEXTURE_2D, _name);
+    // Every pixel is written: a texture sharing its GL texture needs a new one, not a copy.
+    if (sharesPixels()) {
+        makeStorage();
+        glBindTexture(GL_TEXTURE_2D, name());
+        applyParameters(_parameters);
+        _storage->current = _parameters;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA,
+                     _format == PixelFormat::RGBA4444 ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, nullptr);
+    }
+    bindForWriting();
     if (_format == PixelFormat::RGBA4444) {
         const std::vector<uint16_t> packed = toRgba4444(image);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, packed.data());

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <tuple>
 #include <unordered_map>
@@ -32,12 +33,20 @@ struct Answer {
     std::function<void()> onFailed;
 };
 
+using Remembered = std::shared_ptr<const std::pair<Image, Opacity>>;
+
 struct Decoded {
     uint64_t order = 0;  // of the request, so that answers keep the order of the requests
     std::string key;
     std::optional<Image> image;
     Opacity opacity;
+    // Instead of the image: the picture kept decoded for bytes met before.
+    Remembered remembered;
+    // The file met before with these very bytes, or "": its texture's GL texture may serve this one too.
+    std::string sameAs;
     std::string error;
+
+    const Image* picture() const { return image ? &*image : remembered ? &remembered->first : nullptr; }
 };
 
 // A page asks for a few hundred pictures at once; several cores decode them. One is left for the main thread.
@@ -67,7 +76,7 @@ struct Met {
     std::string file;
     size_t size = 0;
     // Decoded, once the same bytes came a second time: from then on they are not decoded again.
-    std::shared_ptr<const std::pair<Image, Opacity>> decoded;
+    Remembered decoded;
 };
 
 }  // namespace
@@ -88,6 +97,10 @@ struct TextureCache::State {
     std::vector<Decoded> results;
     int busy = 0;                              // requests taken and not yet answered
     std::unordered_multimap<size_t, Met> met;  // by the hash of their bytes
+    // Requests taken whose files are not yet met: a later one waits for them, so that the first of several names of
+    // the same bytes is always the first one asked for, however fast each worker is.
+    std::set<uint64_t> unmet;
+    std::condition_variable metChanged;
     size_t rememberedBytes = 0;
     uint64_t decodings = 0;
 
@@ -121,16 +134,21 @@ struct TextureCache::State {
         return nullptr;
     }
 
+    // Under the lock: the request is met, and the next may look.
+    void markMet(uint64_t order) {
+        unmet.erase(order);
+        metChanged.notify_all();
+    }
+
     // Under the lock: the picture of these bytes when they were met twice before.
-    void decode(Decoded& result, const std::string& bytes, std::unique_lock<std::mutex>& lock) {
-        const size_t hash = std::hash<std::string>{}(bytes);
+    void decode(Decoded& result, const std::string& bytes, size_t hash, std::unique_lock<std::mutex>& lock) {
+        metChanged.wait(lock, [&] { return unmet.empty() || *unmet.begin() >= result.order; });
         const std::string same = sameBytes(hash, bytes, lock);
+        if (same.empty()) met.emplace(hash, Met{result.key, bytes.size(), nullptr});
+        markMet(result.order);
+        if (same != result.key) result.sameAs = same;
         if (const Met* seen = entry(hash, same); seen && seen->decoded) {
-            const auto decoded = seen->decoded;
-            lock.unlock();
-            result.image = decoded->first;
-            result.opacity = decoded->second;
-            lock.lock();
+            result.remembered = seen->decoded;
             return;
         }
         ++decodings;
@@ -139,10 +157,8 @@ struct TextureCache::State {
         if (result.image) result.opacity = Opacity::of(*result.image);
         lock.lock();
         Met* seen = entry(hash, same);
-        if (!seen) {
-            met.emplace(hash, Met{result.key, bytes.size(), nullptr});
-        } else if (!seen->decoded && result.image &&
-                   rememberedBytes + result.image->pixels.size() <= kRememberedBytes) {
+        if (seen && !seen->decoded && result.image &&
+            rememberedBytes + result.image->pixels.size() <= kRememberedBytes) {
             rememberedBytes += result.image->pixels.size();
             seen->decoded = std::make_shared<const std::pair<Image, Opacity>>(*result.image, result.opacity);
         }
@@ -161,13 +177,16 @@ struct TextureCache::State {
             Decoded result;
             std::tie(result.order, result.key) = std::move(requests.front());
             requests.pop_front();
+            unmet.insert(result.order);
             lock.unlock();
             std::optional<std::string> bytes = Files::instance().read(result.key);
+            const size_t hash = bytes ? std::hash<std::string>{}(*bytes) : 0;
             lock.lock();
             if (bytes) {
-                decode(result, *bytes, lock);
+                decode(result, *bytes, hash, lock);
             } else {
                 result.error = kUnreadable;
+                markMet(result.order);
             }
             results.push_back(std::move(result));
             --busy;
@@ -203,6 +222,7 @@ Texture* TextureCache::addImage(const std::string& file) {
     Texture* texture = Texture::create(*image);
     if (!texture) return nullptr;
     texture->_key = key;
+    texture->_fromFile = true;
     _state->textures[key] = texture;
     return texture;
 }
@@ -254,13 +274,20 @@ void TextureCache::deliverResults() {
     std::vector<Answer> failures;
     for (Decoded& result : results) {
         auto cached = s.textures.find(result.key);
-        Texture* texture = cached != s.textures.end() ? cached->second.get()
-                           : result.image             ? Texture::create(*result.image, std::move(result.opacity))
-                                                      : nullptr;
+        Texture* texture = cached != s.textures.end() ? cached->second.get() : nullptr;
+        if (!texture && result.picture()) {
+            Opacity opacity = result.remembered ? result.remembered->second : std::move(result.opacity);
+            // The same bytes under another name draw from that name's GL texture: one upload, one share of memory.
+            auto twin = result.sameAs.empty() ? s.textures.end() : s.textures.find(result.sameAs);
+            if (twin != s.textures.end()) texture = Texture::share(*twin->second, *result.picture(), opacity);
+            if (!texture) texture = Texture::create(*result.picture(), std::move(opacity));
+        }
         // The texture holds the pixels now: a page's pictures are not all kept twice until the last is made.
         result.image.reset();
+        result.remembered.reset();
         if (texture && cached == s.textures.end()) {
             texture->_key = result.key;
+            texture->_fromFile = true;
             s.textures[result.key] = texture;
         } else if (!texture) {
             logError("TextureCache: cannot load the picture \"{}\": {}", result.key,

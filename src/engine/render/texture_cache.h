@@ -36,7 +36,8 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     /// The pictures that the workers decoded so far. A file whose bytes they met twice since the last purge, under
-    /// any name, is kept decoded (up to 24 MB in all) and not decoded again: each name still gets its own texture.
+    /// any name, is kept decoded (up to 24 MB in all) and not decoded again. Each name still gets its own texture,
+    /// which draws from the GL texture of the first name met with those bytes while that one is cached: one upload.
     uint64_t decodings() const;
     /// Waits for the workers to finish what it was given; for the end of the program.
     void waitForQuit();

@@ -61,7 +61,7 @@ void GXPenSprite::draw(Renderer& renderer, const Affine& transform, uint32_t fla
     const GLint sampler = program->uniformLocation(kUniformTexture);
     if (sampler >= 0) glUniform1i(sampler, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _texture->name());
+    _texture->bind();
     glEnable(GL_BLEND);
     glBlendFunc(_blend.src, _blend.dst);
     glBindBuffer(GL_ARRAY_BUFFER, 0);

@@ -312,7 +312,7 @@ bool GXSkeletonAnimation::setSlotAttachmentTexture(const std::string& name, cons
         clear.assign(bytes, 0);
         pixels = clear.data();
     }
-    glBindTexture(GL_TEXTURE_2D, texture->name());
+    texture->bindForWriting();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     texture->forgetOpacity();
