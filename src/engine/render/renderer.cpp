@@ -146,9 +146,9 @@ bool coversWhole(const Command& c, const std::vector<Vertex>& vertices, const st
     if (pixels.width <= 0 || pixels.height <= 0) return false;
     // The texture is read only at the centres of the area's pixels: where are the outermost ones on it?
     const float halfX = area.size.width / pixels.width / 2, halfY = area.size.height / pixels.height / 2;
-    const std::optional<TexRange> range =
-        texCoordsAt(v, *quad, Rect(area.minX() + halfX, area.minY() + halfY, area.size.width - 2 * halfX,
-                                   area.size.height - 2 * halfY));
+    const std::optional<TexRange> range = texCoordsAt(
+        v, *quad,
+        Rect(area.minX() + halfX, area.minY() + halfY, area.size.width - 2 * halfX, area.size.height - 2 * halfY));
     return range && replacesWhatIsThere(c, vertices, range->lowest, range->highest);
 }
 
@@ -195,6 +195,42 @@ bool drawsOpaque(const Command& c, const std::vector<Vertex>& vertices, const st
     }
     // Every point inside the triangles reads the texture between their corners' coordinates.
     return c.texture->isOpaqueWhereSampled(lowest, highest);
+}
+
+// Whether every pixel that the command draws reads its texture at the very centre of a texel: an upright quad, one
+// texel to a pixel either way, its edges on the boundaries of pixels and of texels. Filtered linearly, such a pixel
+// takes its texel's colour alone; sampled at the nearest texel it takes the same colour, for less of the rasteriser's
+// work. Full-screen backgrounds drawn one to one are the common case.
+bool readsTexelCentres(const Command& c, const std::vector<Vertex>& vertices, const std::vector<uint16_t>& indices,
+                       const Rect& shown, float pixelsPerPointX, float pixelsPerPointY, const Rect& viewport) {
+    if (c.kind != Kind::Triangles || !c.texture || c.vertexCount != 4 || c.indexCount != 6) return false;
+    const TexParameters& parameters = c.texture->texParameters();
+    if (parameters.minFilter != GL_LINEAR || parameters.magFilter != GL_LINEAR) return false;
+    const Vertex* v = &vertices[c.firstVertex];
+    const std::optional<Quad> quad = uprightQuad(v, &indices[c.firstIndex]);
+    if (!quad) return false;
+    const Vertex &lowerLeft = v[quad->at[0]], &lowerRight = v[quad->at[1]], &upperLeft = v[quad->at[2]],
+                 &upperRight = v[quad->at[3]];
+    // A hundredth of a pixel off leaves a linear filter's weights at nothing.
+    constexpr float kExact = 1e-2f;
+    auto whole = [](float value) { return std::abs(value - std::round(value)) <= kExact; };
+    auto same = [](float a, float b) { return std::abs(a - b) <= kExact; };
+    if (!whole(viewport.origin.x) || !whole(viewport.origin.y)) return false;
+    const float width = static_cast<float>(c.texture->pixelsWide()),
+                height = static_cast<float>(c.texture->pixelsHigh());
+    // In pixels of the target and texels of the texture.
+    const float left = (lowerLeft.position.x - shown.minX()) * pixelsPerPointX,
+                right = (lowerRight.position.x - shown.minX()) * pixelsPerPointX,
+                bottom = (lowerLeft.position.y - shown.minY()) * pixelsPerPointY,
+                top = (upperLeft.position.y - shown.minY()) * pixelsPerPointY;
+    const float u0 = lowerLeft.texCoord.x * width, u1 = lowerRight.texCoord.x * width,
+                v0 = lowerLeft.texCoord.y * height, v1 = upperLeft.texCoord.y * height;
+    // The texture runs along the quad's sides, not across them (a picture turned on its page does not).
+    if (!same(upperLeft.texCoord.x * width, u0) || !same(lowerRight.texCoord.y * height, v0) ||
+        !same(upperRight.texCoord.x * width, u1) || !same(upperRight.texCoord.y * height, v1))
+        return false;
+    return whole(left) && whole(right) && whole(bottom) && whole(top) && whole(u0) && whole(v0) &&
+           same(std::abs(u1 - u0), right - left) && same(std::abs(v1 - v0), top - bottom);
 }
 
 // The place in draw order of the last command that covers the area whole where nothing may clip it: the triangles
@@ -400,14 +436,19 @@ void Renderer::render() {
                 const bool opaque = mayDropBlending && drawsOpaque(c, vertices, indices, shown, pixelsX, pixelsY);
                 const BlendFunc blend = opaque ? kBlendDisabled : c.blend;
                 if (opaque) ++s.stats.opaque;
-                const bool same = s.batchOpen && s.batchTexture == texture->name() &&
-                                  s.batchParameters == texture->texParameters() && s.batchState == state &&
-                                  s.batchBlend == blend;
+                TexParameters sampling = texture->texParameters();
+                if (s.drawsToGl() &&
+                    readsTexelCentres(c, vertices, indices, shown, pixelsX, pixelsY, target.viewport)) {
+                    sampling.minFilter = sampling.magFilter = GL_NEAREST;
+                    ++s.stats.texelExact;
+                }
+                const bool same = s.batchOpen && s.batchTexture == texture->name() && s.batchParameters == sampling &&
+                                  s.batchState == state && s.batchBlend == blend;
                 if (!same || s.batchSize() + c.vertexCount > kMaxBatchVertices) {
                     flush();
                     s.batchOpen = true;
                     s.batchTexture = texture->name();
-                    s.batchParameters = texture->texParameters();
+                    s.batchParameters = sampling;
                     s.batchTextureObject = texture;
                     s.batchState = state;
                     s.batchBlend = blend;
@@ -476,7 +517,7 @@ void Renderer::flush() {
         const GLint sampler = program->uniformLocation(kUniformTexture);
         if (sampler >= 0) glUniform1i(sampler, 0);
         glActiveTexture(GL_TEXTURE0);
-        s.batchTextureObject->bind();
+        s.batchTextureObject->bind(s.batchParameters);
         // Replacing what is there needs no blending at all, which spares the rasteriser reading it. Blending is on
         // again after the draw, as custom commands expect it.
         const bool replaces = s.batchBlend == kBlendDisabled;

@@ -96,8 +96,9 @@ public:
         int drawCalls = 0;
         int vertices = 0;
         int commands = 0;
-        int hidden = 0;  // triangle commands left out under an opaque cover
-        int opaque = 0;  // triangle commands drawn without blending, since they are opaque where they draw
+        int hidden = 0;      // triangle commands left out under an opaque cover
+        int opaque = 0;      // triangle commands drawn without blending, since they are opaque where they draw
+        int texelExact = 0;  // triangle commands sampled at the nearest texel, since they read texel centres alone
     };
     /// Since the last `resetStats`.
     const Stats& stats() const;

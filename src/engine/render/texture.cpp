@@ -74,15 +74,17 @@ GLuint Texture::name() const { return _storage ? _storage->name : 0; }
 
 bool Texture::sharesPixels() const { return _storage && _storage.use_count() > 1; }
 
-void Texture::bind() {
+void Texture::bind() { bind(_parameters); }
+
+void Texture::bind(const TexParameters& sampling) {
     if (!_storage) {
         glBindTexture(GL_TEXTURE_2D, 0);
         return;
     }
     glBindTexture(GL_TEXTURE_2D, _storage->name);
-    if (!(_storage->current == _parameters)) {
-        applyParameters(_parameters);
-        _storage->current = _parameters;
+    if (!(_storage->current == sampling)) {
+        applyParameters(sampling);
+        _storage->current = sampling;
     }
 }
 

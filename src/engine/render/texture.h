@@ -51,6 +51,8 @@ public:
     GLuint name() const;
     /// Binds its GL texture to the active unit, with this texture's parameters.
     void bind();
+    /// The same, sampled as the parameters say for this draw; the texture's own come back at its next `bind()`.
+    void bind(const TexParameters& sampling);
     /// Binds its GL texture for writing pixels straight to GL: first a copy of its own when it shares one.
     void bindForWriting();
     /// Whether another texture draws from the same GL texture.

@@ -500,9 +500,16 @@ TEST_F(RenderTest, DrawsLargeOpaquePicturesWithoutBlendingAndTheSamePixels) {
         {"the opaque inside of a page", [&](Sprite& s) { onPage(s, Rect(3, 3, 6, 6)); }, true},
         {"a part whose filtering reaches the clear edge of its page", [&](Sprite& s) { onPage(s, Rect(2, 2, 8, 8)); },
          false},
-        {"a picture drawn one to one from its page", [&](Sprite& s) { onLargePage(s, {100, 100}); }, true},
+        {"a picture drawn one to one from its page",
+         [&](Sprite& s) {
+             onLargePage(s, {100, 100});
+         },
+         true},
         {"one that half a pixel off reads the clear border",
-         [&](Sprite& s) { onLargePage(s, {100.5f, 100}); }, false},
+         [&](Sprite& s) {
+             onLargePage(s, {100.5f, 100});
+         },
+         false},
         {"one of another program",
          [](Sprite& s) { s.setProgramState(ProgramCache::instance().sharedState(kProgramGrey)); }, false},
         {"one drawn adding light", [](Sprite& s) { s.setBlendFunc(kBlendAdditive); }, false},
@@ -522,7 +529,8 @@ TEST_F(RenderTest, DrawsLargeOpaquePicturesWithoutBlendingAndTheSamePixels) {
         public:
             GLboolean blending = GL_FALSE;
             void visit(Renderer& r, const Affine&, uint32_t) override {
-                r.addCustom(0, [this] { blending = glIsEnabled(GL_BLEND); }, CustomScope::Alone);
+                r.addCustom(
+                    0, [this] { blending = glIsEnabled(GL_BLEND); }, CustomScope::Alone);
             }
         };
         Looks* looks = make<Looks>();
@@ -535,6 +543,64 @@ TEST_F(RenderTest, DrawsLargeOpaquePicturesWithoutBlendingAndTheSamePixels) {
         if (c.opaque) {
             EXPECT_EQ(screenAt(shown, {150, 150}), kRed);
         }
+    }
+}
+
+// A picture drawn one texel to a pixel, on whole pixels, reads texel centres alone: it is sampled at the nearest texel
+// and shows its texels exactly; drawn any other way, and in the same frame, it is still filtered.
+TEST_F(RenderTest, SamplesPicturesDrawnOneToOneAtTheNearestTexelAndOthersFiltered) {
+    // Stripes of one texel: red and blue, which filtering would mix.
+    Image stripes = solidImage(96, 96, kRed);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 1; x < 96; x += 2) std::copy(kBlue.begin(), kBlue.end(), &stripes.pixels[(y * 96 + x) * 4]);
+    Texture* texture = TextureCache::instance().addImage(stripes, "stripes");
+    struct Case {
+        const char* what;
+        Vec2 at;
+        float scale;
+        bool flipped;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"one to one on whole pixels", {40, 40}, 1, false, true},
+        {"mirrored, one to one", {40, 40}, 1, true, true},
+        {"half a pixel off", {40.5f, 40}, 1, false, false},
+        {"a little larger", {40, 40}, 1.25f, false, false},
+    };
+    Director::instance().setRasterizing(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene()->removeAllChildren();
+        Sprite* picture = Sprite::createWithTexture(texture);
+        picture->setAnchorPoint(Vec2(0, 0));
+        picture->setPosition(c.at);
+        picture->setScale(c.scale);
+        picture->setFlippedX(c.flipped);
+        scene()->addChild(picture);
+        // The same picture, filtered, in the same frame.
+        Sprite* larger = Sprite::createWithTexture(texture);
+        larger->setAnchorPoint(Vec2(0, 0));
+        larger->setPosition(Vec2(200, 40));
+        larger->setScale(1.5f);
+        scene()->addChild(larger);
+        renderer().resetStats();
+        step(1);
+        EXPECT_EQ(renderer().stats().texelExact, c.exact ? 1 : 0);
+        Image shown = readScreen();
+        if (c.exact) {
+            for (int x = 0; x < 96; ++x) {
+                const Rgba expected = (x % 2 == 0) != c.flipped ? kRed : kBlue;
+                ASSERT_EQ(screenAt(shown, {40.0f + x, 80}), expected) << "at texel " << x;
+            }
+        }
+        // Filtered: somewhere its pixels mix red and blue.
+        bool mixed = false;
+        for (int x = 200; x < 340 && !mixed; ++x) {
+            const Rgba p = screenAt(shown, {float(x), 80});
+            mixed = p[0] > 20 && p[2] > 20;
+        }
+        EXPECT_TRUE(mixed) << "the larger one is still filtered";
+        EXPECT_EQ(texture->texParameters(), TexParameters{}) << "the texture keeps its own parameters";
     }
 }
 
