@@ -417,7 +417,8 @@ void Renderer::render() {
                              [&](size_t a, size_t b) { return queue[a].globalZ < queue[b].globalZ; });
         }
         const bool mayCover = q == 0 && s.alphaTest < 0 && s.drawsToGl();
-        const Target& target = s.targets.back();
+        // A copy: the custom commands of the queue may push targets and move the list.
+        const Target target = s.targets.back();
         const Rect shown = shownArea(target.projection);
         const float pixelsX = shown.size.width > 0 ? std::abs(target.viewport.size.width / shown.size.width) : 0;
         const float pixelsY = shown.size.height > 0 ? std::abs(target.viewport.size.height / shown.size.height) : 0;
